@@ -1,0 +1,93 @@
+#include "exercise/Drag.h"
+
+#include <cmath>
+
+#include "draw/Axes.h"
+#include "draw/Faces.h"
+#include "draw/Markers.h"
+#include "exercise/Route.h"
+#include "scene/Conversions.h"
+#include "scene/PlaneHelpers.h"
+#include "scene/Solid.h"
+#include "window/Form1.h"
+
+namespace exercise {
+
+namespace {
+
+using namespace scene;
+
+// How the bend point of an edge moves: along one axis from the base point.
+struct DragEdge {
+    int end1, end2, base, bend;
+    PointArray Scene::*coordinate;
+    int lengthBox;
+};
+
+const DragEdge& DragEdgeOf(Edge edge) {
+    static const DragEdge kBF{kB, kF, kF, kBendBF, &Scene::ptZ, 0};
+    static const DragEdge kBC{kB, kC, kC, kBendBC, &Scene::ptX, 2};
+    static const DragEdge kCD{kC, kD, kD, kBendCD, &Scene::ptY, 1};
+    if (edge == Edge::BC) return kBC;
+    if (edge == Edge::CD) return kCD;
+    return kBF;
+}
+
+void ClampFootToEdge(Scene& s, const DragEdge& e) {
+    const double xMax = MaxOf(s.scrX[e.end1], s.scrX[e.end2]);
+    const double xMin = MinOf(s.scrX[e.end1], s.scrX[e.end2]);
+    if (s.footX > xMax) {
+        s.footX = xMax;
+    } else if (s.footX < xMin) {
+        s.footX = xMin;
+    }
+    const double yMax = MaxOf(s.scrY[e.end1], s.scrY[e.end2]);
+    const double yMin = MinOf(s.scrY[e.end1], s.scrY[e.end2]);
+    if (s.footY > yMax) {
+        s.footY = yMax;
+    } else if (s.footY < yMin) {
+        s.footY = yMin;
+    }
+}
+
+// An edge seen end-on has no length on the canvas and gives no ratio: the
+// bend point then stays where it is.
+void MoveBendPoint(window::Form1& f, const DragEdge& e) {
+    Scene& s = f.scene;
+    const double edgeOnCanvas =
+        Distance2D(s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
+    if (edgeOnCanvas == 0) return;
+    const double ratio = Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas;
+    const double halfLength = EdgeLength(f.ui.Text3(e.lengthBox).text()) / 2;
+    PointArray& coordinate = s.*e.coordinate;
+    coordinate[e.bend] = coordinate[e.base] + halfLength * ratio;
+}
+
+}  // namespace
+
+void Picture1_MouseDown(window::Form1& f, int, int, int, float, float) { f.scene.dragState = 2; }
+
+void Picture1_MouseUp(window::Form1& f, int, int, int, float, float) { f.scene.dragState = 1; }
+
+void Picture1_MouseMove(window::Form1& f, int, int, int, float x, float y) {
+    Scene& s = f.scene;
+    if (s.dragState != 2) return;
+    const Edge edge = ChosenEdge(f);
+    if (edge == Edge::None) return;
+    const DragEdge& e = DragEdgeOf(edge);
+
+    draw::BeginScene(f);
+    draw::DrawSolid(f);
+    draw::DrawMarkers(f);
+    FootOfPerpendicular(s, x, y, s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
+    const double r = std::sqrt((x - s.footX) * (x - s.footX) + (y - s.footY) * (y - s.footY));
+    if (r < 1) {
+        ClampFootToEdge(s, e);
+        f.ui.Picture1(1).DrawDot(ToSingle(s.footX), ToSingle(s.footY), {255, 0, 0});
+        MoveBendPoint(f, e);
+        DrawRoute(f);
+    }
+    draw::DrawLabels(f, draw::LabelText(edge, draw::FaceOpened(f)));
+}
+
+}  // namespace exercise

@@ -1,0 +1,79 @@
+#include "net/ViewSwitch.h"
+
+#include "scene/Conversions.h"
+#include "window/Form1.h"
+
+namespace net {
+
+namespace {
+
+constexpr std::int32_t kStepPause = 40;
+
+// Steps of one degree from one value to another, both included, a pause
+// before each. False when the window was closed meanwhile.
+bool Glide(window::Form1& f, toolkit::ScrollBar& bar, double from, double to) {
+    const double step = to - from < 0 ? -1 : 1;
+    for (double v = from; step > 0 ? v <= to : v >= to; v += step) {
+        Pause(f, kStepPause);
+        if (f.events.windowClosed()) return false;
+        bar.setValue(scene::RoundToInt16(v));
+    }
+    return true;
+}
+
+// Thirty equal steps of the unfold angle up to 90.
+bool OpenFully(window::Form1& f, double from) {
+    for (int k = 0; k <= 30; ++k) {
+        Pause(f, kStepPause);
+        if (f.events.windowClosed()) return false;
+        f.ui.HScroll5.setValue(scene::RoundToInt16(from + k * (90 - from) / 30));
+    }
+    return true;
+}
+
+void ReturnToSavedView(window::Form1& f) {
+    scene::Scene& s = f.scene;
+    f.ui.HScroll5.setValue(scene::RoundToInt16(s.savedUnfold));
+    f.ui.HScroll1.setValue(scene::RoundToInt16(s.savedTheta));
+    f.ui.VScroll1.setValue(scene::RoundToInt16(s.savedPhi));
+    s.netViewState = 0;
+    f.ui.Command9.setCaption("展開図へ視点切り替え");
+}
+
+void SwitchToNetView(window::Form1& f) {
+    scene::Scene& s = f.scene;
+    s.savedUnfold = f.ui.HScroll5.value();
+    s.savedTheta = f.ui.HScroll1.value();
+    s.savedPhi = f.ui.VScroll1.value();
+    if (s.savedUnfold != 90 && !OpenFully(f, s.savedUnfold)) return;
+    if (s.savedTheta != 90 && !Glide(f, f.ui.HScroll1, s.savedTheta, 90)) return;
+    const double phiTarget = f.ui.Option1(2).value() ? 90 : 0;
+    if (s.savedPhi != phiTarget && !Glide(f, f.ui.VScroll1, s.savedPhi, phiTarget)) return;
+    s.netViewState = 1;
+    f.ui.Command9.setCaption("元の視点に戻す");
+}
+
+}  // namespace
+
+void Command9_Click(window::Form1& f) {
+    if (f.scene.netViewState != 0) {
+        ReturnToSavedView(f);
+    } else {
+        SwitchToNetView(f);
+    }
+}
+
+void Pause(window::Form1& f, std::int32_t ms) {
+    if (ms <= 0) return;
+    const std::uint32_t wait = static_cast<std::uint32_t>(ms);
+    const std::uint32_t start = f.events.GetTickCount();
+    std::uint32_t now = start;
+    // Unsigned difference: a wrap of the counter during the wait is harmless.
+    while (now - start < wait) {
+        if (f.events.windowClosed()) return;
+        f.events.ProcessPendingEvents(wait - (now - start));
+        now = f.events.GetTickCount();
+    }
+}
+
+}  // namespace net

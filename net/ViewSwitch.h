@@ -1,0 +1,21 @@
+// The animated switch of viewpoint onto the flat net, and back.
+#pragma once
+
+#include <cstdint>
+
+namespace window {
+struct Form1;
+}
+
+namespace net {
+
+// First click: opens the face fully, then turns theta to 90 and phi to 90
+// (edge CD) or 0, a pause before every step. Next click: back at once.
+void Command9_Click(window::Form1& f);
+
+// Waits at least ms milliseconds on the 32-bit tick counter, letting the
+// window's events run meanwhile; returns at once for ms <= 0 or once the
+// window is closed.
+void Pause(window::Form1& f, std::int32_t ms);
+
+}  // namespace net

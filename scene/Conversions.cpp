@@ -1,0 +1,117 @@
+#include "scene/Conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace scene {
+
+namespace {
+
+struct WideForm {
+    const char* utf8;
+    char plain;
+};
+
+// What a Japanese input method types in place of the plain characters.
+constexpr WideForm kWideForms[] = {
+    {"\xEF\xBC\x90", '0'}, {"\xEF\xBC\x91", '1'}, {"\xEF\xBC\x92", '2'}, {"\xEF\xBC\x93", '3'},
+    {"\xEF\xBC\x94", '4'}, {"\xEF\xBC\x95", '5'}, {"\xEF\xBC\x96", '6'}, {"\xEF\xBC\x97", '7'},
+    {"\xEF\xBC\x98", '8'}, {"\xEF\xBC\x99", '9'}, {"\xEF\xBC\x8E", '.'}, {"\xEF\xBC\x8B", '+'},
+    {"\xEF\xBC\x8D", '-'}, {"\xE2\x88\x92", '-'}, {"\xE3\x80\x80", ' '},
+};
+
+std::string ToPlainForms(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        for (const WideForm& form : kWideForms) {
+            const std::string_view wide(form.utf8);
+            if (text.compare(i, wide.size(), wide) == 0) {
+                plain += form.plain;
+                i += wide.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) plain += text[i++];
+    }
+    return plain;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void TrimTrailingZeros(std::string& digits) {
+    if (digits.find('.') == std::string::npos) return;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (!digits.empty() && digits.back() == '.') digits.pop_back();
+}
+
+}  // namespace
+
+double LeadingNumber(const std::string& text) {
+    const std::string plain = ToPlainForms(text);
+    std::size_t i = plain.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos) return 0;
+    const std::size_t start = i;
+    if (plain[i] == '+' || plain[i] == '-') ++i;
+    const std::size_t numberStart = i;
+    bool anyDigit = false;
+    while (i < plain.size() && IsDigit(plain[i])) {
+        ++i;
+        anyDigit = true;
+    }
+    if (i < plain.size() && plain[i] == '.') {
+        ++i;
+        while (i < plain.size() && IsDigit(plain[i])) {
+            ++i;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return 0;
+    double value = 0;
+    const auto result = std::from_chars(plain.data() + numberStart, plain.data() + i, value,
+                                        std::chars_format::fixed);
+    if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+    return plain[start] == '-' ? -value : value;
+}
+
+std::string NumberToText(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0) return "0";
+    // Fifteen significant digits, the precision the pupil can see and type.
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    const std::size_t exponentAt = text.find('e');
+    if (exponentAt != std::string::npos) {
+        const int exponent = std::stoi(text.substr(exponentAt + 1));
+        const int decimals = exponent >= 0 ? 0 : 14 - exponent;
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                               decimals);
+        text.assign(buffer, result.ptr);
+    }
+    TrimTrailingZeros(text);
+    return text == "-0" ? "0" : text;
+}
+
+std::int16_t RoundToInt16(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (rounded <= std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(rounded);
+}
+
+float ToSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (value > kLargest) return std::numeric_limits<float>::max();
+    if (value < -kLargest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+}  // namespace scene

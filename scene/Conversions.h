@@ -1,0 +1,25 @@
+// Conversions between the texts of the controls and numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scene {
+
+// The number at the start of a text: leading blanks skipped, an optional sign,
+// digits with "." as the decimal point; 0 when the text does not begin with a
+// number. Full-width digits, signs and blanks of a Japanese input method count
+// as their plain forms. A number too large to hold in a double reads as 0.
+double LeadingNumber(const std::string& text);
+
+// Plain decimal form: "3.5", "4", "-0.5", never an exponent.
+std::string NumberToText(double value);
+
+// Nearest whole number, a half to the even neighbour, saturated to the 16-bit
+// range; not-a-number gives 0.
+std::int16_t RoundToInt16(double value);
+
+// Narrowing for the canvas, saturated to the single-precision range.
+float ToSingle(double value);
+
+}  // namespace scene

@@ -1,0 +1,46 @@
+// All state of the system that the controls do not hold themselves. Procedures
+// hand values to each other through these members, as the window's routines
+// have always done; a member never written reads as 0.
+#pragma once
+
+#include <array>
+
+namespace scene {
+
+using PointArray = std::array<double, 21>;
+
+struct Scene {
+    // Canvas coordinate system, kept from the first layout.
+    double viewLeft = 0, viewRight = 0, viewBottom = 0, viewTop = 0;
+
+    double pi = 0;
+    double theta = 0;  // azimuth, radians
+    double phi = 0;    // elevation, radians
+    double viewDirX = 0, viewDirY = 0, viewDirZ = 0;
+
+    // Hand-over to and from ProjectPoint.
+    double projX = 0, projY = 0, projZ = 0;
+    double screenX = 0, screenY = 0;
+
+    // The point table and its projections.
+    PointArray ptX{}, ptY{}, ptZ{};
+    PointArray scrX{}, scrY{};
+
+    // The face handed to DrawFace.
+    int faceSlot = 0, faceP1 = 0, faceP2 = 0, faceP3 = 0;
+    double faceP4 = 0;
+
+    // Per-slot scratch of DrawFace and DrawSegment.
+    PointArray edgeUX{}, edgeUY{}, edgeUZ{};
+    PointArray edgeVX{}, edgeVY{}, edgeVZ{};
+    PointArray normalX{}, normalY{}, normalZ{};
+    PointArray facing{};
+
+    int dragState = 0;  // 2 while the mouse button is held on the canvas
+    double footX = 0, footY = 0;
+
+    int netViewState = 0;  // 1 while the net view is shown
+    double savedUnfold = 0, savedTheta = 0, savedPhi = 0;
+};
+
+}  // namespace scene

@@ -1,0 +1,64 @@
+#include "scene/Solid.h"
+
+#include <algorithm>
+
+#include "scene/Conversions.h"
+#include "window/Form1.h"
+
+namespace scene {
+
+namespace {
+
+void SetPoint(Scene& scene, int i, double x, double y, double z) {
+    scene.ptX[i] = x;
+    scene.ptY[i] = y;
+    scene.ptZ[i] = z;
+}
+
+// Where the unfolded straight line from A to G crosses an edge, measured
+// along it. Two lengths that cancel leave no unfolded line: the bend point
+// then stays on the end the distance is measured from.
+double ShortestRouteOffset(double product, double sum) {
+    if (sum == 0) return 0;
+    return (product / sum) / 2;
+}
+
+}  // namespace
+
+double EdgeLength(const std::string& text) {
+    constexpr double kLongest = 1e6;
+    return std::clamp(LeadingNumber(text), -kLongest, kLongest);
+}
+
+void FillPointTable(Scene& scene, double AE, double EF, double FG) {
+    const double a = FG / 4;
+    const double b = EF / 4;
+    const double c = AE / 4;
+    SetPoint(scene, kOrigin, 0, 0, 0);
+    SetPoint(scene, kA, a, -b, c);
+    SetPoint(scene, kB, a, b, c);
+    SetPoint(scene, kC, -a, b, c);
+    SetPoint(scene, kD, -a, -b, c);
+    SetPoint(scene, kE, a, -b, -c);
+    SetPoint(scene, kF, a, b, -c);
+    SetPoint(scene, kG, -a, b, -c);
+    SetPoint(scene, kH, -a, -b, -c);
+    SetPoint(scene, kNetA_BF, a, -b, c);
+    SetPoint(scene, kNetE_BF, a, -b, -c);
+    SetPoint(scene, kNetA_BC, a, -b, c);
+    SetPoint(scene, kNetD_BC, -a, -b, c);
+    SetPoint(scene, kNetH_CD, -a, -b, -c);
+    SetPoint(scene, kNetG_CD, -a, b, -c);
+    SetPoint(scene, kBendBF, a, b, -c + ShortestRouteOffset(AE * FG, FG + EF));
+    SetPoint(scene, kBendBC, -a + ShortestRouteOffset(AE * FG, EF + AE), b, c);
+    SetPoint(scene, kBendCD, -a, b - ShortestRouteOffset(AE * EF, FG + AE), c);
+}
+
+void BuildSolid(window::Form1& f) {
+    const double FG = EdgeLength(f.ui.Text3(2).text());
+    const double EF = EdgeLength(f.ui.Text3(1).text());
+    const double AE = EdgeLength(f.ui.Text3(0).text());
+    FillPointTable(f.scene, AE, EF, FG);
+}
+
+}  // namespace scene

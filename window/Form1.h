@@ -1,0 +1,44 @@
+// The window as the system sees it: the scene state and the controls, read
+// back from the toolkit rather than mirrored.
+#pragma once
+
+#include "scene/Scene.h"
+#include "window/toolkit/Toolkit.h"
+
+namespace window {
+
+struct Controls {
+    toolkit::Form& form;
+    toolkit::Label& w;
+    toolkit::Label& Label2;
+    toolkit::Label& Label3;
+    toolkit::Label& Label4;
+    toolkit::TextBox& Text1;
+    toolkit::TextBox& Text2;
+    toolkit::ScrollBar& HScroll1;
+    toolkit::ScrollBar& VScroll1;
+    toolkit::ControlArray<toolkit::PictureBox> Picture1;
+    toolkit::CommandButton& Command3;
+    toolkit::ControlArray<toolkit::Label> Label6;
+    toolkit::ControlArray<toolkit::TextBox> Text3;
+    toolkit::CommandButton& Command1;
+    toolkit::CommandButton& Command2;
+    toolkit::CommandButton& Command4;
+    toolkit::CommandButton& Command5;
+    toolkit::CommandButton& Command6;
+    toolkit::CommandButton& Command7;
+    toolkit::CommandButton& Command8;
+    toolkit::CommandButton& Command9;
+    toolkit::ControlArray<toolkit::OptionButton> Option1;
+    toolkit::ControlArray<toolkit::Label> Label5;
+    toolkit::TextBox& Text6;
+    toolkit::ScrollBar& HScroll5;
+};
+
+struct Form1 {
+    scene::Scene scene;
+    Controls ui;
+    toolkit::EventPump& events;
+};
+
+}  // namespace window

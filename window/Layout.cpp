@@ -1,0 +1,86 @@
+#include "window/Layout.h"
+
+#include <cmath>
+
+#include "window/Form1.h"
+
+namespace window {
+
+namespace {
+
+void Place(toolkit::Control& control, float left, float top) {
+    control.setTop(top);
+    control.setLeft(left);
+}
+
+void SetWindowUnits(toolkit::Form& form) {
+    form.setScaleHeight(8100);
+    form.setScaleWidth(12000);
+    const float height = form.scaleHeight();
+    const float width = form.scaleWidth();
+    form.SetScale(0, 0, 40, static_cast<float>(std::fabs(height) * (40 - 0) / width));
+}
+
+// Keeps the canvas's unit as long across as down at the first layout. A
+// canvas without extent (the window minimised before it was first laid out)
+// gets its coordinate system at the next layout instead.
+void SetCanvasScale(Form1& f) {
+    scene::Scene& s = f.scene;
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    s.viewLeft = -3.6;
+    s.viewRight = 3.2;
+    const double span = s.viewRight - s.viewLeft;
+    const float height = canvas.scaleHeight();
+    const float width = canvas.scaleWidth();
+    const double r = std::fabs(height) * span / width;
+    if (!std::isfinite(r) || r <= 0) return;
+    s.viewBottom = r * (-0.4);
+    s.viewTop = r * 0.6;
+    canvas.SetScale(static_cast<float>(s.viewLeft), static_cast<float>(s.viewTop),
+                    static_cast<float>(s.viewRight), static_cast<float>(s.viewBottom));
+}
+
+}  // namespace
+
+void Form_Load(Form1& f) {
+    Controls& ui = f.ui;
+    SetWindowUnits(ui.form);
+
+    toolkit::PictureBox& canvas = ui.Picture1(1);
+    Place(canvas, 3, 3);
+    canvas.setWidth(30);
+    canvas.setHeight(20);
+
+    Place(ui.HScroll1, 3, 2.3f);
+    ui.HScroll1.setWidth(30);
+    Place(ui.VScroll1, 2.3f, 3);
+    ui.VScroll1.setHeight(20);
+
+    SetCanvasScale(f);
+    canvas.setBackColour({255, 255, 255});
+
+    Place(ui.Label5(0), 3, 23.5f);
+    Place(ui.Label5(1), 17, 23.5f);
+    Place(ui.Label5(2), 5, 26);
+    Place(ui.Command3, 33.5f, 2.3f);
+    for (int i = 0; i <= 2; ++i) {
+        Place(ui.Label6(i), 33.5f, 7.9f + 3 * i);
+        Place(ui.Text3(i), 33.5f, 9.0f + 3 * i);
+    }
+    Place(ui.Command2, 36, 9);
+    Place(ui.Command4, 36, 9.8f);
+    Place(ui.Command5, 36, 12);
+    Place(ui.Command6, 36, 12.8f);
+    Place(ui.Command7, 36, 15);
+    Place(ui.Command8, 36, 15.8f);
+    Place(ui.Command1, 33.5f, 17);
+    Place(ui.Option1(0), 3, 24.5f);
+    Place(ui.Option1(1), 7.5f, 24.5f);
+    Place(ui.Option1(2), 12, 24.5f);
+    Place(ui.Text6, 18, 24.5f);
+    Place(ui.HScroll5, 20.5f, 24.5f);
+    ui.HScroll5.setWidth(9.5f);
+    Place(ui.Command9, 33.5f, 23.5f);
+}
+
+}  // namespace window

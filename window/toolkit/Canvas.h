@@ -1,0 +1,107 @@
+// The drawing canvas: user coordinates, pen and font state, and the record of
+// what the current picture holds. A front end supplies only the four raster
+// steps; mapping, clipping and recording are done here once for all of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/toolkit/UserScale.h"
+
+namespace toolkit {
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    bool operator==(const Rgb& other) const {
+        return r == other.r && g == other.g && b == other.b;
+    }
+    bool operator!=(const Rgb& other) const { return !(*this == other); }
+};
+
+enum class PenStyle { Solid, Dotted };
+
+// One drawing operation of the current picture, in user coordinates as they
+// were handed over.
+struct CanvasOp {
+    enum class Kind { Line, Dot, Text };
+    Kind kind = Kind::Line;
+    float x1 = 0, y1 = 0;  // line start, dot centre or top-left of a text
+    float x2 = 0, y2 = 0;  // line end
+    Rgb colour;
+    int width = 1;  // line width or dot diameter in pixels
+    PenStyle style = PenStyle::Solid;
+    std::string text;
+    std::string fontName;
+    double fontSize = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    void SetScale(float left, float top, float right, float bottom);
+    float scaleWidth() const;
+    float scaleHeight() const;
+
+    void Clear();
+    void DrawLine(float x1, float y1, float x2, float y2);
+    void DrawLine(float x1, float y1, float x2, float y2, Rgb colour);
+    void DrawDot(float x, float y, Rgb colour);
+    void DrawText(const std::string& text);
+
+    void setPenColour(Rgb colour) { penColour_ = colour; }
+    Rgb penColour() const { return penColour_; }
+    void setPenWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
+    int penWidth() const { return penWidth_; }
+    void setPenStyle(PenStyle style) { penStyle_ = style; }
+    PenStyle penStyle() const { return penStyle_; }
+    void setFontName(const std::string& name) { fontName_ = name; }
+    const std::string& fontName() const { return fontName_; }
+    void setFontSize(double points) { fontSize_ = points; }
+    double fontSize() const { return fontSize_; }
+    void setTextX(float x) { textX_ = x; }
+    void setTextY(float y) { textY_ = y; }
+    void setBackColour(Rgb colour) { backColour_ = colour; }
+    Rgb backColour() const { return backColour_; }
+
+    const std::vector<CanvasOp>& record() const { return record_; }
+    // How many pictures were begun with Clear: one per full redraw.
+    int clearCount() const { return clearCount_; }
+
+    DevicePoint toDevice(float x, float y) const;
+    UserPoint fromDevice(double px, double py) const;
+
+protected:
+    // The interior in device-independent pixels of the widget.
+    virtual DeviceRect interior() const = 0;
+    virtual void fillBackground(Rgb colour) = 0;
+    virtual void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
+                            PenStyle style) = 0;
+    virtual void fillDot(DevicePoint centre, int diameter, Rgb colour) = 0;
+    virtual void paintText(DevicePoint topLeft, const std::string& text,
+                           const std::string& fontName, double fontSize, Rgb colour) = 0;
+
+    // Paints the whole record again, after the raster was lost or resized.
+    void replay();
+
+private:
+    ScreenMapping mapping() const;
+    void rasterise(const CanvasOp& op);
+
+    UserScale scale_;
+    Rgb penColour_{0, 0, 0};
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    std::string fontName_;
+    double fontSize_ = 9;
+    float textX_ = 0;
+    float textY_ = 0;
+    Rgb backColour_{255, 255, 255};
+    Rgb pictureBackColour_{255, 255, 255};
+    std::vector<CanvasOp> record_;
+    int clearCount_ = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,11 @@
+// The classic 16-colour palette, for the colour numbers of the route table.
+#pragma once
+
+#include "window/toolkit/Canvas.h"
+
+namespace toolkit {
+
+// Colour numbers outside 0 to 15 give black.
+Rgb PaletteColour(int number);
+
+}  // namespace toolkit

@@ -1,0 +1,108 @@
+// The operations the window needs of its windowing toolkit. Everything outside
+// window/toolkit/qt works only through these interfaces, so another front end
+// can supply them without touching the handlers.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "window/toolkit/Canvas.h"
+
+namespace toolkit {
+
+// Place and size in the units of the form's scale (window units once
+// Form_Load has run).
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual void setLeft(float units) = 0;
+    virtual void setTop(float units) = 0;
+    virtual void setWidth(float units) = 0;
+    virtual void setHeight(float units) = 0;
+    virtual float left() const = 0;
+    virtual float top() const = 0;
+    virtual float width() const = 0;
+    virtual float height() const = 0;
+    virtual void setVisible(bool shown) = 0;
+    virtual bool visible() const = 0;
+};
+
+class Label : public virtual Control {
+public:
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual std::string caption() const = 0;
+};
+
+class CommandButton : public virtual Control {
+public:
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual std::string caption() const = 0;
+};
+
+class TextBox : public virtual Control {
+public:
+    virtual void setText(const std::string& text) = 0;
+    virtual std::string text() const = 0;
+};
+
+// Setting a different value runs the Change handler at once, nested in the
+// call; setting the value it already holds runs nothing.
+class ScrollBar : public virtual Control {
+public:
+    virtual void setValue(std::int16_t value) = 0;
+    virtual std::int16_t value() const = 0;
+};
+
+// Only the pupil turns an option button on; code only turns it off, which
+// raises no Click.
+class OptionButton : public virtual Control {
+public:
+    virtual bool value() const = 0;
+    virtual void turnOff() = 0;
+};
+
+class PictureBox : public virtual Control, public Canvas {};
+
+// The client area of the window.
+class Form {
+public:
+    virtual ~Form() = default;
+    virtual void setScaleWidth(float width) = 0;
+    virtual void setScaleHeight(float height) = 0;
+    virtual float scaleWidth() const = 0;
+    virtual float scaleHeight() const = 0;
+    virtual void SetScale(float left, float top, float right, float bottom) = 0;
+    virtual void Repaint() = 0;
+};
+
+// The clock and the event queue, used only by the timed pause.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Milliseconds as a 32-bit count that wraps around.
+    virtual std::uint32_t GetTickCount() = 0;
+    // Runs the window events waiting in the queue; when waitMs > 0 it goes on
+    // running events as they arrive until waitMs have passed, idling between.
+    virtual void ProcessPendingEvents(std::uint32_t waitMs) = 0;
+    // True once the window has been closed: nothing may draw after that.
+    virtual bool windowClosed() const = 0;
+};
+
+// A control array with its own lower bound, so Text3(0) and Picture1(1) read
+// as they are named.
+template <typename T>
+class ControlArray {
+public:
+    ControlArray(int lowerBound, std::vector<T*> items) : lowerBound_(lowerBound), items_(items) {}
+    T& operator()(int index) const { return *items_.at(static_cast<std::size_t>(index - lowerBound_)); }
+    int lowerBound() const { return lowerBound_; }
+    int upperBound() const { return lowerBound_ + static_cast<int>(items_.size()) - 1; }
+
+private:
+    int lowerBound_;
+    std::vector<T*> items_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,55 @@
+// The canvas: a widget that shows a retained image, painted through the
+// canvas core's mapped, clipped and recorded operations.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "window/toolkit/qt/QtControls.h"
+
+namespace toolkit::qt {
+
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent);
+
+    // Button and shift state as numbers (1 left, 2 right, 4 middle; 1 shift,
+    // 2 control, 4 alt), position in device-independent pixels.
+    using MouseHandler = std::function<void(int button, int shift, QPointF position)>;
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    // The raster was lost (new size or pixel ratio) and must be painted again.
+    std::function<void()> onRasterLost;
+
+    DeviceRect interior() const;
+    QImage& raster();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool rasterFits() const;
+    void allocateRaster();
+
+    QImage raster_;
+};
+
+class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
+public:
+    QtPictureBox(CanvasWidget* widget, const FormScale& scale);
+
+protected:
+    DeviceRect interior() const override { return widget_->interior(); }
+    void fillBackground(Rgb colour) override;
+    void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
+                    PenStyle style) override;
+    void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
+    void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
+                   double fontSize, Rgb colour) override;
+};
+
+}  // namespace toolkit::qt

@@ -1,0 +1,104 @@
+#include "window/toolkit/qt/QtControls.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace toolkit::qt {
+
+namespace {
+
+int ToWholePixels(double pixels) {
+    if (!std::isfinite(pixels)) return 0;
+    constexpr double kFarthest = 1 << 20;
+    if (pixels > kFarthest) return static_cast<int>(kFarthest);
+    if (pixels < -kFarthest) return static_cast<int>(-kFarthest);
+    return static_cast<int>(std::lround(pixels));
+}
+
+}  // namespace
+
+DeviceRect FormScale::client() const {
+    return {0, 0, static_cast<double>(client_.width()), static_cast<double>(client_.height())};
+}
+
+int FormScale::toPixelsX(float units) const {
+    return ToWholePixels(scale_.mapping(client()).toDevice(units, 0).x);
+}
+
+int FormScale::toPixelsY(float units) const {
+    return ToWholePixels(scale_.mapping(client()).toDevice(0, units).y);
+}
+
+int FormScale::lengthToPixelsX(float units) const {
+    const double width = scale_.scaleWidth(client());
+    return ToWholePixels(width == 0 ? 0 : units / width * client().width);
+}
+
+int FormScale::lengthToPixelsY(float units) const {
+    const double height = scale_.scaleHeight(client());
+    return ToWholePixels(height == 0 ? 0 : units / height * client().height);
+}
+
+float FormScale::toUnitsX(int pixels) const {
+    return static_cast<float>(scale_.mapping(client()).fromDevice(pixels, 0).x);
+}
+
+float FormScale::toUnitsY(int pixels) const {
+    return static_cast<float>(scale_.mapping(client()).fromDevice(0, pixels).y);
+}
+
+float FormScale::lengthToUnitsX(int pixels) const {
+    const double width = client().width;
+    return static_cast<float>(width == 0 ? 0 : pixels / width * scale_.scaleWidth(client()));
+}
+
+float FormScale::lengthToUnitsY(int pixels) const {
+    const double height = client().height;
+    return static_cast<float>(height == 0 ? 0 : pixels / height * scale_.scaleHeight(client()));
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        onClick)
+        onClick();
+}
+
+WrappingButton::WrappingButton(QWidget* parent)
+    : QPushButton(parent), caption_(new QLabel(this)) {
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setWordWrap(true);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void WrappingButton::setCaption(const QString& caption) {
+    caption_->setText(caption);
+    setAccessibleName(caption);
+}
+
+QString WrappingButton::caption() const { return caption_->text(); }
+
+void WrappingButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    caption_->setGeometry(rect().adjusted(2, 2, -2, -2));
+}
+
+void WrappingButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) caption_->setFont(font());
+}
+
+void QtLabel::setCaption(const std::string& caption) {
+    widget_->setText(QString::fromStdString(caption));
+    if (sizedToText_) widget_->adjustSize();
+}
+
+// An exclusive group refuses to have none of its buttons on; the exclusivity
+// is lifted for the moment of turning this one off.
+void QtOptionButton::turnOff() {
+    widget_->setAutoExclusive(false);
+    widget_->setChecked(false);
+    widget_->setAutoExclusive(true);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,132 @@
+// The controls of the window as real Qt widgets, read back rather than
+// mirrored, placed in the units of the form's scale.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+
+#include "window/toolkit/Toolkit.h"
+
+namespace toolkit::qt {
+
+// The form's user scale over its client area.
+class FormScale {
+public:
+    explicit FormScale(const QWidget& client) : client_(client) {}
+    UserScale& scale() { return scale_; }
+    const UserScale& scale() const { return scale_; }
+    DeviceRect client() const;
+    int toPixelsX(float units) const;
+    int toPixelsY(float units) const;
+    int lengthToPixelsX(float units) const;
+    int lengthToPixelsY(float units) const;
+    float toUnitsX(int pixels) const;
+    float toUnitsY(int pixels) const;
+    float lengthToUnitsX(int pixels) const;
+    float lengthToUnitsY(int pixels) const;
+
+private:
+    const QWidget& client_;
+    UserScale scale_;
+};
+
+template <typename Interface, typename Widget>
+class QtControl : public Interface {
+public:
+    QtControl(Widget* widget, const FormScale& scale) : widget_(widget), scale_(scale) {}
+    void setLeft(float units) override { widget_->move(scale_.toPixelsX(units), widget_->y()); }
+    void setTop(float units) override { widget_->move(widget_->x(), scale_.toPixelsY(units)); }
+    void setWidth(float units) override {
+        widget_->resize(scale_.lengthToPixelsX(units), widget_->height());
+    }
+    void setHeight(float units) override {
+        widget_->resize(widget_->width(), scale_.lengthToPixelsY(units));
+    }
+    float left() const override { return scale_.toUnitsX(widget_->x()); }
+    float top() const override { return scale_.toUnitsY(widget_->y()); }
+    float width() const override { return scale_.lengthToUnitsX(widget_->width()); }
+    float height() const override { return scale_.lengthToUnitsY(widget_->height()); }
+    void setVisible(bool shown) override { widget_->setVisible(shown); }
+    bool visible() const override { return !widget_->isHidden(); }
+    Widget* widget() const { return widget_; }
+
+protected:
+    Widget* widget_;
+    const FormScale& scale_;
+};
+
+// A label that raises Click, and sizes itself to its text when asked to.
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class QtLabel : public QtControl<Label, ClickableLabel> {
+public:
+    QtLabel(ClickableLabel* label, const FormScale& scale, bool sizedToText)
+        : QtControl(label, scale), sizedToText_(sizedToText) {}
+    void setCaption(const std::string& caption) override;
+    std::string caption() const override { return widget_->text().toStdString(); }
+
+private:
+    bool sizedToText_;
+};
+
+// A push button whose caption wraps onto several lines when the button is
+// narrower than its text.
+class WrappingButton : public QPushButton {
+public:
+    explicit WrappingButton(QWidget* parent);
+    void setCaption(const QString& caption);
+    QString caption() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* caption_;
+};
+
+class QtCommandButton : public QtControl<CommandButton, WrappingButton> {
+public:
+    using QtControl::QtControl;
+    void setCaption(const std::string& caption) override {
+        widget_->setCaption(QString::fromStdString(caption));
+    }
+    std::string caption() const override { return widget_->caption().toStdString(); }
+};
+
+class QtTextBox : public QtControl<TextBox, QLineEdit> {
+public:
+    using QtControl::QtControl;
+    void setText(const std::string& text) override {
+        widget_->setText(QString::fromStdString(text));
+    }
+    std::string text() const override { return widget_->text().toStdString(); }
+};
+
+class QtScrollBar : public QtControl<ScrollBar, QScrollBar> {
+public:
+    using QtControl::QtControl;
+    void setValue(std::int16_t value) override { widget_->setValue(value); }
+    std::int16_t value() const override { return static_cast<std::int16_t>(widget_->value()); }
+};
+
+class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
+public:
+    using QtControl::QtControl;
+    bool value() const override { return widget_->isChecked(); }
+    void turnOff() override;
+};
+
+}  // namespace toolkit::qt

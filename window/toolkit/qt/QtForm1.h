@@ -1,0 +1,79 @@
+// The window Form1 as a Qt widget: creates every control, hands them to the
+// system's handlers and forwards the toolkit's events to them.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "window/Form1.h"
+#include "window/toolkit/qt/QtCanvas.h"
+#include "window/toolkit/qt/QtControls.h"
+
+namespace toolkit::qt {
+
+class QtForm1;
+
+// The real clock and event queue.
+class QtEventPump : public EventPump {
+public:
+    explicit QtEventPump(const QtForm1& window);
+    std::uint32_t GetTickCount() override;
+    void ProcessPendingEvents(std::uint32_t waitMs) override;
+    bool windowClosed() const override;
+
+private:
+    const QtForm1& window_;
+    QElapsedTimer clock_;
+};
+
+class QtForm1 : public QWidget, public Form {
+public:
+    // Without a pump of its own the window uses the real clock and queue.
+    explicit QtForm1(EventPump* pump = nullptr);
+    ~QtForm1() override;
+
+    void setScaleWidth(float width) override;
+    void setScaleHeight(float height) override;
+    float scaleWidth() const override;
+    float scaleHeight() const override;
+    void SetScale(float left, float top, float right, float bottom) override;
+    void Repaint() override;
+
+    bool closed() const { return closed_; }
+    window::Form1& system() { return *system_; }
+    QtPictureBox& canvas() { return *canvas_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ClickableLabel* makeLabel(const char* name, const char* caption, QRect opening);
+    QtLabel& addLabel(const char* name, const char* caption, QRect opening, bool sizedToText);
+    QtTextBox& addTextBox(const char* name, const char* text, QRect opening,
+                          Qt::Alignment alignment);
+    QtScrollBar& addScrollBar(const char* name, Qt::Orientation orientation, int maximum,
+                              int value, QRect opening);
+    QtCommandButton& addButton(const char* name, const char* caption, QRect opening);
+    QtOptionButton& addOption(const char* name, const char* caption, QRect opening,
+                              QColor textColour);
+    QtPictureBox& addCanvas(const char* name, QRect opening);
+    void connectHandlers();
+    void setFocusOrder();
+
+    FormScale scale_;
+    std::unique_ptr<QtEventPump> ownPump_;
+    EventPump* pump_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    QtPictureBox* canvas_ = nullptr;
+    std::unique_ptr<window::Form1> system_;
+    bool loaded_ = false;
+    bool activated_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace toolkit::qt
