@@ -253,6 +253,7 @@ QtScrollBar& QtForm1::addScrollBar(const char* name, Qt::Orientation orientation
     bar->setValue(value);
     // The picture follows the thumb when it is released, not while dragging.
     bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
     auto control = std::make_unique<QtScrollBar>(bar, scale_);
     QtScrollBar& scrollBar = *control;
     controls_.push_back(std::move(control));

@@ -1,0 +1,172 @@
+// The canvas core on its own: user coordinates, the record of the picture,
+// and what it lets through to the raster.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "window/toolkit/Canvas.h"
+
+namespace {
+
+using namespace toolkit;
+
+// A raster that remembers what reached it.
+class RasterProbe : public Canvas {
+public:
+    DeviceRect area{0, 0, 680, 500};
+    std::vector<std::pair<DevicePoint, DevicePoint>> strokes;
+    std::vector<DevicePoint> dots;
+    std::vector<DevicePoint> texts;
+    int fills = 0;
+    using Canvas::replay;
+
+protected:
+    DeviceRect interior() const override { return area; }
+    void fillBackground(Rgb) override {
+        ++fills;
+        strokes.clear();
+        dots.clear();
+        texts.clear();
+    }
+    void strokeLine(DevicePoint from, DevicePoint to, Rgb, int, PenStyle) override {
+        strokes.push_back({from, to});
+    }
+    void fillDot(DevicePoint centre, int, Rgb) override { dots.push_back(centre); }
+    void paintText(DevicePoint topLeft, const std::string&, const std::string&, double,
+                   Rgb) override {
+        texts.push_back(topLeft);
+    }
+};
+
+TEST(UserScale, DeviceUnitsUntilAScaleIsSet) {
+    RasterProbe canvas;
+    EXPECT_EQ(canvas.scaleWidth(), 680);
+    EXPECT_EQ(canvas.scaleHeight(), 500);
+    canvas.SetScale(-3.6f, 3, 3.2f, -2);
+    EXPECT_FLOAT_EQ(canvas.scaleWidth(), 6.8f);
+    EXPECT_FLOAT_EQ(canvas.scaleHeight(), -5);
+}
+
+TEST(UserScale, MapsTheCanvasCoordinateSystem) {
+    // An interior of 680 x 500 with r = 5: 100 pixels a unit both ways and the
+    // origin 360 from the left, 300 from the top.
+    RasterProbe canvas;
+    canvas.SetScale(-3.6f, 3, 3.2f, -2);
+    const struct {
+        float x, y;
+        double px, py;
+    } cases[] = {{0, 0, 360, 300}, {-3.6f, 3, 0, 0}, {3.2f, -2, 680, 500}, {1, 1, 460, 200}};
+    for (const auto& c : cases) {
+        const DevicePoint p = canvas.toDevice(c.x, c.y);
+        EXPECT_NEAR(p.x, c.px, 1e-4);
+        EXPECT_NEAR(p.y, c.py, 1e-4);
+        const UserPoint back = canvas.fromDevice(c.px, c.py);
+        EXPECT_NEAR(back.x, c.x, 1e-6);
+        EXPECT_NEAR(back.y, c.y, 1e-6);
+    }
+    // Twice as wide afterwards: the units stretch across only.
+    canvas.area.width = 1360;
+    EXPECT_NEAR(canvas.toDevice(1, 0).x - canvas.toDevice(0, 0).x, 200, 1e-3);
+    EXPECT_NEAR(canvas.toDevice(0, 0).y - canvas.toDevice(0, 1).y, 100, 1e-3);
+}
+
+TEST(UserScale, SettingOneExtentKeepsTheOtherInDeviceUnits) {
+    UserScale scale;
+    const DeviceRect client{0, 0, 721, 596};
+    scale.setScaleHeight(8100, client);
+    EXPECT_EQ(scale.scaleWidth(client), 721);
+    scale.setScaleWidth(12000, client);
+    EXPECT_EQ(scale.scaleHeight(client), 8100);
+    EXPECT_EQ(scale.scaleWidth(client), 12000);
+}
+
+TEST(UserScale, AnAreaWithoutExtentMapsOntoItsCorner) {
+    const ScreenMapping empty(0, 0, 40, 27, DeviceRect{0, 0, 0, 0});
+    const UserPoint p = empty.fromDevice(10, 10);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    const ScreenMapping flat(0, 0, 0, 0, DeviceRect{0, 0, 100, 100});
+    const DevicePoint q = flat.toDevice(5, 5);
+    EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+}
+
+TEST(CanvasRecord, HoldsTheOperationsOfTheCurrentPictureOnly) {
+    RasterProbe canvas;
+    canvas.SetScale(-3.6f, 3, 3.2f, -2);
+    canvas.DrawLine(0, 0, 1, 1);
+    canvas.Clear();
+    canvas.setPenColour({1, 2, 3});
+    canvas.setPenWidth(2);
+    canvas.setPenStyle(PenStyle::Dotted);
+    canvas.DrawLine(0, 0, 1, 1);
+    canvas.DrawLine(0, 0, 1, 1, {9, 9, 9});
+    canvas.setPenWidth(8);
+    canvas.DrawDot(0.5f, 0.5f, {0, 0, 255});
+    canvas.setFontName("HGS創英角ﾎﾟｯﾌﾟ体");
+    canvas.setFontSize(16);
+    canvas.setTextX(1);
+    canvas.setTextY(2);
+    canvas.DrawText("A");
+    canvas.DrawText(" ");  // a space leaves no mark
+
+    const auto& record = canvas.record();
+    ASSERT_EQ(record.size(), 4u);
+    EXPECT_EQ(record[0].colour, (Rgb{1, 2, 3}));
+    EXPECT_EQ(record[0].width, 2);
+    EXPECT_EQ(record[0].style, PenStyle::Dotted);
+    EXPECT_EQ(record[1].colour, (Rgb{9, 9, 9}));
+    EXPECT_EQ(record[2].kind, CanvasOp::Kind::Dot);
+    EXPECT_EQ(record[2].width, 8);
+    EXPECT_EQ(record[2].colour, (Rgb{0, 0, 255}));
+    EXPECT_EQ(record[3].kind, CanvasOp::Kind::Text);
+    EXPECT_EQ(record[3].text, "A");
+    EXPECT_EQ(record[3].fontName, "HGS創英角ﾎﾟｯﾌﾟ体");
+    EXPECT_EQ(record[3].fontSize, 16);
+    EXPECT_EQ(record[3].x1, 1);
+    EXPECT_EQ(record[3].y1, 2);
+    EXPECT_EQ(record[3].colour, (Rgb{1, 2, 3}));
+    EXPECT_EQ(canvas.clearCount(), 1);
+}
+
+TEST(CanvasRaster, ClipsHugeCoordinatesAndDropsNonFiniteOnes) {
+    RasterProbe canvas;
+    canvas.SetScale(-3.6f, 3, 3.2f, -2);
+    const float huge = std::numeric_limits<float>::max();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    canvas.DrawLine(-huge, 0, huge, 0);  // across the whole canvas
+    canvas.DrawLine(nan, 0, 1, 1);
+    canvas.DrawLine(0, 0, inf, 1);
+    canvas.DrawLine(100, 100, 200, 200);  // wholly outside
+    canvas.DrawDot(nan, 0, {0, 0, 0});
+    canvas.DrawDot(1e30f, 0, {0, 0, 0});
+    canvas.setTextX(inf);
+    canvas.DrawText("A");
+
+    ASSERT_EQ(canvas.strokes.size(), 1u);
+    const auto& [from, to] = canvas.strokes[0];
+    for (const DevicePoint& p : {from, to}) {
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_GE(p.x, -10);
+        EXPECT_LE(p.x, 690);
+    }
+    EXPECT_NEAR(from.y, 300, 1e-3);
+    EXPECT_TRUE(canvas.dots.empty());
+    EXPECT_TRUE(canvas.texts.empty());
+    EXPECT_EQ(canvas.record().size(), 7u);
+}
+
+TEST(CanvasRaster, ReplayPaintsTheWholePictureAgain) {
+    RasterProbe canvas;
+    canvas.SetScale(-3.6f, 3, 3.2f, -2);
+    canvas.Clear();
+    canvas.DrawLine(0, 0, 1, 1);
+    canvas.DrawDot(0, 0, {0, 0, 255});
+    canvas.area.width = 1360;  // the widget grew: the raster is new
+    canvas.replay();
+    ASSERT_EQ(canvas.strokes.size(), 1u);
+    EXPECT_NEAR(canvas.strokes[0].second.x, 720 + 200, 1e-3);
+    EXPECT_EQ(canvas.dots.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The layout in window units, the canvas coordinate system, and what a resize,
+// a minimise and a restore leave of them.
+#include <QApplication>
+#include <cmath>
+
+#include "support/WindowFixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Placement {
+    const char* name;
+    double left, top;
+    double width, height;  // 0: the control keeps its own size
+};
+
+const Placement kPlacements[] = {
+    {"Picture1(1)", 3, 3, 30, 20}, {"HScroll1", 3, 2.3, 30, 0}, {"VScroll1", 2.3, 3, 0, 20},
+    {"Command3", 33.5, 2.3, 0, 0}, {"Label6(0)", 33.5, 7.9, 0, 0}, {"Label6(1)", 33.5, 10.9, 0, 0},
+    {"Label6(2)", 33.5, 13.9, 0, 0}, {"Text3(0)", 33.5, 9, 0, 0}, {"Text3(1)", 33.5, 12, 0, 0},
+    {"Text3(2)", 33.5, 15, 0, 0}, {"Command2", 36, 9, 0, 0}, {"Command4", 36, 9.8, 0, 0},
+    {"Command5", 36, 12, 0, 0}, {"Command6", 36, 12.8, 0, 0}, {"Command7", 36, 15, 0, 0},
+    {"Command8", 36, 15.8, 0, 0}, {"Command1", 33.5, 17, 0, 0}, {"Command9", 33.5, 23.5, 0, 0},
+    {"Label5(0)", 3, 23.5, 0, 0}, {"Label5(1)", 17, 23.5, 0, 0}, {"Label5(2)", 5, 26, 0, 0},
+    {"Option1(0)", 3, 24.5, 0, 0}, {"Option1(1)", 7.5, 24.5, 0, 0}, {"Option1(2)", 12, 24.5, 0, 0},
+    {"Text6", 18, 24.5, 0, 0}, {"HScroll5", 20.5, 24.5, 9.5, 0},
+};
+
+// Controls that stay at their opening place in pixels.
+const struct {
+    const char* name;
+    QPoint at;
+} kFixed[] = {{"w", {8, 8}},     {"Label2", {0, 40}}, {"Label3", {0, 56}},
+              {"Label4", {0, 72}}, {"Text1", {16, 56}}, {"Text2", {16, 72}}};
+
+class LayoutTest : public WindowFixture {
+protected:
+    void expectLayout() {
+        const double unitX = form().width() / 40.0;
+        const double unitY = form().height() / 27.0;
+        for (const Placement& p : kPlacements) {
+            SCOPED_TRACE(p.name);
+            const QRect place = widget(p.name)->geometry();
+            EXPECT_LE(std::abs(place.x() - p.left * unitX), 0.5 + 1e-3);
+            EXPECT_LE(std::abs(place.y() - p.top * unitY), 0.5 + 1e-3);
+            if (p.width > 0) {
+                EXPECT_LE(std::abs(place.width() - p.width * unitX), 0.5 + 1e-3);
+            }
+            if (p.height > 0) {
+                EXPECT_LE(std::abs(place.height() - p.height * unitY), 0.5 + 1e-3);
+            }
+        }
+        for (const auto& fixed : kFixed) EXPECT_EQ(widget(fixed.name)->pos(), fixed.at) << fixed.name;
+    }
+
+    void resizeTo(int width, int height) {
+        form().resize(width, height);
+        QCoreApplication::processEvents();
+    }
+
+    // r of the first layout: 6.8 x interior height / interior width.
+    double firstR() const { return firstR_; }
+
+    void SetUp() override {
+        WindowFixture::SetUp();
+        const toolkit::DeviceRect area{1, 1, canvasWidget()->width() - 2.0,
+                                       canvasWidget()->height() - 2.0};
+        firstR_ = 6.8 * area.height / area.width;
+    }
+
+private:
+    double firstR_ = 0;
+};
+
+TEST_F(LayoutTest, ControlsStandAtTheirWindowUnits) { expectLayout(); }
+
+TEST_F(LayoutTest, ControlsKeepTheirPlacesRelativeToTheClientAreaOnResize) {
+    const QSize sizes[] = {{1000, 800}, {500, 400}, {1442, 596}, {721, 596}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeTo(size.width(), size.height());
+        expectLayout();
+    }
+}
+
+TEST_F(LayoutTest, CanvasCoordinateSystemOfTheFirstLayout) {
+    // 541 x 441 at the opening size, a 1-pixel border around the interior.
+    EXPECT_EQ(canvasWidget()->size(), QSize(541, 441));
+    EXPECT_NEAR(firstR(), 6.8 * 439 / 539, 1e-12);
+    EXPECT_NEAR(scene().viewLeft, -3.6, 1e-15);
+    EXPECT_NEAR(scene().viewRight, 3.2, 1e-15);
+    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-6);
+    EXPECT_NEAR(scene().viewBottom, -0.4 * firstR(), 1e-6);
+    const QPointF origin = pixelOf(0, 0);
+    EXPECT_NEAR(origin.x(), 1 + 539 * 3.6 / 6.8, 1e-3);
+    EXPECT_NEAR(origin.y(), 1 + 439 * 0.6, 1e-3);
+    // One unit as long across as down.
+    EXPECT_NEAR(pixelOf(1, 0).x() - origin.x(), origin.y() - pixelOf(0, 1).y(), 1e-3);
+}
+
+TEST_F(LayoutTest, ResizeKeepsRSoTheUnitsStretch) {
+    resizeTo(1442, 596);
+    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
+    const double across = pixelOf(1, 0).x() - pixelOf(0, 0).x();
+    const double down = pixelOf(0, 0).y() - pixelOf(0, 1).y();
+    EXPECT_NEAR(across / down, 2, 0.01);
+    EXPECT_EQ(lines().size(), kAxisAndFaceLines);
+}
+
+TEST_F(LayoutTest, MinimiseAndRestoreLeaveLayoutAndCoordinatesRight) {
+    clickOption(1);
+    form().showMinimized();
+    QCoreApplication::processEvents();
+    form().showNormal();
+    QCoreApplication::processEvents();
+    expectLayout();
+    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
+    EXPECT_EQ(routeLines().size(), 2u) << "the chosen edge keeps its string";
+}
+
+TEST_F(LayoutTest, AWindowShrunkToNothingComesBackWhole) {
+    resizeTo(1, 1);
+    for (const CanvasOp& op : canvas().record())
+        EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1));
+    resizeTo(721, 596);
+    expectLayout();
+    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
+    EXPECT_EQ(lines().size(), kAxisAndFaceLines);
+    const QImage shown = canvasWidget()->grab().toImage();
+    const QPointF g = pixelOf(scene().scrX[7], scene().scrY[7]);
+    EXPECT_EQ(shown.pixelColor(g.toPoint()), QColor(0, 0, 255)) << "the dot at G";
+}
+
+TEST_F(LayoutTest, ResizeClosesTheFaceAndPutsTheBendPointBack) {
+    clickOption(0);
+    setBar("HScroll5", 60);
+    const double shortest = scene().ptZ[15];
+    scene().ptZ[15] = shortest - 0.3;  // as a drag leaves it
+    resizeTo(800, 650);
+    EXPECT_EQ(bar("HScroll5")->value(), 0);
+    EXPECT_EQ(box("Text6")->text(), "0");
+    EXPECT_EQ(scene().ptX[9], scene().ptX[1]);
+    EXPECT_EQ(scene().ptZ[15], shortest);
+    const std::vector<CanvasOp> route = routeLines();
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_TRUE(Near(route[0].x1, scene().scrX[1]));
+    EXPECT_TRUE(Near(route[0].x2, scene().scrX[15]));
+    EXPECT_TRUE(Near(route[0].y2, scene().scrY[15]));
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "window/toolkit/qt/QtApplication.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    toolkit::qt::PrepareApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
