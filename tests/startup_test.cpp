@@ -228,6 +228,25 @@ TEST_F(StartupTest, StartUpPictureIsTheBoxWithAxesDotsAndLetters) {
     }
 }
 
+TEST_F(StartupTest, FacesSeenExactlyEdgeOnAreDrawnSolid) {
+    // A height of 0 flattens the four side faces and their net copies: their
+    // normal is the zero vector and facing is exactly 0.
+    typeInto("Text3(0)", "0");
+    form().resize(form().width() + 10, form().height());
+    QCoreApplication::processEvents();
+    const std::vector<CanvasOp> drawn = lines();
+    ASSERT_GE(drawn.size(), kAxisAndFaceLines);
+    const bool solid[9] = {true, false, true, true, true, true, true, true, true};
+    for (int face = 0; face < 9; ++face) {
+        for (int edge = 0; edge < 4; ++edge) {
+            const CanvasOp& line = drawn[9 + 4 * face + edge];
+            EXPECT_EQ(line.style, solid[face] ? PenStyle::Solid : PenStyle::Dotted)
+                << "face " << face + 1;
+            EXPECT_EQ(line.width, solid[face] ? 2 : 1) << "face " << face + 1;
+        }
+    }
+}
+
 TEST(StartupHandlers, EachAngleChangeRunsExactlyOnce) {
     VirtualClock clock;
     auto window = MakeWindow(clock);
