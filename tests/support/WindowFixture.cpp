@@ -12,13 +12,9 @@ namespace testing_support {
 void VirtualClock::ProcessPendingEvents(std::uint32_t waitMs) {
     ++pumps;
     waits.push_back(waitMs);
-    if (duringNextPause) {
-        auto event = std::move(duringNextPause);
-        duringNextPause = nullptr;
-        event();
-    }
+    if (pumps == interruptAtPump && interruption) interruption();
     QCoreApplication::processEvents();
-    now += waitMs;
+    now += advancePerPump == 0 ? waitMs : advancePerPump;
 }
 
 std::unique_ptr<toolkit::qt::QtForm1> MakeWindow(VirtualClock& clock) {

@@ -32,10 +32,14 @@ public:
 
     const toolkit::qt::QtForm1* window = nullptr;
     std::uint32_t now = 0;
+    // How far the clock moves while events are waited for; 0: as far as asked.
+    std::uint32_t advancePerPump = 0;
     int pumps = 0;
     std::vector<std::uint32_t> waits;
-    // Runs inside the next pause, as a pupil's event arriving during it would.
-    std::function<void()> duringNextPause;
+    // Runs inside the pump with this number (counting from 1), as a pupil's
+    // event arriving during that pause would.
+    int interruptAtPump = 0;
+    std::function<void()> interruption;
 };
 
 // A new window on a virtual clock, not yet shown.

@@ -1,0 +1,151 @@
+// The edge-length buttons, the hidden size-change button behind them, and the
+// return to the initial screen.
+#include <QSignalSpy>
+
+#include "support/WindowFixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+class EdgeLengthTest : public WindowFixture {
+protected:
+    // The net view with an edge chosen and the face opened.
+    void openTheNetView() {
+        clickOption(0);
+        click(button("Command9"));
+        ASSERT_EQ(scene().netViewState, 1);
+    }
+
+    void expectInitialView() {
+        EXPECT_EQ(box("Text1")->text(), "50");
+        EXPECT_EQ(box("Text2")->text(), "16");
+        EXPECT_EQ(bar("HScroll1")->value(), 50);
+        EXPECT_EQ(bar("VScroll1")->value(), 16);
+        EXPECT_EQ(bar("HScroll5")->value(), 0);
+        EXPECT_EQ(box("Text6")->text(), "0");
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(option(i)->isChecked());
+        EXPECT_FALSE(label("Label5(1)")->isVisible());
+        EXPECT_FALSE(box("Text6")->isVisible());
+        EXPECT_FALSE(bar("HScroll5")->isVisible());
+        EXPECT_FALSE(button("Command9")->isVisible());
+        EXPECT_FALSE(button("Command1")->isVisible());
+        // The closed box with all its letters and no string.
+        EXPECT_EQ(lines().size(), kAxisAndFaceLines);
+        EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+        EXPECT_EQ(scene().ptX[9], scene().ptX[1]);
+        EXPECT_EQ(scene().ptY[9], scene().ptY[1]);
+    }
+
+    std::string caption9() {
+        return button("Command9")->findChild<QLabel*>()->text().toStdString();
+    }
+};
+
+TEST_F(EdgeLengthTest, ButtonsChangeTheirLengthByAHalf) {
+    const struct {
+        const char* button;
+        const char* box;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Command2", "Text3(0)", "3", "3.5"},   {"Command2", "Text3(0)", "3.5", "4"},
+        {"Command4", "Text3(0)", "1", "0.5"},   {"Command4", "Text3(0)", "0.3", "-0.2"},
+        {"Command2", "Text3(0)", "abc", "0.5"}, {"Command5", "Text3(1)", "4", "4.5"},
+        {"Command6", "Text3(1)", "4", "3.5"},   {"Command7", "Text3(2)", "5", "5.5"},
+        {"Command8", "Text3(2)", "５", "4.5"},  {"Command6", "Text3(1)", " 2.5cm", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " on " + c.before);
+        box(c.box)->setText(QString::fromUtf8(c.before));
+        click(button(c.button));
+        EXPECT_EQ(box(c.box)->text(), QString::fromUtf8(c.after));
+        expectInitialView();
+    }
+}
+
+TEST_F(EdgeLengthTest, TheBoxIsRebuiltFromTheNewLengths) {
+    click(button("Command2"));  // AE 3.5
+    click(button("Command8"));  // FG 4.5
+    EXPECT_DOUBLE_EQ(scene().ptZ[1], 3.5 / 4);
+    EXPECT_DOUBLE_EQ(scene().ptX[1], 4.5 / 4);
+    EXPECT_DOUBLE_EQ(scene().ptZ[15], -3.5 / 4 + ((3.5 * 4.5) / (4.5 + 4)) / 2);
+    EXPECT_TRUE(Near(dots()[0].x1, scene().scrX[1]));
+}
+
+TEST_F(EdgeLengthTest, DownIsRefusedAtExactlyAHalf) {
+    clickOption(1);
+    setBar("HScroll5", 20);
+    box("Text3(1)")->setText("0.5");
+    const int before = clears();
+    const auto drawn = canvas().record().size();
+    click(button("Command6"));
+    EXPECT_EQ(box("Text3(1)")->text(), "0.5");
+    EXPECT_EQ(clears(), before);
+    EXPECT_EQ(canvas().record().size(), drawn);
+    EXPECT_TRUE(option(1)->isChecked());
+    EXPECT_EQ(bar("HScroll5")->value(), 20);
+}
+
+TEST_F(EdgeLengthTest, FromTheNetViewTheScreenComesBackButTheSwitchKeepsItsState) {
+    openTheNetView();
+    click(button("Command5"));
+    expectInitialView();
+    EXPECT_EQ(caption9(), "元の視点に戻す");
+    EXPECT_EQ(scene().netViewState, 1);
+}
+
+TEST_F(EdgeLengthTest, AtTheDefaultViewOnlyOneRedrawHappens) {
+    const int before = clears();
+    click(button("Command7"));
+    EXPECT_EQ(clears(), before + 1);
+}
+
+TEST_F(EdgeLengthTest, NestedChangesRedrawOnTheWay) {
+    clickOption(2);
+    setBar("HScroll1", 100);
+    setBar("VScroll1", 70);
+    setBar("HScroll5", 50);
+    QSignalSpy theta(bar("HScroll1"), &QScrollBar::valueChanged);
+    QSignalSpy unfold(bar("HScroll5"), &QScrollBar::valueChanged);
+    const int before = clears();
+    click(button("Command2"));
+    EXPECT_EQ(theta.count(), 1);
+    EXPECT_EQ(unfold.count(), 1);
+    // Theta, phi and the unfold angle each redrew, then the final picture.
+    EXPECT_EQ(clears(), before + 4);
+    expectInitialView();
+}
+
+TEST_F(EdgeLengthTest, ReturnToTheInitialScreenFromTheNetView) {
+    openTheNetView();
+    click(button("Command2"));
+    click(button("Command8"));
+    clickOption(2);
+    click(button("Command9"));  // back to the saved view
+    click(button("Command9"));  // and onto the net of CD
+    ASSERT_EQ(scene().netViewState, 1);
+    box("Text1")->setText("77");
+    const int before = clears();
+    click(button("Command3"));
+    expectInitialView();
+    EXPECT_GT(clears(), before);
+    EXPECT_EQ(box("Text3(0)")->text(), "3");
+    EXPECT_EQ(box("Text3(1)")->text(), "4");
+    EXPECT_EQ(box("Text3(2)")->text(), "5");
+    EXPECT_DOUBLE_EQ(scene().ptZ[1], 0.75);
+    EXPECT_EQ(caption9(), "展開図へ視点切り替え");
+    EXPECT_EQ(scene().netViewState, 0);
+    EXPECT_TRUE(label("Label5(2)")->isVisible());
+    EXPECT_EQ(label("Label5(2)")->text(),
+              QStringLiteral("辺CD上のどこを通りますか？折れ曲がったところをドラッグしてみよう。"));
+}
+
+TEST_F(EdgeLengthTest, ReturnWithEverythingInitialDrawsOnce) {
+    const int before = clears();
+    click(button("Command3"));
+    EXPECT_EQ(clears(), before + 1);
+    expectInitialView();
+}
+
+}  // namespace

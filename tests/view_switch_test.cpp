@@ -1,0 +1,262 @@
+// The animated switch of viewpoint onto the net and back, and the pause that
+// paces it. Sequences run on a virtual clock; one test uses the real one.
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+
+#include "net/ViewSwitch.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Step {
+    char bar;  // 'U' unfold, 'T' theta, 'P' phi
+    int value;
+    bool operator==(const Step& other) const { return bar == other.bar && value == other.value; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Step& step) {
+    return out << step.bar << step.value;
+}
+
+std::vector<Step> Steps(char bar, std::vector<int> values) {
+    std::vector<Step> steps;
+    for (int value : values) steps.push_back({bar, value});
+    return steps;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> values;
+    const int step = to < from ? -1 : 1;
+    for (int v = from; v != to + step; v += step) values.push_back(v);
+    return values;
+}
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const char* const kToNet = "展開図へ視点切り替え";
+const char* const kBack = "元の視点に戻す";
+
+class ViewSwitchTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        const std::pair<const char*, char> bars[] = {
+            {"HScroll5", 'U'}, {"HScroll1", 'T'}, {"VScroll1", 'P'}};
+        for (const auto& [name, tag] : bars) {
+            const char letter = tag;
+            QObject::connect(bar(name), &QScrollBar::valueChanged,
+                             [this, letter](int value) { steps.push_back({letter, value}); });
+        }
+    }
+
+    void switchView() {
+        steps.clear();
+        clock_.waits.clear();
+        click(button("Command9"));
+    }
+
+    std::string caption() { return button("Command9")->findChild<QLabel*>()->text().toStdString(); }
+
+    std::vector<Step> steps;
+};
+
+std::vector<int> Tens(int from) {
+    std::vector<int> values;
+    for (int k = 1; k <= 30; ++k) values.push_back(from + 3 * k);
+    return values;
+}
+
+TEST_F(ViewSwitchTest, FromTheStartViewWithBFAndBack) {
+    clickOption(0);
+    switchView();
+    EXPECT_EQ(steps, Steps('U', Tens(0)) + Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)));
+    EXPECT_EQ(clock_.waits.size(), 31u + 41u + 17u);
+    for (std::uint32_t wait : clock_.waits) EXPECT_EQ(wait, 40u);
+    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(scene().netViewState, 1);
+    EXPECT_EQ(letterText(), "BCFGAE");
+    EXPECT_EQ(routeLines().size(), 2u);
+
+    switchView();
+    EXPECT_EQ(steps, (std::vector<Step>{{'U', 0}, {'T', 50}, {'P', 16}}));
+    EXPECT_TRUE(clock_.waits.empty()) << "no pause on the way back";
+    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(scene().netViewState, 0);
+    EXPECT_EQ(box("Text1")->text(), "50");
+    EXPECT_EQ(box("Text2")->text(), "16");
+    EXPECT_EQ(box("Text6")->text(), "0");
+}
+
+TEST_F(ViewSwitchTest, WithCDTheViewerEndsStraightAbove) {
+    clickOption(2);
+    switchView();
+    EXPECT_EQ(steps, Steps('U', Tens(0)) + Steps('T', Range(51, 90)) + Steps('P', Range(17, 90)));
+    EXPECT_EQ(clock_.waits.size(), 31u + 41u + 75u);
+}
+
+TEST_F(ViewSwitchTest, UnfoldAngleStepsRoundHalvesToEven) {
+    clickOption(1);
+    setBar("HScroll5", 45);
+    switchView();
+    const std::vector<int> unfold = {46, 48, 50, 51, 52, 54, 56, 57, 58, 60, 62, 63, 64, 66, 68,
+                                     69, 70, 72, 74, 75, 76, 78, 80, 81, 82, 84, 86, 87, 88, 90};
+    EXPECT_EQ(steps, Steps('U', unfold) + Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)));
+}
+
+TEST_F(ViewSwitchTest, PhasesAlreadyAtTheirTargetAreSkippedWithoutPausing) {
+    clickOption(0);
+    setBar("HScroll5", 90);
+    setBar("HScroll1", 90);
+    setBar("VScroll1", 0);
+    switchView();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(clock_.waits.empty());
+    EXPECT_EQ(caption(), kBack);
+}
+
+TEST_F(ViewSwitchTest, ThetaAbove90CountsDown) {
+    clickOption(0);
+    setBar("HScroll5", 90);
+    setBar("HScroll1", 150);
+    setBar("VScroll1", 0);
+    switchView();
+    EXPECT_EQ(steps, Steps('T', Range(149, 90)));
+    EXPECT_EQ(clock_.waits.size(), 61u);
+}
+
+TEST_F(ViewSwitchTest, WithNoEdgeChosenOnlyTheViewTurns) {
+    clickOption(0);
+    click(label("Label5(0)"));
+    ASSERT_TRUE(button("Command9")->isVisible());
+    switchView();
+    EXPECT_EQ(steps, Steps('U', Tens(0)) + Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)));
+    EXPECT_EQ(scene().ptX[9], scene().ptX[1]) << "no face moves";
+    EXPECT_EQ(routeLines().size(), 0u);
+    EXPECT_EQ(box("Text6")->text(), "90");
+}
+
+TEST_F(ViewSwitchTest, ChoosingAnEdgeAfterTheSwitchKeepsTheWayBack) {
+    clickOption(0);
+    switchView();
+    clickOption(1);
+    EXPECT_EQ(bar("HScroll5")->value(), 0);
+    EXPECT_EQ(bar("HScroll1")->value(), 90);
+    EXPECT_EQ(caption(), kBack);
+    switchView();
+    EXPECT_EQ(steps, (std::vector<Step>{{'T', 50}, {'P', 16}}));
+    EXPECT_EQ(caption(), kToNet);
+}
+
+TEST_F(ViewSwitchTest, AClickDuringTheAnimationStartsASecondSwitchInsideTheFirst) {
+    clickOption(0);
+    clock_.interruptAtPump = 11;  // the unfold angle stands at 27 then
+    clock_.interruption = [this] { button("Command9")->click(); };
+    switchView();
+    // The inner switch ran to its end first; the outer one then went on with
+    // its own next values.
+    const std::vector<int> inner = {29, 31, 33, 35, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58,
+                                    61, 63, 65, 67, 69, 71, 73, 75, 77, 80, 82, 84, 86, 88, 90};
+    std::vector<int> outerRest;
+    for (int k = 10; k <= 30; ++k) outerRest.push_back(3 * k);
+    const std::vector<Step> expected =
+        Steps('U', {3, 6, 9, 12, 15, 18, 21, 24, 27}) + Steps('U', inner) +
+        Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)) + Steps('U', outerRest) +
+        Steps('T', Range(50, 90)) + Steps('P', Range(16, 0));
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(caption(), kBack);
+    // The way back leads to the angles saved by the inner switch.
+    switchView();
+    EXPECT_EQ(bar("HScroll5")->value(), 27);
+    EXPECT_EQ(bar("HScroll1")->value(), 50);
+    EXPECT_EQ(bar("VScroll1")->value(), 16);
+}
+
+TEST_F(ViewSwitchTest, EventsArrivingDuringAPauseRunAtOnce) {
+    clickOption(0);
+    clock_.interruptAtPump = 45;  // during the turn of theta
+    clock_.interruption = [this] { bar("VScroll1")->setValue(40); };
+    switchView();
+    // The pupil's phi of 40 was drawn; the animation's phi phase started from
+    // the value it saved at the click.
+    const auto at = std::find(steps.begin(), steps.end(), Step{'P', 40});
+    ASSERT_NE(at, steps.end());
+    EXPECT_EQ(at[1].bar, 'T');
+    EXPECT_EQ(steps.back(), (Step{'P', 0}));
+}
+
+TEST_F(ViewSwitchTest, CommandThreeFromTheNetViewStartsAfresh) {
+    clickOption(0);
+    switchView();
+    click(button("Command3"));
+    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(scene().netViewState, 0);
+    EXPECT_FALSE(button("Command9")->isVisible());
+    clickOption(2);
+    EXPECT_TRUE(button("Command9")->isVisible());
+    switchView();
+    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(bar("VScroll1")->value(), 90);
+}
+
+TEST_F(ViewSwitchTest, ClosingTheWindowDuringTheAnimationStopsIt) {
+    clickOption(0);
+    clock_.interruptAtPump = 20;
+    clock_.interruption = [this] { form().close(); };
+    switchView();
+    EXPECT_TRUE(form().closed());
+    EXPECT_EQ(clock_.pumps, 20) << "no pause after the close";
+    EXPECT_EQ(steps.size(), 18u) << "no step after the close";
+    EXPECT_EQ(caption(), kToNet);
+}
+
+class PauseTest : public WindowFixture {};
+
+TEST_F(PauseTest, ZeroReturnsAtOnce) {
+    net::Pause(system(), 0);
+    net::Pause(system(), -5);
+    EXPECT_EQ(clock_.pumps, 0);
+}
+
+TEST_F(PauseTest, WaitsForTheTimeThatRemainsAcrossTheCounterWrap) {
+    clock_.now = 0xFFFFFFF0u;
+    clock_.advancePerPump = 15;
+    net::Pause(system(), 40);
+    EXPECT_EQ(clock_.waits, (std::vector<std::uint32_t>{40, 25, 10}));
+    EXPECT_EQ(clock_.now, 0xFFFFFFF0u + 45u);
+}
+
+TEST(PauseOnTheRealClock, WaitsAndRunsEventsMeanwhile) {
+    toolkit::qt::QtForm1 window;
+    window.show();
+    QCoreApplication::processEvents();
+    bool ran = false;
+    QTimer::singleShot(10, [&ran] { ran = true; });
+    const auto start = std::chrono::steady_clock::now();
+    net::Pause(window.system(), 40);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(40));
+    EXPECT_TRUE(ran);
+}
+
+TEST(PauseOnTheRealClock, ClosingDuringTheGlideEndsItCleanly) {
+    toolkit::qt::QtForm1 window;
+    window.show();
+    QCoreApplication::processEvents();
+    window.findChild<QRadioButton*>("Option1(0)")->click();
+    int stepsAfterClose = 0;
+    QObject::connect(window.findChild<QScrollBar*>("HScroll5"), &QScrollBar::valueChanged,
+                     [&] { stepsAfterClose += window.closed() ? 1 : 0; });
+    QTimer::singleShot(150, &window, [&window] { window.close(); });
+    window.findChild<QPushButton*>("Command9")->click();
+    EXPECT_TRUE(window.closed());
+    EXPECT_EQ(stepsAfterClose, 0);
+    EXPECT_LT(window.findChild<QScrollBar*>("HScroll5")->value(), 90);
+}
+
+}  // namespace
