@@ -39,7 +39,9 @@ std::string LabelText(scene::Edge chosenEdge, bool opened) {
     return "ABCDEFGHAEADHG";
 }
 
-bool FaceOpened(const window::Form1& f) { return scene::LeadingNumber(f.ui.Text6.text()) != 0; }
+bool FaceOpened(const window::Form1& f) {
+    return scene::LeadingNumber(f.ui.Text6.text()) != 0;
+}
 
 void DrawMarkers(window::Form1& f) {
     f.ui.Picture1(1).setPenWidth(8);

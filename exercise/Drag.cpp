@@ -57,7 +57,8 @@ void MoveBendPoint(window::Form1& f, const DragEdge& e) {
     const double edgeOnCanvas =
         Distance2D(s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
     if (edgeOnCanvas == 0) return;
-    const double ratio = Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas;
+    const double ratio =
+        Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas;
     const double halfLength = EdgeLength(f.ui.Text3(e.lengthBox).text()) / 2;
     PointArray& coordinate = s.*e.coordinate;
     coordinate[e.bend] = coordinate[e.base] + halfLength * ratio;
@@ -65,9 +66,13 @@ void MoveBendPoint(window::Form1& f, const DragEdge& e) {
 
 }  // namespace
 
-void Picture1_MouseDown(window::Form1& f, int, int, int, float, float) { f.scene.dragState = 2; }
+void Picture1_MouseDown(window::Form1& f, int, int, int, float, float) {
+    f.scene.dragState = 2;
+}
 
-void Picture1_MouseUp(window::Form1& f, int, int, int, float, float) { f.scene.dragState = 1; }
+void Picture1_MouseUp(window::Form1& f, int, int, int, float, float) {
+    f.scene.dragState = 1;
+}
 
 void Picture1_MouseMove(window::Form1& f, int, int, int, float x, float y) {
     Scene& s = f.scene;

@@ -30,9 +30,12 @@ struct Opening {
 };
 
 const Opening& OpeningOf(Edge edge) {
-    static const Opening kBF{&Scene::ptX, &Scene::ptY, +1, {{kNetA_BF, kA, kB}, {kNetE_BF, kE, kF}}};
-    static const Opening kBC{&Scene::ptY, &Scene::ptZ, -1, {{kNetA_BC, kA, kB}, {kNetD_BC, kD, kC}}};
-    static const Opening kCD{&Scene::ptX, &Scene::ptZ, -1, {{kNetH_CD, kH, kD}, {kNetG_CD, kG, kC}}};
+    static const Opening kBF{
+        &Scene::ptX, &Scene::ptY, +1, {{kNetA_BF, kA, kB}, {kNetE_BF, kE, kF}}};
+    static const Opening kBC{
+        &Scene::ptY, &Scene::ptZ, -1, {{kNetA_BC, kA, kB}, {kNetD_BC, kD, kC}}};
+    static const Opening kCD{
+        &Scene::ptX, &Scene::ptZ, -1, {{kNetH_CD, kH, kD}, {kNetG_CD, kG, kC}}};
     if (edge == Edge::BC) return kBC;
     if (edge == Edge::CD) return kCD;
     return kBF;
@@ -59,7 +62,8 @@ void HScroll5_Change(window::Form1& f) {
     const Edge edge = exercise::ChosenEdge(f);
     if (edge != Edge::None) {
         const Opening& opening = OpeningOf(edge);
-        for (const Turn& turn : opening.corners) TurnCorner(s, opening, turn, opening.sense * alpha);
+        for (const Turn& turn : opening.corners)
+            TurnCorner(s, opening, turn, opening.sense * alpha);
         draw::BeginScene(f);
         draw::DrawSolid(f);
         exercise::DrawRoute(f);

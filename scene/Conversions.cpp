@@ -41,7 +41,9 @@ std::string ToPlainForms(const std::string& text) {
     return plain;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void TrimTrailingZeros(std::string& digits) {
     if (digits.find('.') == std::string::npos) return;
@@ -83,7 +85,8 @@ std::string NumberToText(double value) {
     if (value == 0) return "0";
     // Fifteen significant digits, the precision the pupil can see and type.
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, result.ptr);
     const std::size_t exponentAt = text.find('e');
     if (exponentAt != std::string::npos) {

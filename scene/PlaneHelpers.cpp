@@ -4,9 +4,13 @@
 
 namespace scene {
 
-double MaxOf(double a, double b) { return a >= b ? a : b; }
+double MaxOf(double a, double b) {
+    return a >= b ? a : b;
+}
 
-double MinOf(double a, double b) { return a >= b ? b : a; }
+double MinOf(double a, double b) {
+    return a >= b ? b : a;
+}
 
 double Distance2D(double x1, double y1, double x2, double y2) {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));

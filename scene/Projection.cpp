@@ -24,8 +24,8 @@ void SetViewDirection(Scene& scene, double thetaDegrees, double phiDegrees) {
 }
 
 void ProjectPoint(Scene& scene) {
-    const double t =
-        -(scene.projX * scene.viewDirX + scene.projY * scene.viewDirY + scene.projZ * scene.viewDirZ);
+    const double t = -(scene.projX * scene.viewDirX + scene.projY * scene.viewDirY +
+                       scene.projZ * scene.viewDirZ);
     const double qx = scene.projX + scene.viewDirX * t;
     const double qy = scene.projY + scene.viewDirY * t;
     const double qz = scene.projZ + scene.viewDirZ * t;

@@ -14,11 +14,23 @@ namespace scene {
 // The point numbers of the table.
 enum Point {
     kOrigin = 0,
-    kA = 1, kB = 2, kC = 3, kD = 4, kE = 5, kF = 6, kG = 7, kH = 8,
-    kNetA_BF = 9, kNetE_BF = 10,
-    kNetA_BC = 11, kNetD_BC = 12,
-    kNetH_CD = 13, kNetG_CD = 14,
-    kBendBF = 15, kBendBC = 16, kBendCD = 17,
+    kA = 1,
+    kB = 2,
+    kC = 3,
+    kD = 4,
+    kE = 5,
+    kF = 6,
+    kG = 7,
+    kH = 8,
+    kNetA_BF = 9,
+    kNetE_BF = 10,
+    kNetA_BC = 11,
+    kNetD_BC = 12,
+    kNetH_CD = 13,
+    kNetG_CD = 14,
+    kBendBF = 15,
+    kBendBC = 16,
+    kBendCD = 17,
 };
 
 // An edge length as the box uses it: the leading number of the text, bounded

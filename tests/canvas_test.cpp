@@ -1,11 +1,11 @@
 // The canvas core on its own: user coordinates, the record of the picture,
 // and what it lets through to the raster.
+#include "window/toolkit/Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "window/toolkit/Canvas.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using namespace toolkit;
 
 // A raster that remembers what reached it.
 class RasterProbe : public Canvas {
-public:
+  public:
     DeviceRect area{0, 0, 680, 500};
     std::vector<std::pair<DevicePoint, DevicePoint>> strokes;
     std::vector<DevicePoint> dots;
@@ -21,7 +21,7 @@ public:
     int fills = 0;
     using Canvas::replay;
 
-protected:
+  protected:
     DeviceRect interior() const override { return area; }
     void fillBackground(Rgb) override {
         ++fills;

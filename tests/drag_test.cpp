@@ -8,7 +8,7 @@ namespace {
 using namespace testing_support;
 
 class DragTest : public WindowFixture {
-protected:
+  protected:
     // Seen from theta 0 and phi 0 a point (x, y, z) lies at (y, z) on the
     // canvas, so edge BF of the 3 x 4 x 5 box is the segment x = 1 from
     // y = -0.75 (F) to 0.75 (B), and distances on the canvas are exact.
@@ -80,9 +80,10 @@ TEST_F(DragTest, OneStepDrawsInItsOwnOrder) {
     moveTo(x, y);
     std::string order;
     for (const CanvasOp& op : canvas().record()) {
-        const char kind = op.kind == CanvasOp::Kind::Line  ? 'L'
-                          : op.kind == CanvasOp::Kind::Dot ? (op.colour == Rgb{255, 0, 0} ? 'R' : 'D')
-                                                            : 'T';
+        const char kind = op.kind == CanvasOp::Kind::Line ? 'L'
+                          : op.kind == CanvasOp::Kind::Dot
+                              ? (op.colour == Rgb{255, 0, 0} ? 'R' : 'D')
+                              : 'T';
         if (order.empty() || order.back() != kind) order += kind;
     }
     // Axes and faces, blue dots, red bend-point dot, string, letters on top.

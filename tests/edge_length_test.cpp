@@ -9,7 +9,7 @@ namespace {
 using namespace testing_support;
 
 class EdgeLengthTest : public WindowFixture {
-protected:
+  protected:
     // The net view with an edge chosen and the face opened.
     void openTheNetView() {
         clickOption(0);

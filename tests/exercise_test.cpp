@@ -16,7 +16,7 @@ const char* const kInstructions[3] = {
 };
 
 class ExerciseTest : public WindowFixture {
-protected:
+  protected:
     void expectRouteThrough(int from, int bend, int to) {
         const std::vector<CanvasOp> route = routeLines();
         ASSERT_EQ(route.size(), 2u);
@@ -105,8 +105,10 @@ TEST_F(ExerciseTest, TurningTheViewWritesTheAngleAndRedraws) {
         const char* other;
         const char* otherText;
     } cases[] = {
-        {"HScroll1", 0, "Text1", "Text2", "16"},   {"HScroll1", 180, "Text1", "Text2", "16"},
-        {"VScroll1", 90, "Text2", "Text1", "180"}, {"VScroll1", 0, "Text2", "Text1", "180"},
+        {"HScroll1", 0, "Text1", "Text2", "16"},
+        {"HScroll1", 180, "Text1", "Text2", "16"},
+        {"VScroll1", 90, "Text2", "Text1", "180"},
+        {"VScroll1", 0, "Text2", "Text1", "180"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bar) + " " + std::to_string(c.value));
@@ -157,8 +159,8 @@ TEST_F(ExerciseTest, LettersFollowTheChosenEdgeAndWhetherTheFaceIsOpen) {
         const char* text6;
         const char* letters;
     } cases[] = {
-        {0, "0", "ABCDEFGHAEADHG"}, {0, "", "ABCDEFGHAEADHG"},  {0, "Text6", "ABCDEFGHAEADHG"},
-        {0, "30", "BCFGAE"},        {1, "30", "BCFGAD"},        {2, "30", "ABCDHG"},
+        {0, "0", "ABCDEFGHAEADHG"},   {0, "", "ABCDEFGHAEADHG"},    {0, "Text6", "ABCDEFGHAEADHG"},
+        {0, "30", "BCFGAE"},          {1, "30", "BCFGAD"},          {2, "30", "ABCDHG"},
         {2, "0.0", "ABCDEFGHAEADHG"}, {-1, "30", "ABCDEFGHAEADHG"},
     };
     for (const auto& c : cases) {

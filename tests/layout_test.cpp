@@ -16,26 +16,30 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {"Picture1(1)", 3, 3, 30, 20}, {"HScroll1", 3, 2.3, 30, 0}, {"VScroll1", 2.3, 3, 0, 20},
-    {"Command3", 33.5, 2.3, 0, 0}, {"Label6(0)", 33.5, 7.9, 0, 0}, {"Label6(1)", 33.5, 10.9, 0, 0},
-    {"Label6(2)", 33.5, 13.9, 0, 0}, {"Text3(0)", 33.5, 9, 0, 0}, {"Text3(1)", 33.5, 12, 0, 0},
-    {"Text3(2)", 33.5, 15, 0, 0}, {"Command2", 36, 9, 0, 0}, {"Command4", 36, 9.8, 0, 0},
-    {"Command5", 36, 12, 0, 0}, {"Command6", 36, 12.8, 0, 0}, {"Command7", 36, 15, 0, 0},
-    {"Command8", 36, 15.8, 0, 0}, {"Command1", 33.5, 17, 0, 0}, {"Command9", 33.5, 23.5, 0, 0},
-    {"Label5(0)", 3, 23.5, 0, 0}, {"Label5(1)", 17, 23.5, 0, 0}, {"Label5(2)", 5, 26, 0, 0},
-    {"Option1(0)", 3, 24.5, 0, 0}, {"Option1(1)", 7.5, 24.5, 0, 0}, {"Option1(2)", 12, 24.5, 0, 0},
-    {"Text6", 18, 24.5, 0, 0}, {"HScroll5", 20.5, 24.5, 9.5, 0},
+    {"Picture1(1)", 3, 3, 30, 20},   {"HScroll1", 3, 2.3, 30, 0},
+    {"VScroll1", 2.3, 3, 0, 20},     {"Command3", 33.5, 2.3, 0, 0},
+    {"Label6(0)", 33.5, 7.9, 0, 0},  {"Label6(1)", 33.5, 10.9, 0, 0},
+    {"Label6(2)", 33.5, 13.9, 0, 0}, {"Text3(0)", 33.5, 9, 0, 0},
+    {"Text3(1)", 33.5, 12, 0, 0},    {"Text3(2)", 33.5, 15, 0, 0},
+    {"Command2", 36, 9, 0, 0},       {"Command4", 36, 9.8, 0, 0},
+    {"Command5", 36, 12, 0, 0},      {"Command6", 36, 12.8, 0, 0},
+    {"Command7", 36, 15, 0, 0},      {"Command8", 36, 15.8, 0, 0},
+    {"Command1", 33.5, 17, 0, 0},    {"Command9", 33.5, 23.5, 0, 0},
+    {"Label5(0)", 3, 23.5, 0, 0},    {"Label5(1)", 17, 23.5, 0, 0},
+    {"Label5(2)", 5, 26, 0, 0},      {"Option1(0)", 3, 24.5, 0, 0},
+    {"Option1(1)", 7.5, 24.5, 0, 0}, {"Option1(2)", 12, 24.5, 0, 0},
+    {"Text6", 18, 24.5, 0, 0},       {"HScroll5", 20.5, 24.5, 9.5, 0},
 };
 
 // Controls that stay at their opening place in pixels.
 const struct {
     const char* name;
     QPoint at;
-} kFixed[] = {{"w", {8, 8}},     {"Label2", {0, 40}}, {"Label3", {0, 56}},
+} kFixed[] = {{"w", {8, 8}},       {"Label2", {0, 40}}, {"Label3", {0, 56}},
               {"Label4", {0, 72}}, {"Text1", {16, 56}}, {"Text2", {16, 72}}};
 
 class LayoutTest : public WindowFixture {
-protected:
+  protected:
     void expectLayout() {
         const double unitX = form().width() / 40.0;
         const double unitY = form().height() / 27.0;
@@ -51,7 +55,8 @@ protected:
                 EXPECT_LE(std::abs(place.height() - p.height * unitY), 0.5 + 1e-3);
             }
         }
-        for (const auto& fixed : kFixed) EXPECT_EQ(widget(fixed.name)->pos(), fixed.at) << fixed.name;
+        for (const auto& fixed : kFixed)
+            EXPECT_EQ(widget(fixed.name)->pos(), fixed.at) << fixed.name;
     }
 
     void resizeTo(int width, int height) {
@@ -69,11 +74,13 @@ protected:
         firstR_ = 6.8 * area.height / area.width;
     }
 
-private:
+  private:
     double firstR_ = 0;
 };
 
-TEST_F(LayoutTest, ControlsStandAtTheirWindowUnits) { expectLayout(); }
+TEST_F(LayoutTest, ControlsStandAtTheirWindowUnits) {
+    expectLayout();
+}
 
 TEST_F(LayoutTest, ControlsKeepTheirPlacesRelativeToTheClientAreaOnResize) {
     const QSize sizes[] = {{1000, 800}, {500, 400}, {1442, 596}, {721, 596}};

@@ -20,12 +20,11 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAnyText) {
         const char* text;
         double expected;
     } cases[] = {
-        {"3", 3},          {"3.5", 3.5},      {"  12abc", 12},   {"-2", -2},
-        {"+.5", 0.5},      {"50.5", 50.5},    {"abc", 0},        {"", 0},
-        {".", 0},          {"-", 0},          {"Text6", 0},      {"1e5", 1},
-        {"4.", 4},         {"0.25x", 0.25},   {"1.2.3", 1.2},    {"\t7", 7},
-        {"１２．５", 12.5}, {"－３", -3},       {"　４", 4},       {"−1.5", -1.5},
-        {"３a", 3},        {"+-3", 0},
+        {"3", 3},       {"3.5", 3.5},       {"  12abc", 12}, {"-2", -2},      {"+.5", 0.5},
+        {"50.5", 50.5}, {"abc", 0},         {"", 0},         {".", 0},        {"-", 0},
+        {"Text6", 0},   {"1e5", 1},         {"4.", 4},       {"0.25x", 0.25}, {"1.2.3", 1.2},
+        {"\t7", 7},     {"１２．５", 12.5}, {"－３", -3},    {"　４", 4},     {"−1.5", -1.5},
+        {"３a", 3},     {"+-3", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << c.text;
 }
@@ -40,9 +39,16 @@ TEST(NumberToText, WritesPlainDecimals) {
         double value;
         const char* expected;
     } cases[] = {
-        {3.5, "3.5"}, {4, "4"},       {50, "50"},          {0, "0"},
-        {-0.0, "0"},  {-0.5, "-0.5"}, {0.1 + 0.5, "0.6"},  {180, "180"},
-        {1e20, "100000000000000000000"}, {1.5e-7, "0.00000015"},
+        {3.5, "3.5"},
+        {4, "4"},
+        {50, "50"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.5, "-0.5"},
+        {0.1 + 0.5, "0.6"},
+        {180, "180"},
+        {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.expected) << c.value;
 }
@@ -52,9 +58,10 @@ TEST(RoundToInt16, HalvesGoToTheEvenNeighbourAndTheRangeSaturates) {
         double value;
         std::int16_t expected;
     } cases[] = {
-        {50.5, 50},   {51.5, 52},       {49.4, 49},       {46.5, 46},    {49.5, 50},
-        {52.5, 52},   {-0.5, 0},        {-1.5, -2},       {1e9, 32767},  {-1e9, -32768},
-        {32767.4, 32767}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {50.5, 50},     {51.5, 52},       {49.4, 49},
+        {46.5, 46},     {49.5, 50},       {52.5, 52},
+        {-0.5, 0},      {-1.5, -2},       {1e9, 32767},
+        {-1e9, -32768}, {32767.4, 32767}, {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(RoundToInt16(c.value), c.expected) << c.value;
 }
@@ -86,9 +93,9 @@ TEST(ProjectPoint, ProjectsParallelOntoTheScreenPlane) {
     const struct {
         double theta, phi, x, y, z, screenX, screenY, tolerance;
     } cases[] = {
-        {0, 0, 1, 2, 3, 2, 3, 1e-15},                 // along the x axis: (y, z)
-        {90, 0, 1, 2, 3, -1, 3, 1e-9},                // (-x, z)
-        {0, 90, 1, 2, 3, 2, -1, 1e-9},                // from above: (y, -x)
+        {0, 0, 1, 2, 3, 2, 3, 1e-15},   // along the x axis: (y, z)
+        {90, 0, 1, 2, 3, -1, 3, 1e-9},  // (-x, z)
+        {0, 90, 1, 2, 3, 2, -1, 1e-9},  // from above: (y, -x)
         {50, 16, 1.25, -1, 0.75, -1.600343, 0.710626, 5e-7},
         {50, 16, 3.5, 0, 0, -2.681156, -0.620117, 5e-7},
         {50, 16, 0, 3.5, 0, 2.249757, -0.739027, 5e-7},
@@ -222,12 +229,11 @@ TEST(PlaneHelpers, FootOfPerpendicular) {
     const struct {
         double x0, y0, x1, y1, x2, y2, footX, footY;
     } cases[] = {
-        {1, 1, 0, 0, 2, 0, 1, 0},
-        {1, 0, 0, 0, 1, 1, 0.5, 0.5},
-        {0.3, 0.3, 0, 0, 1, 1, 0.3, 0.3},   // on the line: its own foot
-        {5, 1, 0, 0, 2, 0, 5, 0},           // beyond the second end
-        {-3, -2, 0, 0, 2, 0, -3, 0},        // beyond the first end
-        {2, 7, 1, -1, 1, 3, 1, 7},          // vertical line
+        {1, 1, 0, 0, 2, 0, 1, 0},         {1, 0, 0, 0, 1, 1, 0.5, 0.5},
+        {0.3, 0.3, 0, 0, 1, 1, 0.3, 0.3},  // on the line: its own foot
+        {5, 1, 0, 0, 2, 0, 5, 0},          // beyond the second end
+        {-3, -2, 0, 0, 2, 0, -3, 0},       // beyond the first end
+        {2, 7, 1, -1, 1, 3, 1, 7},         // vertical line
     };
     for (const auto& c : cases) {
         Scene s;

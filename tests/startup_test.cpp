@@ -28,8 +28,7 @@ Point2 Projected(const scene::Scene& s, int point) {
     return {view.screenX, view.screenY};
 }
 
-void ExpectLine(const CanvasOp& op, Point2 from, Point2 to, Rgb colour, int width,
-                PenStyle style) {
+void ExpectLine(const CanvasOp& op, Point2 from, Point2 to, Rgb colour, int width, PenStyle style) {
     EXPECT_EQ(op.kind, CanvasOp::Kind::Line);
     EXPECT_TRUE(Near(op.x1, from.x)) << "x1";
     EXPECT_TRUE(Near(op.y1, from.y)) << "y1";
@@ -85,10 +84,14 @@ TEST_F(StartupTest, ControlsCarryTheirCaptionsAndStartShownOrHidden) {
         const char* caption;
         bool shown;
     } buttons[] = {
-        {"Command3", "初期画面に戻る", true}, {"Command2", "▲", true},
-        {"Command4", "▼", true},             {"Command5", "▲", true},
-        {"Command6", "▼", true},             {"Command7", "▲", true},
-        {"Command8", "▼", true},             {"Command1", "サイズ変更", false},
+        {"Command3", "初期画面に戻る", true},
+        {"Command2", "▲", true},
+        {"Command4", "▼", true},
+        {"Command5", "▲", true},
+        {"Command6", "▼", true},
+        {"Command7", "▲", true},
+        {"Command8", "▼", true},
+        {"Command1", "サイズ変更", false},
         {"Command9", "展開図へ視点切り替え", false},
     };
     for (const auto& c : buttons) {
@@ -126,12 +129,18 @@ TEST_F(StartupTest, FontsAreTheNamedFaces) {
         double points;
         bool bold;
     } cases[] = {
-        {"w", "ＭＳ Ｐゴシック", 14.25, true},      {"Label2", "ＭＳ ゴシック", 12, true},
-        {"Label3", "ＭＳ ゴシック", 12, true},      {"Text1", "ＭＳ Ｐゴシック", 8.25, true},
-        {"Command3", "ＭＳ Ｐゴシック", 9.75, true}, {"Text3(1)", "ＭＳ Ｐゴシック", 20.25, false},
-        {"Label6(2)", "ＭＳ Ｐゴシック", 20.25, false}, {"Command9", "ＭＳ Ｐゴシック", 12, false},
-        {"Option1(1)", "ＭＳ Ｐゴシック", 11.25, false}, {"Label5(0)", "ＭＳ Ｐゴシック", 12, false},
-        {"Text6", "ＭＳ Ｐゴシック", 9.75, false},  {"Command2", "ＭＳ Ｐゴシック", 8.25, false},
+        {"w", "ＭＳ Ｐゴシック", 14.25, true},
+        {"Label2", "ＭＳ ゴシック", 12, true},
+        {"Label3", "ＭＳ ゴシック", 12, true},
+        {"Text1", "ＭＳ Ｐゴシック", 8.25, true},
+        {"Command3", "ＭＳ Ｐゴシック", 9.75, true},
+        {"Text3(1)", "ＭＳ Ｐゴシック", 20.25, false},
+        {"Label6(2)", "ＭＳ Ｐゴシック", 20.25, false},
+        {"Command9", "ＭＳ Ｐゴシック", 12, false},
+        {"Option1(1)", "ＭＳ Ｐゴシック", 11.25, false},
+        {"Label5(0)", "ＭＳ Ｐゴシック", 12, false},
+        {"Text6", "ＭＳ Ｐゴシック", 9.75, false},
+        {"Command2", "ＭＳ Ｐゴシック", 8.25, false},
     };
     for (const auto& c : cases) {
         const QFont font = widget(c.name)->font();
@@ -142,10 +151,10 @@ TEST_F(StartupTest, FontsAreTheNamedFaces) {
 }
 
 TEST_F(StartupTest, FocusMovesThroughTheControlsInOrder) {
-    const char* order[] = {"HScroll1", "Text1",    "Text2",    "VScroll1", "Command3",
-                           "Picture1(1)", "Option1(0)", "Text3(0)", "Text3(1)", "Text3(2)",
-                           "Command2", "Command4", "Command5", "Command6", "Command7",
-                           "Command8"};
+    const char* order[] = {"HScroll1", "Text1",       "Text2",      "VScroll1",
+                           "Command3", "Picture1(1)", "Option1(0)", "Text3(0)",
+                           "Text3(1)", "Text3(2)",    "Command2",   "Command4",
+                           "Command5", "Command6",    "Command7",   "Command8"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget* from = widget(order[i]);
         from->setFocus(Qt::TabFocusReason);
@@ -186,17 +195,17 @@ TEST_F(StartupTest, StartUpPictureIsTheBoxWithAxesDotsAndLetters) {
         int corners[4];
         bool solid;
     } faces[] = {
-        {{1, 2, 3, 4}, true},   {{5, 8, 7, 6}, false},  {{1, 5, 6, 2}, true},
-        {{4, 3, 7, 8}, false},  {{2, 6, 7, 3}, true},   {{1, 4, 8, 5}, false},
-        {{9, 10, 6, 2}, true},  {{11, 2, 3, 12}, true}, {{13, 4, 3, 14}, false},
+        {{1, 2, 3, 4}, true},  {{5, 8, 7, 6}, false},  {{1, 5, 6, 2}, true},
+        {{4, 3, 7, 8}, false}, {{2, 6, 7, 3}, true},   {{1, 4, 8, 5}, false},
+        {{9, 10, 6, 2}, true}, {{11, 2, 3, 12}, true}, {{13, 4, 3, 14}, false},
     };
     for (std::size_t face = 0; face < std::size(faces); ++face) {
         for (int edge = 0; edge < 4; ++edge) {
             SCOPED_TRACE("face " + std::to_string(face + 1) + " edge " + std::to_string(edge));
             const int from = faces[face].corners[edge];
             const int to = faces[face].corners[(edge + 1) % 4];
-            ExpectLine(drawn[9 + 4 * face + edge], Projected(scene(), from),
-                       Projected(scene(), to), {0, 0, 0}, faces[face].solid ? 2 : 1,
+            ExpectLine(drawn[9 + 4 * face + edge], Projected(scene(), from), Projected(scene(), to),
+                       {0, 0, 0}, faces[face].solid ? 2 : 1,
                        faces[face].solid ? PenStyle::Solid : PenStyle::Dotted);
         }
     }
@@ -319,8 +328,11 @@ TEST_F(StartupTest, BadTextsNeverPutANonFiniteCoordinateOnTheCanvas) {
         const char* EF;
         const char* FG;
     } cases[] = {
-        {"0", "0", "0"},   {"abc", "", "5"},  {"3", "-3", "3"},
-        {"-4", "4", "-4"}, {"999999999999999999999999999999", "4", "5"},
+        {"0", "0", "0"},
+        {"abc", "", "5"},
+        {"3", "-3", "3"},
+        {"-4", "4", "-4"},
+        {"999999999999999999999999999999", "4", "5"},
         {"３", "４．５", "ｘ"},
     };
     for (const auto& c : cases) {
@@ -350,8 +362,10 @@ TEST_F(StartupTest, TypedAnglesOutsideTheRangeAreBroughtToItsEnds) {
         const char* phiShown;
     } cases[] = {
         // A scroll bar that takes a new value writes it into its box.
-        {"50.5", "16", 50, 16, "50.5", "16"},    {"51.5", "12abc", 52, 12, "52", "12"},
-        {"abc", "", 0, 0, "0", "0"},             {"500", "-20", 180, 0, "180", "0"},
+        {"50.5", "16", 50, 16, "50.5", "16"},
+        {"51.5", "12abc", 52, 12, "52", "12"},
+        {"abc", "", 0, 0, "0", "0"},
+        {"500", "-20", 180, 0, "180", "0"},
         {"99999999999", "95", 180, 90, "180", "90"},
     };
     for (const auto& c : cases) {

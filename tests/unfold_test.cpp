@@ -14,7 +14,7 @@ struct Position {
 };
 
 class UnfoldTest : public WindowFixture {
-protected:
+  protected:
     void expectAt(const Position& p, double tolerance) {
         EXPECT_NEAR(scene().ptX[p.point], p.x, tolerance) << "point " << p.point;
         EXPECT_NEAR(scene().ptY[p.point], p.y, tolerance) << "point " << p.point;
@@ -91,7 +91,7 @@ TEST_F(UnfoldTest, TheStringGoesUnderTheLettersAndTheAngleIsShownLast) {
     for (std::size_t i = kAxisAndFaceLines; i < record.size(); ++i) {
         const char kind = record[i].kind == CanvasOp::Kind::Line  ? 'L'
                           : record[i].kind == CanvasOp::Kind::Dot ? 'D'
-                                                                   : 'T';
+                                                                  : 'T';
         order += kind;
     }
     // The string, then a dot and (where the net has one) a letter per point.

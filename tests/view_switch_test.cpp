@@ -43,15 +43,16 @@ const char* const kToNet = "展開図へ視点切り替え";
 const char* const kBack = "元の視点に戻す";
 
 class ViewSwitchTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         WindowFixture::SetUp();
         const std::pair<const char*, char> bars[] = {
             {"HScroll5", 'U'}, {"HScroll1", 'T'}, {"VScroll1", 'P'}};
         for (const auto& [name, tag] : bars) {
             const char letter = tag;
-            QObject::connect(bar(name), &QScrollBar::valueChanged,
-                             [this, letter](int value) { steps.push_back({letter, value}); });
+            QObject::connect(bar(name), &QScrollBar::valueChanged, [this, letter](int value) {
+                steps.push_back({letter, value});
+            });
         }
     }
 
@@ -164,10 +165,10 @@ TEST_F(ViewSwitchTest, AClickDuringTheAnimationStartsASecondSwitchInsideTheFirst
                                     61, 63, 65, 67, 69, 71, 73, 75, 77, 80, 82, 84, 86, 88, 90};
     std::vector<int> outerRest;
     for (int k = 10; k <= 30; ++k) outerRest.push_back(3 * k);
-    const std::vector<Step> expected =
-        Steps('U', {3, 6, 9, 12, 15, 18, 21, 24, 27}) + Steps('U', inner) +
-        Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)) + Steps('U', outerRest) +
-        Steps('T', Range(50, 90)) + Steps('P', Range(16, 0));
+    const std::vector<Step> expected = Steps('U', {3, 6, 9, 12, 15, 18, 21, 24, 27}) +
+                                       Steps('U', inner) + Steps('T', Range(51, 90)) +
+                                       Steps('P', Range(15, 0)) + Steps('U', outerRest) +
+                                       Steps('T', Range(50, 90)) + Steps('P', Range(16, 0));
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(caption(), kBack);
     // The way back leads to the angles saved by the inner switch.

@@ -30,11 +30,23 @@ void Command1_Click(Form1& f) {
     EndExercise(f);
 }
 
-void Command2_Click(Form1& f) { Lengthen(f, 0); }
-void Command4_Click(Form1& f) { Shorten(f, 0); }
-void Command5_Click(Form1& f) { Lengthen(f, 1); }
-void Command6_Click(Form1& f) { Shorten(f, 1); }
-void Command7_Click(Form1& f) { Lengthen(f, 2); }
-void Command8_Click(Form1& f) { Shorten(f, 2); }
+void Command2_Click(Form1& f) {
+    Lengthen(f, 0);
+}
+void Command4_Click(Form1& f) {
+    Shorten(f, 0);
+}
+void Command5_Click(Form1& f) {
+    Lengthen(f, 1);
+}
+void Command6_Click(Form1& f) {
+    Shorten(f, 1);
+}
+void Command7_Click(Form1& f) {
+    Lengthen(f, 2);
+}
+void Command8_Click(Form1& f) {
+    Shorten(f, 2);
+}
 
 }  // namespace window

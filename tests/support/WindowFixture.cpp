@@ -6,7 +6,6 @@
 #include <QTest>
 #include <cmath>
 
-
 namespace testing_support {
 
 void VirtualClock::ProcessPendingEvents(std::uint32_t waitMs) {
@@ -40,9 +39,13 @@ QWidget* WindowFixture::widget(const char* name) {
     return found;
 }
 
-QScrollBar* WindowFixture::bar(const char* name) { return qobject_cast<QScrollBar*>(widget(name)); }
+QScrollBar* WindowFixture::bar(const char* name) {
+    return qobject_cast<QScrollBar*>(widget(name));
+}
 
-QLineEdit* WindowFixture::box(const char* name) { return qobject_cast<QLineEdit*>(widget(name)); }
+QLineEdit* WindowFixture::box(const char* name) {
+    return qobject_cast<QLineEdit*>(widget(name));
+}
 
 QRadioButton* WindowFixture::option(int index) {
     const std::string name = "Option1(" + std::to_string(index) + ")";
@@ -53,7 +56,9 @@ QPushButton* WindowFixture::button(const char* name) {
     return qobject_cast<QPushButton*>(widget(name));
 }
 
-QLabel* WindowFixture::label(const char* name) { return qobject_cast<QLabel*>(widget(name)); }
+QLabel* WindowFixture::label(const char* name) {
+    return qobject_cast<QLabel*>(widget(name));
+}
 
 void WindowFixture::click(QWidget* target) {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());

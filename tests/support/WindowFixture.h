@@ -25,7 +25,7 @@ using toolkit::Rgb;
 // A tick counter that moves only when the window waits for events, so timed
 // sequences run at once; the events themselves really run.
 class VirtualClock : public toolkit::EventPump {
-public:
+  public:
     std::uint32_t GetTickCount() override { return now; }
     void ProcessPendingEvents(std::uint32_t waitMs) override;
     bool windowClosed() const override { return window != nullptr && window->closed(); }
@@ -46,7 +46,7 @@ public:
 std::unique_ptr<toolkit::qt::QtForm1> MakeWindow(VirtualClock& clock);
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -86,7 +86,7 @@ protected:
 
     VirtualClock clock_;
 
-private:
+  private:
     void sendMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    QPointF position);
 

@@ -6,7 +6,9 @@ namespace toolkit {
 
 namespace {
 
-bool IsFinite(DevicePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(DevicePoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // Liang-Barsky: cuts the segment to the rectangle; false when nothing of it
 // lies inside. Keeps huge coordinates away from the painter.
@@ -39,7 +41,9 @@ bool ClipToRect(DevicePoint& a, DevicePoint& b, double xMin, double yMin, double
     return true;
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
@@ -48,15 +52,25 @@ void Canvas::SetScale(float left, float top, float right, float bottom) {
     replay();
 }
 
-float Canvas::scaleWidth() const { return static_cast<float>(scale_.scaleWidth(interior())); }
+float Canvas::scaleWidth() const {
+    return static_cast<float>(scale_.scaleWidth(interior()));
+}
 
-float Canvas::scaleHeight() const { return static_cast<float>(scale_.scaleHeight(interior())); }
+float Canvas::scaleHeight() const {
+    return static_cast<float>(scale_.scaleHeight(interior()));
+}
 
-ScreenMapping Canvas::mapping() const { return scale_.mapping(interior()); }
+ScreenMapping Canvas::mapping() const {
+    return scale_.mapping(interior());
+}
 
-DevicePoint Canvas::toDevice(float x, float y) const { return mapping().toDevice(x, y); }
+DevicePoint Canvas::toDevice(float x, float y) const {
+    return mapping().toDevice(x, y);
+}
 
-UserPoint Canvas::fromDevice(double px, double py) const { return mapping().fromDevice(px, py); }
+UserPoint Canvas::fromDevice(double px, double py) const {
+    return mapping().fromDevice(px, py);
+}
 
 void Canvas::Clear() {
     record_.clear();

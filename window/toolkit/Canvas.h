@@ -14,9 +14,7 @@ struct Rgb {
     int r = 0;
     int g = 0;
     int b = 0;
-    bool operator==(const Rgb& other) const {
-        return r == other.r && g == other.g && b == other.b;
-    }
+    bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
     bool operator!=(const Rgb& other) const { return !(*this == other); }
 };
 
@@ -38,7 +36,7 @@ struct CanvasOp {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     void SetScale(float left, float top, float right, float bottom);
@@ -73,7 +71,7 @@ public:
     DevicePoint toDevice(float x, float y) const;
     UserPoint fromDevice(double px, double py) const;
 
-protected:
+  protected:
     // The interior in device-independent pixels of the widget.
     virtual DeviceRect interior() const = 0;
     virtual void fillBackground(Rgb colour) = 0;
@@ -86,7 +84,7 @@ protected:
     // Paints the whole record again, after the raster was lost or resized.
     void replay();
 
-private:
+  private:
     ScreenMapping mapping() const;
     void rasterise(const CanvasOp& op);
 

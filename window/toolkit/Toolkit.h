@@ -15,7 +15,7 @@ namespace toolkit {
 // Place and size in the units of the form's scale (window units once
 // Form_Load has run).
 class Control {
-public:
+  public:
     virtual ~Control() = default;
     virtual void setLeft(float units) = 0;
     virtual void setTop(float units) = 0;
@@ -30,19 +30,19 @@ public:
 };
 
 class Label : public virtual Control {
-public:
+  public:
     virtual void setCaption(const std::string& caption) = 0;
     virtual std::string caption() const = 0;
 };
 
 class CommandButton : public virtual Control {
-public:
+  public:
     virtual void setCaption(const std::string& caption) = 0;
     virtual std::string caption() const = 0;
 };
 
 class TextBox : public virtual Control {
-public:
+  public:
     virtual void setText(const std::string& text) = 0;
     virtual std::string text() const = 0;
 };
@@ -50,7 +50,7 @@ public:
 // Setting a different value runs the Change handler at once, nested in the
 // call; setting the value it already holds runs nothing.
 class ScrollBar : public virtual Control {
-public:
+  public:
     virtual void setValue(std::int16_t value) = 0;
     virtual std::int16_t value() const = 0;
 };
@@ -58,7 +58,7 @@ public:
 // Only the pupil turns an option button on; code only turns it off, which
 // raises no Click.
 class OptionButton : public virtual Control {
-public:
+  public:
     virtual bool value() const = 0;
     virtual void turnOff() = 0;
 };
@@ -67,7 +67,7 @@ class PictureBox : public virtual Control, public Canvas {};
 
 // The client area of the window.
 class Form {
-public:
+  public:
     virtual ~Form() = default;
     virtual void setScaleWidth(float width) = 0;
     virtual void setScaleHeight(float height) = 0;
@@ -79,7 +79,7 @@ public:
 
 // The clock and the event queue, used only by the timed pause.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     // Milliseconds as a 32-bit count that wraps around.
     virtual std::uint32_t GetTickCount() = 0;
@@ -94,13 +94,15 @@ public:
 // as they are named.
 template <typename T>
 class ControlArray {
-public:
+  public:
     ControlArray(int lowerBound, std::vector<T*> items) : lowerBound_(lowerBound), items_(items) {}
-    T& operator()(int index) const { return *items_.at(static_cast<std::size_t>(index - lowerBound_)); }
+    T& operator()(int index) const {
+        return *items_.at(static_cast<std::size_t>(index - lowerBound_));
+    }
     int lowerBound() const { return lowerBound_; }
     int upperBound() const { return lowerBound_ + static_cast<int>(items_.size()) - 1; }
 
-private:
+  private:
     int lowerBound_;
     std::vector<T*> items_;
 };

@@ -26,14 +26,14 @@ struct DeviceRect {
 // grow upward. A rectangle or scale without extent maps everything onto its
 // corner instead of dividing by zero.
 class ScreenMapping {
-public:
+  public:
     ScreenMapping(double left, double top, double width, double height, DeviceRect device)
         : left_(left), top_(top), width_(width), height_(height), device_(device) {}
 
     DevicePoint toDevice(double x, double y) const;
     UserPoint fromDevice(double px, double py) const;
 
-private:
+  private:
     double left_, top_, width_, height_;
     DeviceRect device_;
 };
@@ -41,7 +41,7 @@ private:
 // The scale of a control: device units (pixels) until a user scale is set,
 // then fixed user units that stretch with the control.
 class UserScale {
-public:
+  public:
     void SetScale(double left, double top, double right, double bottom);
     void setScaleWidth(double width, DeviceRect device);
     void setScaleHeight(double height, DeviceRect device);
@@ -51,7 +51,7 @@ public:
     double scaleHeight(DeviceRect device) const { return custom_ ? height_ : device.height; }
     ScreenMapping mapping(DeviceRect device) const;
 
-private:
+  private:
     void becomeCustom(DeviceRect device);
 
     bool custom_ = false;

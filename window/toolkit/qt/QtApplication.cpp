@@ -10,9 +10,9 @@ void PrepareApplication() {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
                                 QStringLiteral("IPA Pゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                               {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("IPAゴシック")});
+    QFont::insertSubstitutions(
+        QStringLiteral("ＭＳ ゴシック"),
+        {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
     QFont::insertSubstitutions(QStringLiteral("HGS創英角ﾎﾟｯﾌﾟ体"),
                                {QStringLiteral("HGSSoeiKakupoptai"), QStringLiteral("MotoyaLMaru"),
                                 QStringLiteral("モトヤLマルベリ3等幅")});

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kBorder = 1;
 
-QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor ToQColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
 
 int ButtonNumber(Qt::MouseButtons buttons) {
     int number = 0;
@@ -28,7 +30,9 @@ int ShiftNumber(Qt::KeyboardModifiers modifiers) {
 }
 
 // The raster covers the interior; device points are relative to the widget.
-QPointF OnRaster(DevicePoint p) { return QPointF(p.x - kBorder, p.y - kBorder); }
+QPointF OnRaster(DevicePoint p) {
+    return QPointF(p.x - kBorder, p.y - kBorder);
+}
 
 }  // namespace
 
@@ -47,8 +51,7 @@ DeviceRect CanvasWidget::interior() const {
 bool CanvasWidget::rasterFits() const {
     const qreal ratio = devicePixelRatioF();
     const DeviceRect area = interior();
-    return raster_.devicePixelRatio() == ratio &&
-           raster_.width() == qRound(area.width * ratio) &&
+    return raster_.devicePixelRatio() == ratio && raster_.width() == qRound(area.width * ratio) &&
            raster_.height() == qRound(area.height * ratio);
 }
 
@@ -134,13 +137,21 @@ void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
     widget_->update();
 }
 
+const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
+    if (name != fontName_ || points != fontSize_) {
+        font_ = QFont(QString::fromStdString(name));
+        if (points > 0) font_.setPointSizeF(points);
+        fontName_ = name;
+        fontSize_ = points;
+    }
+    return font_;
+}
+
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
     QPainter painter(&widget_->raster());
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QString::fromStdString(fontName));
-    if (fontSize > 0) font.setPointSizeF(fontSize);
-    painter.setFont(font);
+    painter.setFont(fontFor(fontName, fontSize));
     painter.setPen(ToQColor(colour));
     const QPointF corner = OnRaster(topLeft);
     painter.drawText(QRectF(corner, QSizeF(1000, 1000)),

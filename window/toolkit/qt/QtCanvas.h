@@ -11,7 +11,7 @@
 namespace toolkit::qt {
 
 class CanvasWidget : public QWidget {
-public:
+  public:
     explicit CanvasWidget(QWidget* parent);
 
     // Button and shift state as numbers (1 left, 2 right, 4 middle; 1 shift,
@@ -24,14 +24,14 @@ public:
     DeviceRect interior() const;
     QImage& raster();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool rasterFits() const;
     void allocateRaster();
 
@@ -39,10 +39,10 @@ private:
 };
 
 class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
-public:
+  public:
     QtPictureBox(CanvasWidget* widget, const FormScale& scale);
 
-protected:
+  protected:
     DeviceRect interior() const override { return widget_->interior(); }
     void fillBackground(Rgb colour) override;
     void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
@@ -50,6 +50,15 @@ protected:
     void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
     void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
                    double fontSize, Rgb colour) override;
+
+  private:
+    const QFont& fontFor(const std::string& name, double points);
+
+    // Looking a face up is slow next to drawing a letter; one redraw writes
+    // fourteen letters in the same face.
+    QFont font_;
+    std::string fontName_;
+    double fontSize_ = -1;
 };
 
 }  // namespace toolkit::qt

@@ -64,8 +64,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         onClick();
 }
 
-WrappingButton::WrappingButton(QWidget* parent)
-    : QPushButton(parent), caption_(new QLabel(this)) {
+WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent), caption_(new QLabel(this)) {
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setWordWrap(true);
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,7 +75,9 @@ void WrappingButton::setCaption(const QString& caption) {
     setAccessibleName(caption);
 }
 
-QString WrappingButton::caption() const { return caption_->text(); }
+QString WrappingButton::caption() const {
+    return caption_->text();
+}
 
 void WrappingButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);

@@ -16,7 +16,7 @@ namespace toolkit::qt {
 
 // The form's user scale over its client area.
 class FormScale {
-public:
+  public:
     explicit FormScale(const QWidget& client) : client_(client) {}
     UserScale& scale() { return scale_; }
     const UserScale& scale() const { return scale_; }
@@ -30,14 +30,14 @@ public:
     float lengthToUnitsX(int pixels) const;
     float lengthToUnitsY(int pixels) const;
 
-private:
+  private:
     const QWidget& client_;
     UserScale scale_;
 };
 
 template <typename Interface, typename Widget>
 class QtControl : public Interface {
-public:
+  public:
     QtControl(Widget* widget, const FormScale& scale) : widget_(widget), scale_(scale) {}
     void setLeft(float units) override { widget_->move(scale_.toPixelsX(units), widget_->y()); }
     void setTop(float units) override { widget_->move(widget_->x(), scale_.toPixelsY(units)); }
@@ -55,50 +55,50 @@ public:
     bool visible() const override { return !widget_->isHidden(); }
     Widget* widget() const { return widget_; }
 
-protected:
+  protected:
     Widget* widget_;
     const FormScale& scale_;
 };
 
 // A label that raises Click, and sizes itself to its text when asked to.
 class ClickableLabel : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class QtLabel : public QtControl<Label, ClickableLabel> {
-public:
+  public:
     QtLabel(ClickableLabel* label, const FormScale& scale, bool sizedToText)
         : QtControl(label, scale), sizedToText_(sizedToText) {}
     void setCaption(const std::string& caption) override;
     std::string caption() const override { return widget_->text().toStdString(); }
 
-private:
+  private:
     bool sizedToText_;
 };
 
 // A push button whose caption wraps onto several lines when the button is
 // narrower than its text.
 class WrappingButton : public QPushButton {
-public:
+  public:
     explicit WrappingButton(QWidget* parent);
     void setCaption(const QString& caption);
     QString caption() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QLabel* caption_;
 };
 
 class QtCommandButton : public QtControl<CommandButton, WrappingButton> {
-public:
+  public:
     using QtControl::QtControl;
     void setCaption(const std::string& caption) override {
         widget_->setCaption(QString::fromStdString(caption));
@@ -107,7 +107,7 @@ public:
 };
 
 class QtTextBox : public QtControl<TextBox, QLineEdit> {
-public:
+  public:
     using QtControl::QtControl;
     void setText(const std::string& text) override {
         widget_->setText(QString::fromStdString(text));
@@ -116,14 +116,14 @@ public:
 };
 
 class QtScrollBar : public QtControl<ScrollBar, QScrollBar> {
-public:
+  public:
     using QtControl::QtControl;
     void setValue(std::int16_t value) override { widget_->setValue(value); }
     std::int16_t value() const override { return static_cast<std::int16_t>(widget_->value()); }
 };
 
 class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
-public:
+  public:
     using QtControl::QtControl;
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;

@@ -44,7 +44,9 @@ void SetColours(QWidget& widget, QColor background, QColor text = QColor()) {
 
 }  // namespace
 
-QtEventPump::QtEventPump(const QtForm1& window) : window_(window) { clock_.start(); }
+QtEventPump::QtEventPump(const QtForm1& window) : window_(window) {
+    clock_.start();
+}
 
 std::uint32_t QtEventPump::GetTickCount() {
     return static_cast<std::uint32_t>(clock_.elapsed());
@@ -66,7 +68,9 @@ void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
     loop.exec();
 }
 
-bool QtEventPump::windowClosed() const { return window_.closed(); }
+bool QtEventPump::windowClosed() const {
+    return window_.closed();
+}
 
 QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
     if (pump == nullptr) {
@@ -81,8 +85,9 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
     SetColours(*this, QColor(255, 224, 192));
     setGeometry(182, 167, 721, 596);
 
-    QtLabel& w = addLabel("w", "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい",
-                          {8, 8, 677, 19}, true);
+    QtLabel& w =
+        addLabel("w", "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい",
+                 {8, 8, 677, 19}, true);
     w.widget()->setFont(WindowFont(kPGothic, 14.25, true));
     w.widget()->setAlignment(Qt::AlignCenter);
     w.widget()->adjustSize();
@@ -127,9 +132,8 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
         label.widget()->adjustSize();
         SetColours(*label.widget(), QColor(255, 224, 192));
         label6.push_back(&label);
-        QtTextBox& box =
-            addTextBox(("Text3" + index).c_str(), lengthTexts[i], {584, 168 + 72 * i, 49, 33},
-                       Qt::AlignCenter);
+        QtTextBox& box = addTextBox(("Text3" + index).c_str(), lengthTexts[i],
+                                    {584, 168 + 72 * i, 49, 33}, Qt::AlignCenter);
         box.widget()->setFont(WindowFont(kPGothic, 20.25));
         text3.push_back(&box);
     }
@@ -166,8 +170,7 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
     for (int i = 0; i < 3; ++i) {
         QtLabel& hint = addLabel(hintNames[i], hintCaptions[i], hintPlaces[i], true);
         hint.widget()->setFont(WindowFont(kPGothic, 12));
-        SetColours(*hint.widget(), QColor(255, 255, 192),
-                   i == 2 ? QColor(255, 0, 0) : QColor());
+        SetColours(*hint.widget(), QColor(255, 255, 192), i == 2 ? QColor(255, 0, 0) : QColor());
         hint.widget()->adjustSize();
         hint.setVisible(i == 0);
         label5.push_back(&hint);
@@ -221,9 +224,9 @@ ClickableLabel* QtForm1::makeLabel(const char* name, const char* caption, QRect 
     return label;
 }
 
-QtLabel& QtForm1::addLabel(const char* name, const char* caption, QRect opening,
-                           bool sizedToText) {
-    auto control = std::make_unique<QtLabel>(makeLabel(name, caption, opening), scale_, sizedToText);
+QtLabel& QtForm1::addLabel(const char* name, const char* caption, QRect opening, bool sizedToText) {
+    auto control =
+        std::make_unique<QtLabel>(makeLabel(name, caption, opening), scale_, sizedToText);
     QtLabel& label = *control;
     controls_.push_back(std::move(control));
     return label;
@@ -303,8 +306,10 @@ void QtForm1::connectHandlers() {
     auto button = [](toolkit::CommandButton& control) {
         return static_cast<QtCommandButton&>(control).widget();
     };
-    connect(bar(ui.HScroll1), &QScrollBar::valueChanged, this, [&f] { window::HScroll1_Change(f); });
-    connect(bar(ui.VScroll1), &QScrollBar::valueChanged, this, [&f] { window::VScroll1_Change(f); });
+    connect(bar(ui.HScroll1), &QScrollBar::valueChanged, this,
+            [&f] { window::HScroll1_Change(f); });
+    connect(bar(ui.VScroll1), &QScrollBar::valueChanged, this,
+            [&f] { window::VScroll1_Change(f); });
     connect(bar(ui.HScroll5), &QScrollBar::valueChanged, this, [&f] { net::HScroll5_Change(f); });
 
     const std::pair<toolkit::CommandButton*, void (*)(window::Form1&)> clicks[] = {
@@ -345,11 +350,11 @@ void QtForm1::connectHandlers() {
 }
 
 void QtForm1::setFocusOrder() {
-    const char* order[] = {"HScroll1",  "Text1",     "Text2",     "VScroll1",  "Text6",
-                           "HScroll5",  "Command3",  "Picture1(1)", "Option1(0)", "Option1(1)",
-                           "Option1(2)", "Text3(0)", "Text3(1)",  "Text3(2)",  "Command1",
-                           "Command2",  "Command4",  "Command5",  "Command6",  "Command7",
-                           "Command8",  "Command9"};
+    const char* order[] = {"HScroll1",   "Text1",    "Text2",       "VScroll1",   "Text6",
+                           "HScroll5",   "Command3", "Picture1(1)", "Option1(0)", "Option1(1)",
+                           "Option1(2)", "Text3(0)", "Text3(1)",    "Text3(2)",   "Command1",
+                           "Command2",   "Command4", "Command5",    "Command6",   "Command7",
+                           "Command8",   "Command9"};
     QWidget* previous = nullptr;
     for (const char* name : order) {
         QWidget* next = findChild<QWidget*>(QString::fromUtf8(name));
@@ -359,7 +364,9 @@ void QtForm1::setFocusOrder() {
     findChild<QWidget*>(QStringLiteral("HScroll1"))->setFocus();
 }
 
-void QtForm1::setScaleWidth(float width) { scale_.scale().setScaleWidth(width, scale_.client()); }
+void QtForm1::setScaleWidth(float width) {
+    scale_.scale().setScaleWidth(width, scale_.client());
+}
 
 void QtForm1::setScaleHeight(float height) {
     scale_.scale().setScaleHeight(height, scale_.client());
@@ -377,7 +384,9 @@ void QtForm1::SetScale(float left, float top, float right, float bottom) {
     scale_.scale().SetScale(left, top, right, bottom);
 }
 
-void QtForm1::Repaint() { repaint(); }
+void QtForm1::Repaint() {
+    repaint();
+}
 
 void QtForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -17,19 +17,19 @@ class QtForm1;
 
 // The real clock and event queue.
 class QtEventPump : public EventPump {
-public:
+  public:
     explicit QtEventPump(const QtForm1& window);
     std::uint32_t GetTickCount() override;
     void ProcessPendingEvents(std::uint32_t waitMs) override;
     bool windowClosed() const override;
 
-private:
+  private:
     const QtForm1& window_;
     QElapsedTimer clock_;
 };
 
 class QtForm1 : public QWidget, public Form {
-public:
+  public:
     // Without a pump of its own the window uses the real clock and queue.
     explicit QtForm1(EventPump* pump = nullptr);
     ~QtForm1() override;
@@ -45,19 +45,19 @@ public:
     window::Form1& system() { return *system_; }
     QtPictureBox& canvas() { return *canvas_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     ClickableLabel* makeLabel(const char* name, const char* caption, QRect opening);
     QtLabel& addLabel(const char* name, const char* caption, QRect opening, bool sizedToText);
     QtTextBox& addTextBox(const char* name, const char* text, QRect opening,
                           Qt::Alignment alignment);
-    QtScrollBar& addScrollBar(const char* name, Qt::Orientation orientation, int maximum,
-                              int value, QRect opening);
+    QtScrollBar& addScrollBar(const char* name, Qt::Orientation orientation, int maximum, int value,
+                              QRect opening);
     QtCommandButton& addButton(const char* name, const char* caption, QRect opening);
     QtOptionButton& addOption(const char* name, const char* caption, QRect opening,
                               QColor textColour);

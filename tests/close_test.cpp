@@ -1,0 +1,50 @@
+// Closing the window in the middle of the glide onto the net ends the program
+// as a pupil would see it end: the event loop returns, no step follows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <chrono>
+
+#include "window/toolkit/qt/QtApplication.h"
+#include "window/toolkit/qt/QtForm1.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "close_test";
+char* argv[] = {name, nullptr};
+
+TEST(ClosingTheWindow, DuringTheGlideEndsTheProgramCleanly) {
+    QApplication application(argc, argv);
+    toolkit::qt::PrepareApplication();
+    auto window = std::make_unique<toolkit::qt::QtForm1>();
+    window->show();
+    window->findChild<QRadioButton*>("Option1(0)")->click();
+
+    int stepsAfterClose = 0;
+    for (const char* bar : {"HScroll5", "HScroll1", "VScroll1"}) {
+        QObject::connect(window->findChild<QScrollBar*>(bar), &QScrollBar::valueChanged,
+                         [&] { stepsAfterClose += window->closed() ? 1 : 0; });
+    }
+    QTimer::singleShot(0, window.get(),
+                       [&] { window->findChild<QPushButton*>("Command9")->click(); });
+    QTimer::singleShot(300, window.get(), [&] { window->close(); });
+
+    const auto start = std::chrono::steady_clock::now();
+    const int exitCode = application.exec();
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(window->closed());
+    EXPECT_EQ(stepsAfterClose, 0);
+    // The whole glide would take more than 3.5 seconds.
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_LT(window->findChild<QScrollBar*>("HScroll5")->value(), 90);
+    window.reset();
+}
+
+}  // namespace
