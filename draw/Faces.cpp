@@ -47,6 +47,21 @@ void DrawFaces(window::Form1& f, const FaceCorners (&faces)[N]) {
 
 }  // namespace
 
+double StorePlaneFacing(Scene& s, int slot, int p1, int p2, int p3) {
+    s.edgeUX[slot] = s.ptX[p1] - s.ptX[p3];
+    s.edgeUY[slot] = s.ptY[p1] - s.ptY[p3];
+    s.edgeUZ[slot] = s.ptZ[p1] - s.ptZ[p3];
+    s.edgeVX[slot] = s.ptX[p2] - s.ptX[p3];
+    s.edgeVY[slot] = s.ptY[p2] - s.ptY[p3];
+    s.edgeVZ[slot] = s.ptZ[p2] - s.ptZ[p3];
+    s.normalX[slot] = s.edgeUY[slot] * s.edgeVZ[slot] - s.edgeUZ[slot] * s.edgeVY[slot];
+    s.normalY[slot] = s.edgeUZ[slot] * s.edgeVX[slot] - s.edgeUX[slot] * s.edgeVZ[slot];
+    s.normalZ[slot] = s.edgeUX[slot] * s.edgeVY[slot] - s.edgeUY[slot] * s.edgeVX[slot];
+    s.facing[slot] =
+        s.normalX[slot] * s.viewDirX + s.normalY[slot] * s.viewDirY + s.normalZ[slot] * s.viewDirZ;
+    return s.facing[slot];
+}
+
 void DrawSolid(window::Form1& f) {
     Scene& s = f.scene;
     for (int i = 0; i <= 17; ++i) {
@@ -72,22 +87,12 @@ void DrawFace(window::Form1& f, int canvasIndex) {
     const int p3 = s.faceP3;
     const int p4 = static_cast<int>(std::lround(s.faceP4));
 
-    s.edgeUX[slot] = s.ptX[p1] - s.ptX[p3];
-    s.edgeUY[slot] = s.ptY[p1] - s.ptY[p3];
-    s.edgeUZ[slot] = s.ptZ[p1] - s.ptZ[p3];
-    s.edgeVX[slot] = s.ptX[p2] - s.ptX[p3];
-    s.edgeVY[slot] = s.ptY[p2] - s.ptY[p3];
-    s.edgeVZ[slot] = s.ptZ[p2] - s.ptZ[p3];
-    s.normalX[slot] = s.edgeUY[slot] * s.edgeVZ[slot] - s.edgeUZ[slot] * s.edgeVY[slot];
-    s.normalY[slot] = s.edgeUZ[slot] * s.edgeVX[slot] - s.edgeUX[slot] * s.edgeVZ[slot];
-    s.normalZ[slot] = s.edgeUX[slot] * s.edgeVY[slot] - s.edgeUY[slot] * s.edgeVX[slot];
-    s.facing[slot] =
-        s.normalX[slot] * s.viewDirX + s.normalY[slot] * s.viewDirY + s.normalZ[slot] * s.viewDirZ;
+    const double facing = StorePlaneFacing(s, slot, p1, p2, p3);
 
     toolkit::Canvas& canvas = f.ui.Picture1(canvasIndex);
     canvas.setPenWidth(1);
     canvas.setPenStyle(toolkit::PenStyle::Dotted);
-    if (s.facing[slot] >= 0) {
+    if (facing >= 0) {
         canvas.setPenStyle(toolkit::PenStyle::Solid);
         canvas.setPenWidth(2);
     }

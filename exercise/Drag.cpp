@@ -33,21 +33,16 @@ const DragEdge& DragEdgeOf(Edge edge) {
     return kBF;
 }
 
+// Onto the stretch between the two ends: the nearer end when beyond it.
+double ClampBetween(double value, double end1, double end2) {
+    if (value > MaxOf(end1, end2)) return MaxOf(end1, end2);
+    if (value < MinOf(end1, end2)) return MinOf(end1, end2);
+    return value;
+}
+
 void ClampFootToEdge(Scene& s, const DragEdge& e) {
-    const double xMax = MaxOf(s.scrX[e.end1], s.scrX[e.end2]);
-    const double xMin = MinOf(s.scrX[e.end1], s.scrX[e.end2]);
-    if (s.footX > xMax) {
-        s.footX = xMax;
-    } else if (s.footX < xMin) {
-        s.footX = xMin;
-    }
-    const double yMax = MaxOf(s.scrY[e.end1], s.scrY[e.end2]);
-    const double yMin = MinOf(s.scrY[e.end1], s.scrY[e.end2]);
-    if (s.footY > yMax) {
-        s.footY = yMax;
-    } else if (s.footY < yMin) {
-        s.footY = yMin;
-    }
+    s.footX = ClampBetween(s.footX, s.scrX[e.end1], s.scrX[e.end2]);
+    s.footY = ClampBetween(s.footY, s.scrY[e.end1], s.scrY[e.end2]);
 }
 
 // An edge seen end-on has no length on the canvas and gives no ratio: the
