@@ -106,6 +106,19 @@ TEST_F(LayoutTest, CanvasCoordinateSystemOfTheFirstLayout) {
     EXPECT_NEAR(pixelOf(1, 0).x() - origin.x(), origin.y() - pixelOf(0, 1).y(), 1e-3);
 }
 
+TEST_F(LayoutTest, TheRasterHasAPixelForEveryDevicePixel) {
+    const qreal ratio = canvasWidget()->devicePixelRatioF();
+    const QImage& raster = canvas().widget()->raster();
+    EXPECT_EQ(raster.devicePixelRatio(), ratio);
+    EXPECT_EQ(raster.width(), qRound((canvasWidget()->width() - 2) * ratio));
+    EXPECT_EQ(raster.height(), qRound((canvasWidget()->height() - 2) * ratio));
+    // A solid 2-pixel face edge covers its middle pixel fully at any ratio.
+    const QPointF b = pixelOf(scene().scrX[2], scene().scrY[2]);
+    const QPointF f = pixelOf(scene().scrX[6], scene().scrY[6]);
+    const QPointF middle = (b + f) / 2 - QPointF(1, 1);
+    EXPECT_EQ(raster.pixelColor((middle * ratio).toPoint()), QColor(0, 0, 0));
+}
+
 TEST_F(LayoutTest, ResizeKeepsRSoTheUnitsStretch) {
     resizeTo(1442, 596);
     EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
@@ -136,7 +149,8 @@ TEST_F(LayoutTest, AWindowShrunkToNothingComesBackWhole) {
     EXPECT_EQ(lines().size(), kAxisAndFaceLines);
     const QImage shown = canvasWidget()->grab().toImage();
     const QPointF g = pixelOf(scene().scrX[7], scene().scrY[7]);
-    EXPECT_EQ(shown.pixelColor(g.toPoint()), QColor(0, 0, 255)) << "the dot at G";
+    EXPECT_EQ(shown.pixelColor((g * shown.devicePixelRatio()).toPoint()), QColor(0, 0, 255))
+        << "the dot at G";
 }
 
 TEST_F(LayoutTest, ResizeClosesTheFaceAndPutsTheBendPointBack) {

@@ -150,6 +150,32 @@ TEST_F(StartupTest, FontsAreTheNamedFaces) {
     }
 }
 
+TEST_F(StartupTest, ControlsCarryTheirColours) {
+    const struct {
+        const char* name;
+        QColor background;
+        QColor text;  // invalid: the style's own
+    } cases[] = {
+        {"w", {255, 192, 192}, {}},
+        {"Label2", {255, 128, 128}, {}},
+        {"Label3", {255, 128, 0}, {}},
+        {"Label6(1)", {255, 224, 192}, {}},
+        {"Label5(0)", {255, 255, 192}, {}},
+        {"Label5(2)", {255, 255, 192}, {255, 0, 0}},
+        {"Option1(0)", {255, 255, 192}, {0, 0, 255}},
+        {"Option1(1)", {255, 255, 192}, {0, 64, 0}},
+        {"Option1(2)", {255, 255, 192}, {255, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        QWidget* found = widget(c.name);
+        EXPECT_TRUE(found->autoFillBackground()) << c.name;
+        EXPECT_EQ(found->palette().color(found->backgroundRole()), c.background) << c.name;
+        if (c.text.isValid()) {
+            EXPECT_EQ(found->palette().color(found->foregroundRole()), c.text) << c.name;
+        }
+    }
+}
+
 TEST_F(StartupTest, FocusMovesThroughTheControlsInOrder) {
     const char* order[] = {"HScroll1", "Text1",       "Text2",      "VScroll1",
                            "Command3", "Picture1(1)", "Option1(0)", "Text3(0)",
