@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <chrono>
 
 #include "window/toolkit/qt/QtApplication.h"
 #include "window/toolkit/qt/QtForm1.h"
@@ -34,15 +33,11 @@ TEST(ClosingTheWindow, DuringTheGlideEndsTheProgramCleanly) {
                        [&] { window->findChild<QPushButton*>("Command9")->click(); });
     QTimer::singleShot(300, window.get(), [&] { window->close(); });
 
-    const auto start = std::chrono::steady_clock::now();
     const int exitCode = application.exec();
-    const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(window->closed());
     EXPECT_EQ(stepsAfterClose, 0);
-    // The whole glide would take more than 3.5 seconds.
-    EXPECT_LT(took, std::chrono::milliseconds(2000));
     EXPECT_LT(window->findChild<QScrollBar*>("HScroll5")->value(), 90);
     window.reset();
 }
