@@ -50,19 +50,13 @@ class Canvas {
     void DrawText(const std::string& text);
 
     void setPenColour(Rgb colour) { penColour_ = colour; }
-    Rgb penColour() const { return penColour_; }
     void setPenWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
-    int penWidth() const { return penWidth_; }
     void setPenStyle(PenStyle style) { penStyle_ = style; }
-    PenStyle penStyle() const { return penStyle_; }
     void setFontName(const std::string& name) { fontName_ = name; }
-    const std::string& fontName() const { return fontName_; }
     void setFontSize(double points) { fontSize_ = points; }
-    double fontSize() const { return fontSize_; }
     void setTextX(float x) { textX_ = x; }
     void setTextY(float y) { textY_ = y; }
     void setBackColour(Rgb colour) { backColour_ = colour; }
-    Rgb backColour() const { return backColour_; }
 
     const std::vector<CanvasOp>& record() const { return record_; }
     // How many pictures were begun with Clear: one per full redraw.

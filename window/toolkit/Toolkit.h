@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,6 @@ class Control {
     virtual void setTop(float units) = 0;
     virtual void setWidth(float units) = 0;
     virtual void setHeight(float units) = 0;
-    virtual float left() const = 0;
-    virtual float top() const = 0;
-    virtual float width() const = 0;
-    virtual float height() const = 0;
     virtual void setVisible(bool shown) = 0;
     virtual bool visible() const = 0;
 };
@@ -99,8 +94,6 @@ class ControlArray {
     T& operator()(int index) const {
         return *items_.at(static_cast<std::size_t>(index - lowerBound_));
     }
-    int lowerBound() const { return lowerBound_; }
-    int upperBound() const { return lowerBound_ + static_cast<int>(items_.size()) - 1; }
 
   private:
     int lowerBound_;

@@ -39,24 +39,6 @@ int FormScale::lengthToPixelsY(float units) const {
     return ToWholePixels(height == 0 ? 0 : units / height * client().height);
 }
 
-float FormScale::toUnitsX(int pixels) const {
-    return static_cast<float>(scale_.mapping(client()).fromDevice(pixels, 0).x);
-}
-
-float FormScale::toUnitsY(int pixels) const {
-    return static_cast<float>(scale_.mapping(client()).fromDevice(0, pixels).y);
-}
-
-float FormScale::lengthToUnitsX(int pixels) const {
-    const double width = client().width;
-    return static_cast<float>(width == 0 ? 0 : pixels / width * scale_.scaleWidth(client()));
-}
-
-float FormScale::lengthToUnitsY(int pixels) const {
-    const double height = client().height;
-    return static_cast<float>(height == 0 ? 0 : pixels / height * scale_.scaleHeight(client()));
-}
-
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -91,7 +73,7 @@ void WrappingButton::changeEvent(QEvent* event) {
 
 void QtLabel::setCaption(const std::string& caption) {
     widget_->setText(QString::fromStdString(caption));
-    if (sizedToText_) widget_->adjustSize();
+    widget_->adjustSize();
 }
 
 // An exclusive group refuses to have none of its buttons on; the exclusivity

@@ -25,10 +25,6 @@ class FormScale {
     int toPixelsY(float units) const;
     int lengthToPixelsX(float units) const;
     int lengthToPixelsY(float units) const;
-    float toUnitsX(int pixels) const;
-    float toUnitsY(int pixels) const;
-    float lengthToUnitsX(int pixels) const;
-    float lengthToUnitsY(int pixels) const;
 
   private:
     const QWidget& client_;
@@ -47,10 +43,6 @@ class QtControl : public Interface {
     void setHeight(float units) override {
         widget_->resize(widget_->width(), scale_.lengthToPixelsY(units));
     }
-    float left() const override { return scale_.toUnitsX(widget_->x()); }
-    float top() const override { return scale_.toUnitsY(widget_->y()); }
-    float width() const override { return scale_.lengthToUnitsX(widget_->width()); }
-    float height() const override { return scale_.lengthToUnitsY(widget_->height()); }
     void setVisible(bool shown) override { widget_->setVisible(shown); }
     bool visible() const override { return !widget_->isHidden(); }
     Widget* widget() const { return widget_; }
@@ -60,7 +52,7 @@ class QtControl : public Interface {
     const FormScale& scale_;
 };
 
-// A label that raises Click, and sizes itself to its text when asked to.
+// A label that raises Click.
 class ClickableLabel : public QLabel {
   public:
     using QLabel::QLabel;
@@ -72,13 +64,10 @@ class ClickableLabel : public QLabel {
 
 class QtLabel : public QtControl<Label, ClickableLabel> {
   public:
-    QtLabel(ClickableLabel* label, const FormScale& scale, bool sizedToText)
-        : QtControl(label, scale), sizedToText_(sizedToText) {}
+    using QtControl::QtControl;
+    // The label keeps its size to its text.
     void setCaption(const std::string& caption) override;
     std::string caption() const override { return widget_->text().toStdString(); }
-
-  private:
-    bool sizedToText_;
 };
 
 // A push button whose caption wraps onto several lines when the button is

@@ -23,6 +23,32 @@ namespace {
 const char* const kPGothic = "ＭＳ Ｐゴシック";
 const char* const kGothic = "ＭＳ ゴシック";
 
+}  // namespace
+
+// The window's controls with their look as the window opens; the places are
+// pixels of the client area. Labels size themselves to their text.
+enum class ControlKind { Label, TextBox, HScrollBar, VScrollBar, Button, Option, Canvas };
+
+struct ControlDefinition {
+    const char* name;
+    ControlKind kind;
+    const char* caption;  // caption or text
+    QRect opening;
+    const char* face = kPGothic;
+    double points = 8.25;
+    bool bold = false;
+    QColor background{};  // invalid: the style's own colours
+    QColor text{};
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool shown = true;
+    int maximum = 0;
+    int value = 0;
+};
+
+namespace {
+
+using Kind = ControlKind;
+
 QFont WindowFont(const char* face, double points, bool bold = false) {
     QFont font(QString::fromUtf8(face));
     font.setPointSizeF(points);
@@ -41,6 +67,186 @@ void SetColours(QWidget& widget, QColor background, QColor text = QColor()) {
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
+
+const QColor kHintBackground(255, 255, 192);
+
+const ControlDefinition kControls[] = {
+    {.name = "w",
+     .kind = Kind::Label,
+     .caption = "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい",
+     .opening = {8, 8, 677, 19},
+     .points = 14.25,
+     .bold = true,
+     .background = {255, 192, 192},
+     .alignment = Qt::AlignCenter},
+    {.name = "Label2",
+     .kind = Kind::Label,
+     .caption = "視点切替",
+     .opening = {0, 40, 68, 16},
+     .face = kGothic,
+     .points = 12,
+     .bold = true,
+     .background = {255, 128, 128}},
+    {.name = "Label3",
+     .kind = Kind::Label,
+     .caption = "θ",
+     .opening = {0, 56, 17, 16},
+     .face = kGothic,
+     .points = 12,
+     .bold = true,
+     .background = {255, 128, 0}},
+    {.name = "Label4",
+     .kind = Kind::Label,
+     .caption = "φ",
+     .opening = {0, 72, 17, 16},
+     .face = kGothic,
+     .points = 12,
+     .bold = true,
+     .background = {255, 128, 0}},
+    {.name = "Text1",
+     .kind = Kind::TextBox,
+     .caption = "50",
+     .opening = {16, 56, 25, 16},
+     .bold = true,
+     .alignment = Qt::AlignRight},
+    {.name = "Text2",
+     .kind = Kind::TextBox,
+     .caption = "16",
+     .opening = {16, 72, 25, 16},
+     .bold = true,
+     .alignment = Qt::AlignRight},
+    {.name = "HScroll1",
+     .kind = Kind::HScrollBar,
+     .caption = "",
+     .opening = {64, 56, 513, 17},
+     .maximum = 180,
+     .value = 25},
+    {.name = "VScroll1",
+     .kind = Kind::VScrollBar,
+     .caption = "",
+     .opening = {48, 72, 17, 401},
+     .maximum = 90},
+    {.name = "Picture1(1)",
+     .kind = Kind::Canvas,
+     .caption = "",
+     .opening = {64, 72, 513, 401},
+     .points = 9},
+    {.name = "Command3",
+     .kind = Kind::Button,
+     .caption = "初期画面に戻る",
+     .opening = {584, 56, 73, 81},
+     .points = 9.75,
+     .bold = true},
+    {.name = "Label6(0)",
+     .kind = Kind::Label,
+     .caption = "AE=",
+     .opening = {584, 144, 46, 27},
+     .points = 20.25,
+     .background = {255, 224, 192}},
+    {.name = "Text3(0)",
+     .kind = Kind::TextBox,
+     .caption = "3",
+     .opening = {584, 168, 49, 33},
+     .points = 20.25,
+     .alignment = Qt::AlignCenter},
+    {.name = "Label6(1)",
+     .kind = Kind::Label,
+     .caption = "EF=",
+     .opening = {584, 216, 44, 27},
+     .points = 20.25,
+     .background = {255, 224, 192}},
+    {.name = "Text3(1)",
+     .kind = Kind::TextBox,
+     .caption = "4",
+     .opening = {584, 240, 49, 33},
+     .points = 20.25,
+     .alignment = Qt::AlignCenter},
+    {.name = "Label6(2)",
+     .kind = Kind::Label,
+     .caption = "FG=",
+     .opening = {584, 288, 47, 27},
+     .points = 20.25,
+     .background = {255, 224, 192}},
+    {.name = "Text3(2)",
+     .kind = Kind::TextBox,
+     .caption = "5",
+     .opening = {584, 312, 49, 33},
+     .points = 20.25,
+     .alignment = Qt::AlignCenter},
+    {.name = "Command2", .kind = Kind::Button, .caption = "▲", .opening = {632, 168, 25, 17}},
+    {.name = "Command4", .kind = Kind::Button, .caption = "▼", .opening = {632, 184, 25, 17}},
+    {.name = "Command5", .kind = Kind::Button, .caption = "▲", .opening = {632, 240, 25, 19}},
+    {.name = "Command6", .kind = Kind::Button, .caption = "▼", .opening = {632, 256, 25, 17}},
+    {.name = "Command7", .kind = Kind::Button, .caption = "▲", .opening = {632, 312, 25, 17}},
+    {.name = "Command8", .kind = Kind::Button, .caption = "▼", .opening = {632, 328, 25, 17}},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .caption = "サイズ変更",
+     .opening = {584, 352, 57, 49},
+     .points = 11.25,
+     .shown = false},
+    {.name = "Command9",
+     .kind = Kind::Button,
+     .caption = "展開図へ視点切り替え",
+     .opening = {584, 400, 81, 73},
+     .points = 12,
+     .shown = false},
+    {.name = "Option1(0)",
+     .kind = Kind::Option,
+     .caption = "辺BF上",
+     .opening = {88, 528, 73, 25},
+     .points = 11.25,
+     .background = kHintBackground,
+     .text = {0, 0, 255}},
+    {.name = "Option1(1)",
+     .kind = Kind::Option,
+     .caption = "辺BC上",
+     .opening = {168, 528, 73, 25},
+     .points = 11.25,
+     .background = kHintBackground,
+     .text = {0, 64, 0}},
+    {.name = "Option1(2)",
+     .kind = Kind::Option,
+     .caption = "辺CD上",
+     .opening = {248, 528, 73, 25},
+     .points = 11.25,
+     .background = kHintBackground,
+     .text = {255, 0, 255}},
+    {.name = "Label5(0)",
+     .kind = Kind::Label,
+     .caption = "ひもはどの辺上を通りますか？",
+     .opening = {48, 504, 209, 16},
+     .points = 12,
+     .background = kHintBackground},
+    {.name = "Label5(1)",
+     .kind = Kind::Label,
+     .caption = "ひもの長さはそれで本当に最短？",
+     .opening = {384, 504, 228, 16},
+     .points = 12,
+     .background = kHintBackground,
+     .shown = false},
+    {.name = "Label5(2)",
+     .kind = Kind::Label,
+     .caption = "辺BF上のどこを通りますか？折れ曲がったところをドラッグしてみよう。",
+     .opening = {88, 552, 471, 16},
+     .points = 12,
+     .background = kHintBackground,
+     .text = {255, 0, 0},
+     .shown = false},
+    {.name = "Text6",
+     .kind = Kind::TextBox,
+     .caption = "Text6",
+     .opening = {384, 520, 41, 17},
+     .points = 9.75,
+     .alignment = Qt::AlignCenter,
+     .shown = false},
+    {.name = "HScroll5",
+     .kind = Kind::HScrollBar,
+     .caption = "",
+     .opening = {432, 520, 185, 17},
+     .shown = false,
+     .maximum = 90},
+};
 
 }  // namespace
 
@@ -85,129 +291,9 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
     SetColours(*this, QColor(255, 224, 192));
     setGeometry(182, 167, 721, 596);
 
-    QtLabel& w =
-        addLabel("w", "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい",
-                 {8, 8, 677, 19}, true);
-    w.widget()->setFont(WindowFont(kPGothic, 14.25, true));
-    w.widget()->setAlignment(Qt::AlignCenter);
-    w.widget()->adjustSize();
-    SetColours(*w.widget(), QColor(255, 192, 192));
-
-    QtLabel& label2 = addLabel("Label2", "視点切替", {0, 40, 68, 16}, true);
-    QtLabel& label3 = addLabel("Label3", "θ", {0, 56, 17, 16}, true);
-    QtLabel& label4 = addLabel("Label4", "φ", {0, 72, 17, 16}, true);
-    label2.widget()->setFont(WindowFont(kGothic, 12, true));
-    label3.widget()->setFont(WindowFont(kGothic, 12, true));
-    label4.widget()->setFont(WindowFont(kGothic, 12, true));
-    SetColours(*label2.widget(), QColor(255, 128, 128));
-    SetColours(*label3.widget(), QColor(255, 128, 0));
-    SetColours(*label4.widget(), QColor(255, 128, 0));
-    for (QtLabel* label : {&label2, &label3, &label4}) label->widget()->adjustSize();
-
-    QtTextBox& text1 = addTextBox("Text1", "50", {16, 56, 25, 16}, Qt::AlignRight);
-    QtTextBox& text2 = addTextBox("Text2", "16", {16, 72, 25, 16}, Qt::AlignRight);
-    text1.widget()->setFont(WindowFont(kPGothic, 8.25, true));
-    text2.widget()->setFont(WindowFont(kPGothic, 8.25, true));
-
-    QtScrollBar& hScroll1 = addScrollBar("HScroll1", Qt::Horizontal, 180, 25, {64, 56, 513, 17});
-    QtScrollBar& vScroll1 = addScrollBar("VScroll1", Qt::Vertical, 90, 0, {48, 72, 17, 401});
-
-    canvas_ = &addCanvas("Picture1(1)", {64, 72, 513, 401});
-    canvas_->setFontName(kPGothic);
-    canvas_->setFontSize(9);
-
-    QtCommandButton& command3 = addButton("Command3", "初期画面に戻る", {584, 56, 73, 81});
-    command3.widget()->setFont(WindowFont(kPGothic, 9.75, true));
-
-    const char* lengthNames[3] = {"AE=", "EF=", "FG="};
-    const char* lengthTexts[3] = {"3", "4", "5"};
-    const int label6Widths[3] = {46, 44, 47};
-    std::vector<Label*> label6;
-    std::vector<TextBox*> text3;
-    for (int i = 0; i < 3; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        QtLabel& label = addLabel(("Label6" + index).c_str(), lengthNames[i],
-                                  {584, 144 + 72 * i, label6Widths[i], 27}, true);
-        label.widget()->setFont(WindowFont(kPGothic, 20.25));
-        label.widget()->adjustSize();
-        SetColours(*label.widget(), QColor(255, 224, 192));
-        label6.push_back(&label);
-        QtTextBox& box = addTextBox(("Text3" + index).c_str(), lengthTexts[i],
-                                    {584, 168 + 72 * i, 49, 33}, Qt::AlignCenter);
-        box.widget()->setFont(WindowFont(kPGothic, 20.25));
-        text3.push_back(&box);
-    }
-
-    QtCommandButton& command2 = addButton("Command2", "▲", {632, 168, 25, 17});
-    QtCommandButton& command4 = addButton("Command4", "▼", {632, 184, 25, 17});
-    QtCommandButton& command5 = addButton("Command5", "▲", {632, 240, 25, 19});
-    QtCommandButton& command6 = addButton("Command6", "▼", {632, 256, 25, 17});
-    QtCommandButton& command7 = addButton("Command7", "▲", {632, 312, 25, 17});
-    QtCommandButton& command8 = addButton("Command8", "▼", {632, 328, 25, 17});
-
-    QtCommandButton& command1 = addButton("Command1", "サイズ変更", {584, 352, 57, 49});
-    command1.widget()->setFont(WindowFont(kPGothic, 11.25));
-    command1.setVisible(false);
-    QtCommandButton& command9 = addButton("Command9", "展開図へ視点切り替え", {584, 400, 81, 73});
-    command9.widget()->setFont(WindowFont(kPGothic, 12));
-    command9.setVisible(false);
-
-    const char* optionCaptions[3] = {"辺BF上", "辺BC上", "辺CD上"};
-    const QColor optionColours[3] = {QColor(0, 0, 255), QColor(0, 64, 0), QColor(255, 0, 255)};
-    std::vector<OptionButton*> option1;
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = "Option1(" + std::to_string(i) + ")";
-        option1.push_back(&addOption(name.c_str(), optionCaptions[i], {88 + 80 * i, 528, 73, 25},
-                                     optionColours[i]));
-    }
-
-    const char* hintNames[3] = {"Label5(0)", "Label5(1)", "Label5(2)"};
-    const char* hintCaptions[3] = {
-        "ひもはどの辺上を通りますか？", "ひもの長さはそれで本当に最短？",
-        "辺BF上のどこを通りますか？折れ曲がったところをドラッグしてみよう。"};
-    const QRect hintPlaces[3] = {{48, 504, 209, 16}, {384, 504, 228, 16}, {88, 552, 471, 16}};
-    std::vector<Label*> label5;
-    for (int i = 0; i < 3; ++i) {
-        QtLabel& hint = addLabel(hintNames[i], hintCaptions[i], hintPlaces[i], true);
-        hint.widget()->setFont(WindowFont(kPGothic, 12));
-        SetColours(*hint.widget(), QColor(255, 255, 192), i == 2 ? QColor(255, 0, 0) : QColor());
-        hint.widget()->adjustSize();
-        hint.setVisible(i == 0);
-        label5.push_back(&hint);
-    }
-
-    QtTextBox& text6 = addTextBox("Text6", "Text6", {384, 520, 41, 17}, Qt::AlignCenter);
-    text6.widget()->setFont(WindowFont(kPGothic, 9.75));
-    text6.setVisible(false);
-    QtScrollBar& hScroll5 = addScrollBar("HScroll5", Qt::Horizontal, 90, 0, {432, 520, 185, 17});
-    hScroll5.setVisible(false);
-
-    window::Controls controls{*this,
-                              w,
-                              label2,
-                              label3,
-                              label4,
-                              text1,
-                              text2,
-                              hScroll1,
-                              vScroll1,
-                              ControlArray<PictureBox>(1, {canvas_}),
-                              command3,
-                              ControlArray<Label>(0, label6),
-                              ControlArray<TextBox>(0, text3),
-                              command1,
-                              command2,
-                              command4,
-                              command5,
-                              command6,
-                              command7,
-                              command8,
-                              command9,
-                              ControlArray<OptionButton>(0, option1),
-                              ControlArray<Label>(0, label5),
-                              text6,
-                              hScroll5};
-    system_ = std::make_unique<window::Form1>(window::Form1{scene::Scene{}, controls, *pump_});
+    for (const ControlDefinition& definition : kControls) createControl(definition);
+    canvas_ = &find<QtPictureBox>("Picture1(1)");
+    system_ = std::make_unique<window::Form1>(window::Form1{scene::Scene{}, controls(), *pump_});
 
     connectHandlers();
     setFocusOrder();
@@ -217,84 +303,112 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
 
 QtForm1::~QtForm1() = default;
 
-ClickableLabel* QtForm1::makeLabel(const char* name, const char* caption, QRect opening) {
-    auto* label = new ClickableLabel(QString::fromUtf8(caption), this);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(opening);
-    return label;
+template <typename T>
+T& QtForm1::find(const std::string& name) const {
+    return dynamic_cast<T&>(*byName_.at(name));
 }
 
-QtLabel& QtForm1::addLabel(const char* name, const char* caption, QRect opening, bool sizedToText) {
-    auto control =
-        std::make_unique<QtLabel>(makeLabel(name, caption, opening), scale_, sizedToText);
-    QtLabel& label = *control;
-    controls_.push_back(std::move(control));
-    return label;
+window::Controls QtForm1::controls() {
+    auto three = [this](const std::string& name, auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        return ControlArray<T>(
+            0, {&find<T>(name + "(0)"), &find<T>(name + "(1)"), &find<T>(name + "(2)")});
+    };
+    return window::Controls{*this,
+                            find<Label>("w"),
+                            find<Label>("Label2"),
+                            find<Label>("Label3"),
+                            find<Label>("Label4"),
+                            find<TextBox>("Text1"),
+                            find<TextBox>("Text2"),
+                            find<ScrollBar>("HScroll1"),
+                            find<ScrollBar>("VScroll1"),
+                            ControlArray<PictureBox>(1, {canvas_}),
+                            find<CommandButton>("Command3"),
+                            three("Label6", static_cast<Label*>(nullptr)),
+                            three("Text3", static_cast<TextBox*>(nullptr)),
+                            find<CommandButton>("Command1"),
+                            find<CommandButton>("Command2"),
+                            find<CommandButton>("Command4"),
+                            find<CommandButton>("Command5"),
+                            find<CommandButton>("Command6"),
+                            find<CommandButton>("Command7"),
+                            find<CommandButton>("Command8"),
+                            find<CommandButton>("Command9"),
+                            three("Option1", static_cast<OptionButton*>(nullptr)),
+                            three("Label5", static_cast<Label*>(nullptr)),
+                            find<TextBox>("Text6"),
+                            find<ScrollBar>("HScroll5")};
 }
 
-QtTextBox& QtForm1::addTextBox(const char* name, const char* text, QRect opening,
-                               Qt::Alignment alignment) {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), this);
-    edit->setObjectName(QString::fromUtf8(name));
-    edit->setGeometry(opening);
-    edit->setAlignment(alignment | Qt::AlignVCenter);
-    edit->setTextMargins(0, 0, 0, 0);
-    auto control = std::make_unique<QtTextBox>(edit, scale_);
-    QtTextBox& box = *control;
-    controls_.push_back(std::move(control));
-    return box;
+QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
+    const QString caption = QString::fromUtf8(definition.caption);
+    switch (definition.kind) {
+        case Kind::Label: {
+            auto* label = new ClickableLabel(caption, this);
+            label->setAlignment(definition.alignment);
+            adopt(definition.name, std::make_unique<QtLabel>(label, scale_));
+            return label;
+        }
+        case Kind::TextBox: {
+            auto* edit = new QLineEdit(caption, this);
+            edit->setAlignment(definition.alignment | Qt::AlignVCenter);
+            edit->setTextMargins(0, 0, 0, 0);
+            adopt(definition.name, std::make_unique<QtTextBox>(edit, scale_));
+            return edit;
+        }
+        case Kind::HScrollBar:
+        case Kind::VScrollBar: {
+            auto* bar = new QScrollBar(
+                definition.kind == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, this);
+            bar->setRange(0, definition.maximum);
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            bar->setValue(definition.value);
+            // The picture follows the thumb when it is released, not while dragging.
+            bar->setTracking(false);
+            bar->setFocusPolicy(Qt::StrongFocus);
+            adopt(definition.name, std::make_unique<QtScrollBar>(bar, scale_));
+            return bar;
+        }
+        case Kind::Button: {
+            auto* button = new WrappingButton(this);
+            button->setCaption(caption);
+            adopt(definition.name, std::make_unique<QtCommandButton>(button, scale_));
+            return button;
+        }
+        case Kind::Option: {
+            auto* option = new QRadioButton(caption, this);
+            adopt(definition.name, std::make_unique<QtOptionButton>(option, scale_));
+            return option;
+        }
+        case Kind::Canvas: {
+            auto* widget = new CanvasWidget(this);
+            auto canvas = std::make_unique<QtPictureBox>(widget, scale_);
+            canvas->setFontName(definition.face);
+            canvas->setFontSize(definition.points);
+            canvas->setBackColour({255, 255, 255});
+            adopt(definition.name, std::move(canvas));
+            return widget;
+        }
+    }
+    return nullptr;
 }
 
-QtScrollBar& QtForm1::addScrollBar(const char* name, Qt::Orientation orientation, int maximum,
-                                   int value, QRect opening) {
-    auto* bar = new QScrollBar(orientation, this);
-    bar->setObjectName(QString::fromUtf8(name));
-    bar->setGeometry(opening);
-    bar->setRange(0, maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    bar->setValue(value);
-    // The picture follows the thumb when it is released, not while dragging.
-    bar->setTracking(false);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    auto control = std::make_unique<QtScrollBar>(bar, scale_);
-    QtScrollBar& scrollBar = *control;
-    controls_.push_back(std::move(control));
-    return scrollBar;
+void QtForm1::createControl(const ControlDefinition& definition) {
+    QWidget* widget = createWidget(definition);
+    widget->setObjectName(QString::fromUtf8(definition.name));
+    widget->setGeometry(definition.opening);
+    widget->setFont(WindowFont(definition.face, definition.points, definition.bold));
+    if (definition.background.isValid())
+        SetColours(*widget, definition.background, definition.text);
+    if (definition.kind == Kind::Label) widget->adjustSize();
+    widget->setVisible(definition.shown);
 }
 
-QtCommandButton& QtForm1::addButton(const char* name, const char* caption, QRect opening) {
-    auto* button = new WrappingButton(this);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(opening);
-    button->setCaption(QString::fromUtf8(caption));
-    auto control = std::make_unique<QtCommandButton>(button, scale_);
-    QtCommandButton& commandButton = *control;
+void QtForm1::adopt(const char* name, std::unique_ptr<Control> control) {
+    byName_[name] = control.get();
     controls_.push_back(std::move(control));
-    return commandButton;
-}
-
-QtOptionButton& QtForm1::addOption(const char* name, const char* caption, QRect opening,
-                                   QColor textColour) {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), this);
-    option->setObjectName(QString::fromUtf8(name));
-    option->setGeometry(opening);
-    option->setFont(WindowFont(kPGothic, 11.25));
-    SetColours(*option, QColor(255, 255, 192), textColour);
-    auto control = std::make_unique<QtOptionButton>(option, scale_);
-    QtOptionButton& optionButton = *control;
-    controls_.push_back(std::move(control));
-    return optionButton;
-}
-
-QtPictureBox& QtForm1::addCanvas(const char* name, QRect opening) {
-    auto* widget = new CanvasWidget(this);
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(opening);
-    auto control = std::make_unique<QtPictureBox>(widget, scale_);
-    QtPictureBox& canvas = *control;
-    controls_.push_back(std::move(control));
-    return canvas;
 }
 
 void QtForm1::connectHandlers() {

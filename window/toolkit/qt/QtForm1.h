@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "window/Form1.h"
@@ -14,6 +16,7 @@
 namespace toolkit::qt {
 
 class QtForm1;
+struct ControlDefinition;
 
 // The real clock and event queue.
 class QtEventPump : public EventPump {
@@ -52,16 +55,12 @@ class QtForm1 : public QWidget, public Form {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    ClickableLabel* makeLabel(const char* name, const char* caption, QRect opening);
-    QtLabel& addLabel(const char* name, const char* caption, QRect opening, bool sizedToText);
-    QtTextBox& addTextBox(const char* name, const char* text, QRect opening,
-                          Qt::Alignment alignment);
-    QtScrollBar& addScrollBar(const char* name, Qt::Orientation orientation, int maximum, int value,
-                              QRect opening);
-    QtCommandButton& addButton(const char* name, const char* caption, QRect opening);
-    QtOptionButton& addOption(const char* name, const char* caption, QRect opening,
-                              QColor textColour);
-    QtPictureBox& addCanvas(const char* name, QRect opening);
+    QWidget* createWidget(const ControlDefinition& definition);
+    void createControl(const ControlDefinition& definition);
+    void adopt(const char* name, std::unique_ptr<Control> control);
+    template <typename T>
+    T& find(const std::string& name) const;
+    window::Controls controls();
     void connectHandlers();
     void setFocusOrder();
 
@@ -69,6 +68,7 @@ class QtForm1 : public QWidget, public Form {
     std::unique_ptr<QtEventPump> ownPump_;
     EventPump* pump_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
     QtPictureBox* canvas_ = nullptr;
     std::unique_ptr<window::Form1> system_;
     bool loaded_ = false;
