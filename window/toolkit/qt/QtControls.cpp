@@ -1,6 +1,7 @@
 #include "window/toolkit/qt/QtControls.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit::qt {
@@ -71,9 +72,14 @@ void WrappingButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) caption_->setFont(font());
 }
 
+void ClickableLabel::sizeToText(int minimumHeight) {
+    const int em = static_cast<int>(std::ceil(font().pointSizeF() * logicalDpiY() / 72.0));
+    resize(sizeHint().width(), std::max(minimumHeight, em));
+}
+
 void QtLabel::setCaption(const std::string& caption) {
     widget_->setText(QString::fromStdString(caption));
-    widget_->adjustSize();
+    widget_->sizeToText(widget_->height());
 }
 
 // An exclusive group refuses to have none of its buttons on; the exclusivity

@@ -52,11 +52,15 @@ class QtControl : public Interface {
     const FormScale& scale_;
 };
 
-// A label that raises Click.
+// A label that raises Click, and sizes itself to its text.
 class ClickableLabel : public QLabel {
   public:
     using QLabel::QLabel;
     std::function<void()> onClick;
+    // As wide as its text and one em high (at least minimumHeight): the line
+    // spacing of the Japanese faces would otherwise make neighbouring labels
+    // overlap and cut off each other's glyphs.
+    void sizeToText(int minimumHeight);
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -402,7 +402,8 @@ void QtForm1::createControl(const ControlDefinition& definition) {
     widget->setFont(WindowFont(definition.face, definition.points, definition.bold));
     if (definition.background.isValid())
         SetColours(*widget, definition.background, definition.text);
-    if (definition.kind == Kind::Label) widget->adjustSize();
+    if (definition.kind == Kind::Label)
+        static_cast<ClickableLabel*>(widget)->sizeToText(definition.opening.height());
     widget->setVisible(definition.shown);
 }
 
