@@ -44,6 +44,8 @@ TEST_F(ExerciseTest, ChoosingAnEdgeShowsItsStringAndHints) {
         EXPECT_TRUE(button("Command9")->isVisible());
         EXPECT_TRUE(label("Label5(2)")->isVisible());
         EXPECT_EQ(label("Label5(2)")->text(), QString::fromUtf8(kInstructions[edge]));
+        EXPECT_EQ(label("Label5(2)")->width(), label("Label5(2)")->sizeHint().width())
+            << "sized to its text";
         EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
         EXPECT_EQ(routeLines().size(), 2u);
         EXPECT_TRUE(Near(routeLines()[0].x2, scene().scrX[bends[edge]]));
