@@ -39,15 +39,20 @@ void BM_ProjectPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectPoint);
 
+// Steps a scroll bar back and forth by one: each step one redraw.
+void StepScrollBar(benchmark::State& state, const char* name, int value) {
+    ShownWindow shown;
+    QScrollBar* bar = shown.bar(name);
+    const int first = value;
+    for (auto _ : state) {
+        value = value == first ? first + 1 : first;
+        bar->setValue(value);
+    }
+}
+
 // One step of a view-angle scroll bar: the whole scene with the string.
 void BM_TurnViewStep(benchmark::State& state) {
-    ShownWindow shown;
-    QScrollBar* theta = shown.bar("HScroll1");
-    int value = 50;
-    for (auto _ : state) {
-        value = value == 50 ? 51 : 50;
-        theta->setValue(value);
-    }
+    StepScrollBar(state, "HScroll1", 50);
 }
 BENCHMARK(BM_TurnViewStep)->Unit(benchmark::kMicrosecond);
 
@@ -69,13 +74,7 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
 // One step of the unfold scroll bar.
 void BM_UnfoldStep(benchmark::State& state) {
-    ShownWindow shown;
-    QScrollBar* unfold = shown.bar("HScroll5");
-    int value = 30;
-    for (auto _ : state) {
-        value = value == 30 ? 31 : 30;
-        unfold->setValue(value);
-    }
+    StepScrollBar(state, "HScroll5", 30);
 }
 BENCHMARK(BM_UnfoldStep)->Unit(benchmark::kMicrosecond);
 

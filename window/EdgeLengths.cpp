@@ -9,16 +9,11 @@ namespace window {
 
 namespace {
 
-void Lengthen(Form1& f, int box) {
+// A step down is refused at exactly 0.5, the shortest length the buttons make.
+void ChangeLength(Form1& f, int box, double step) {
     const double length = scene::LeadingNumber(f.ui.Text3(box).text());
-    f.ui.Text3(box).setText(scene::NumberToText(length + 0.5));
-    Command1_Click(f);
-}
-
-void Shorten(Form1& f, int box) {
-    const double length = scene::LeadingNumber(f.ui.Text3(box).text());
-    if (length == 0.5) return;
-    f.ui.Text3(box).setText(scene::NumberToText(length - 0.5));
+    if (step < 0 && length == 0.5) return;
+    f.ui.Text3(box).setText(scene::NumberToText(length + step));
     Command1_Click(f);
 }
 
@@ -31,22 +26,22 @@ void Command1_Click(Form1& f) {
 }
 
 void Command2_Click(Form1& f) {
-    Lengthen(f, 0);
+    ChangeLength(f, 0, +0.5);
 }
 void Command4_Click(Form1& f) {
-    Shorten(f, 0);
+    ChangeLength(f, 0, -0.5);
 }
 void Command5_Click(Form1& f) {
-    Lengthen(f, 1);
+    ChangeLength(f, 1, +0.5);
 }
 void Command6_Click(Form1& f) {
-    Shorten(f, 1);
+    ChangeLength(f, 1, -0.5);
 }
 void Command7_Click(Form1& f) {
-    Lengthen(f, 2);
+    ChangeLength(f, 2, +0.5);
 }
 void Command8_Click(Form1& f) {
-    Shorten(f, 2);
+    ChangeLength(f, 2, -0.5);
 }
 
 }  // namespace window

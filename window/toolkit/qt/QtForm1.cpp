@@ -308,12 +308,13 @@ T& QtForm1::find(const std::string& name) const {
     return dynamic_cast<T&>(*byName_.at(name));
 }
 
+template <typename T>
+ControlArray<T> QtForm1::threeOf(const std::string& name) const {
+    return ControlArray<T>(
+        0, {&find<T>(name + "(0)"), &find<T>(name + "(1)"), &find<T>(name + "(2)")});
+}
+
 window::Controls QtForm1::controls() {
-    auto three = [this](const std::string& name, auto* type) {
-        using T = std::remove_pointer_t<decltype(type)>;
-        return ControlArray<T>(
-            0, {&find<T>(name + "(0)"), &find<T>(name + "(1)"), &find<T>(name + "(2)")});
-    };
     return window::Controls{*this,
                             find<Label>("w"),
                             find<Label>("Label2"),
@@ -325,8 +326,8 @@ window::Controls QtForm1::controls() {
                             find<ScrollBar>("VScroll1"),
                             ControlArray<PictureBox>(1, {canvas_}),
                             find<CommandButton>("Command3"),
-                            three("Label6", static_cast<Label*>(nullptr)),
-                            three("Text3", static_cast<TextBox*>(nullptr)),
+                            threeOf<Label>("Label6"),
+                            threeOf<TextBox>("Text3"),
                             find<CommandButton>("Command1"),
                             find<CommandButton>("Command2"),
                             find<CommandButton>("Command4"),
@@ -335,8 +336,8 @@ window::Controls QtForm1::controls() {
                             find<CommandButton>("Command7"),
                             find<CommandButton>("Command8"),
                             find<CommandButton>("Command9"),
-                            three("Option1", static_cast<OptionButton*>(nullptr)),
-                            three("Label5", static_cast<Label*>(nullptr)),
+                            threeOf<OptionButton>("Option1"),
+                            threeOf<Label>("Label5"),
                             find<TextBox>("Text6"),
                             find<ScrollBar>("HScroll5")};
 }

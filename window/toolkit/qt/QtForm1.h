@@ -60,6 +60,9 @@ class QtForm1 : public QWidget, public Form {
     void adopt(const char* name, std::unique_ptr<Control> control);
     template <typename T>
     T& find(const std::string& name) const;
+    // The control array name(0) to name(2).
+    template <typename T>
+    ControlArray<T> threeOf(const std::string& name) const;
     window::Controls controls();
     void connectHandlers();
     void setFocusOrder();
