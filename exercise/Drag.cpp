@@ -45,13 +45,12 @@ void ClampFootToEdge(Scene& s, const DragEdge& e) {
     s.footY = ClampBetween(s.footY, s.scrY[e.end1], s.scrY[e.end2]);
 }
 
-// An edge seen end-on has no length on the canvas and gives no ratio: the
-// bend point then stays where it is.
+// Called only when the foot was found, so the edge is at least sqrt(0.001)
+// long on the canvas and the ratio is well defined.
 void MoveBendPoint(window::Form1& f, const DragEdge& e) {
     Scene& s = f.scene;
     const double edgeOnCanvas =
         Distance2D(s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
-    if (edgeOnCanvas == 0) return;
     const double ratio =
         Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas;
     const double halfLength = EdgeLength(f.ui.Text3(e.lengthBox).text()) / 2;
@@ -79,12 +78,15 @@ void Picture1_MouseMove(window::Form1& f, int, int, int, float x, float y) {
     draw::BeginScene(f);
     draw::DrawSolid(f);
     draw::DrawMarkers(f);
-    FootOfPerpendicular(s, x, y, s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
+    const bool footWritten = FootOfPerpendicular(s, x, y, s.scrX[e.end1], s.scrY[e.end1],
+                                                 s.scrX[e.end2], s.scrY[e.end2]);
     const double r = std::sqrt((x - s.footX) * (x - s.footX) + (y - s.footY) * (y - s.footY));
     if (r < 1) {
         ClampFootToEdge(s, e);
         f.ui.Picture1(1).DrawDot(ToSingle(s.footX), ToSingle(s.footY), {255, 0, 0});
-        MoveBendPoint(f, e);
+        // An edge seen end-on (pi's last digits leave it about 1e-10 long)
+        // gives no foot and no ratio: the bend point then stays where it is.
+        if (footWritten) MoveBendPoint(f, e);
         DrawRoute(f);
     }
     draw::DrawLabels(f, draw::LabelText(edge, draw::FaceOpened(f)));

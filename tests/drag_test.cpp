@@ -177,6 +177,54 @@ TEST_F(DragTest, AnEdgeSeenEndOnLeavesTheBendPointWhereItIs) {
     release(0, 0);
 }
 
+TEST_F(DragTest, AnEdgeSeenAlongItsOwnDirectionKeepsItsBendPoint) {
+    // pi's last digits leave these edges about 1e-10 long on the canvas, too
+    // short for a foot. A drag along another edge first leaves the foot on
+    // the end-on edge's end, within reach of the pointer. The bend points
+    // stand where the box 3 x 4 x 5 puts them, worked out by hand.
+    const struct {
+        const char* what;
+        int option, otherOption;
+        int theta, phi;
+        int end, bend;
+        double x, y, z;  // the bend point
+    } cases[] = {
+        {"BF from straight above", 0, 1, 50, 90, 2, 15, 1.25, 1, -0.75 + 7.5 / 9},
+        {"BC along x", 1, 0, 0, 0, 2, 16, -1.25 + 7.5 / 7, 1, 0.75},
+        {"CD along y", 2, 1, 90, 0, 3, 17, -1.25, 0.25, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clickOption(c.otherOption);
+        setBar("HScroll1", c.theta);
+        setBar("VScroll1", c.phi);
+        const double x = scene().scrX[c.end];
+        const double y = scene().scrY[c.end];
+        press(x, y);
+        moveTo(x, y);
+        release(x, y);
+        ASSERT_TRUE(Near(scene().footX, x) && Near(scene().footY, y));
+        clickOption(c.option);
+        press(x + 0.2, y);
+        for (const double dy : {0.0, 0.3, -0.4}) {
+            moveTo(x + 0.2, y + dy);
+            EXPECT_TRUE(redDotDrawn()) << "the pointer is within reach of the edge";
+        }
+        release(x + 0.2, y - 0.4);
+        EXPECT_NEAR(scene().ptX[c.bend], c.x, 1e-12);
+        EXPECT_NEAR(scene().ptY[c.bend], c.y, 1e-12);
+        EXPECT_NEAR(scene().ptZ[c.bend], c.z, 1e-12);
+        // Turned back, the string still bends at the shortest-route place.
+        setBar("HScroll1", 50);
+        setBar("VScroll1", 16);
+        const toolkit::UserPoint bend = ProjectedByHand(50, 16, c.x, c.y, c.z);
+        const std::vector<CanvasOp> route = routeLines();
+        ASSERT_EQ(route.size(), 2u);
+        EXPECT_TRUE(Near(route[0].x2, bend.x) && Near(route[0].y2, bend.y));
+        EXPECT_TRUE(Near(route[1].x1, bend.x) && Near(route[1].y1, bend.y));
+    }
+}
+
 TEST_F(DragTest, ReleasingLeavesTheUnfoldAngleShownSoTheNetKeepsItsLetters) {
     clickOption(0);
     setBar("HScroll5", 30);

@@ -60,6 +60,17 @@ QLabel* WindowFixture::label(const char* name) {
     return qobject_cast<QLabel*>(widget(name));
 }
 
+std::string WindowFixture::caption(const char* name) {
+    return static_cast<toolkit::qt::WrappingButton*>(button(name))->caption().toStdString();
+}
+
+QStringList WindowFixture::shownCaption(const char* name) {
+    return static_cast<toolkit::qt::WrappingButton*>(button(name))
+        ->shownCaption()
+        .text()
+        .split(QLatin1Char('\n'));
+}
+
 void WindowFixture::click(QWidget* target) {
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     QCoreApplication::processEvents();
@@ -137,6 +148,15 @@ std::string WindowFixture::letterText() {
     std::string text;
     for (const CanvasOp& op : letters()) text += op.text;
     return text;
+}
+
+toolkit::UserPoint ProjectedByHand(double thetaDegrees, double phiDegrees, double x, double y,
+                                   double z) {
+    constexpr double kPi = 3.1415926534;
+    const double t = kPi * thetaDegrees / 180;
+    const double p = kPi * phiDegrees / 180;
+    return {-std::sin(t) * x + std::cos(t) * y,
+            -std::cos(t) * std::sin(p) * x - std::sin(t) * std::sin(p) * y + std::cos(p) * z};
 }
 
 ::testing::AssertionResult Near(double actual, double expected, double tolerance) {

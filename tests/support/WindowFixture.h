@@ -62,6 +62,9 @@ class WindowFixture : public ::testing::Test {
     QRadioButton* option(int index);
     QPushButton* button(const char* name);
     QLabel* label(const char* name);
+    // What a push button says, and the lines in which it shows it.
+    std::string caption(const char* name);
+    QStringList shownCaption(const char* name);
 
     void click(QWidget* target);
     void clickOption(int index);
@@ -92,6 +95,13 @@ class WindowFixture : public ::testing::Test {
 
     std::unique_ptr<toolkit::qt::QtForm1> window_;
 };
+
+// Where a point of space lands on the canvas, from the screen's own axes:
+// (-sin t, cos t, 0) to the right and (-cos t sin p, -sin t sin p, cos p)
+// upward, with the window's value of pi. Tests use it as an oracle apart from
+// the projection they check.
+toolkit::UserPoint ProjectedByHand(double thetaDegrees, double phiDegrees, double x, double y,
+                                   double z);
 
 // Near-equality for coordinates that went through single precision.
 ::testing::AssertionResult Near(double actual, double expected, double tolerance = 2e-5);
