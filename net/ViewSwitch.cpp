@@ -9,24 +9,31 @@ namespace {
 
 constexpr std::int32_t kStepPause = 40;
 
+// The pause before a step; false when the step must not run because the
+// window was closed or the screen was reset meanwhile.
+bool PauseBeforeStep(window::Form1& f, int resetsAtStart) {
+    Pause(f, kStepPause);
+    return !f.events.windowClosed() && f.scene.screenResets == resetsAtStart;
+}
+
 // Steps of one degree from one value to another, both included, a pause
-// before each. False when the window was closed meanwhile.
-bool Glide(window::Form1& f, toolkit::ScrollBar& bar, double from, double to) {
+// before each. False when the switch must end early.
+bool Glide(window::Form1& f, toolkit::ScrollBar& bar, double from, double to, int resets) {
     const double step = to - from < 0 ? -1 : 1;
     for (double v = from; step > 0 ? v <= to : v >= to; v += step) {
-        Pause(f, kStepPause);
-        if (f.events.windowClosed()) return false;
+        if (!PauseBeforeStep(f, resets)) return false;
         bar.setValue(scene::RoundToInt16(v));
     }
     return true;
 }
 
-// Thirty equal steps of the unfold angle up to 90.
-bool OpenFully(window::Form1& f, double from) {
+// Thirty equal steps of the unfold angle up to 90. Each step reads the saved
+// angle afresh: a nested switch started during a pause overwrites it.
+bool OpenFully(window::Form1& f, int resets) {
+    const scene::Scene& s = f.scene;
     for (int k = 0; k <= 30; ++k) {
-        Pause(f, kStepPause);
-        if (f.events.windowClosed()) return false;
-        f.ui.HScroll5.setValue(scene::RoundToInt16(from + k * (90 - from) / 30));
+        if (!PauseBeforeStep(f, resets)) return false;
+        f.ui.HScroll5.setValue(scene::RoundToInt16(s.savedUnfold + k * (90 - s.savedUnfold) / 30));
     }
     return true;
 }
@@ -45,10 +52,11 @@ void SwitchToNetView(window::Form1& f) {
     s.savedUnfold = f.ui.HScroll5.value();
     s.savedTheta = f.ui.HScroll1.value();
     s.savedPhi = f.ui.VScroll1.value();
-    if (s.savedUnfold != 90 && !OpenFully(f, s.savedUnfold)) return;
-    if (s.savedTheta != 90 && !Glide(f, f.ui.HScroll1, s.savedTheta, 90)) return;
+    const int resets = s.screenResets;
+    if (s.savedUnfold != 90 && !OpenFully(f, resets)) return;
+    if (s.savedTheta != 90 && !Glide(f, f.ui.HScroll1, s.savedTheta, 90, resets)) return;
     const double phiTarget = f.ui.Option1(2).value() ? 90 : 0;
-    if (s.savedPhi != phiTarget && !Glide(f, f.ui.VScroll1, s.savedPhi, phiTarget)) return;
+    if (s.savedPhi != phiTarget && !Glide(f, f.ui.VScroll1, s.savedPhi, phiTarget, resets)) return;
     s.netViewState = 1;
     f.ui.Command9.setCaption("元の視点に戻す");
 }

@@ -41,6 +41,9 @@ struct Scene {
 
     int netViewState = 0;  // 1 while the net view is shown
     double savedUnfold = 0, savedTheta = 0, savedPhi = 0;
+    // Counts the returns to the initial screen and the changes of an edge
+    // length; a running switch of viewpoint ends when it moves.
+    int screenResets = 0;
 };
 
 }  // namespace scene

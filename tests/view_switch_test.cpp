@@ -62,7 +62,7 @@ class ViewSwitchTest : public WindowFixture {
         click(button("Command9"));
     }
 
-    std::string caption() { return button("Command9")->findChild<QLabel*>()->text().toStdString(); }
+    std::string caption9() { return caption("Command9"); }
 
     std::vector<Step> steps;
 };
@@ -79,7 +79,7 @@ TEST_F(ViewSwitchTest, FromTheStartViewWithBFAndBack) {
     EXPECT_EQ(steps, Steps('U', Tens(0)) + Steps('T', Range(51, 90)) + Steps('P', Range(15, 0)));
     EXPECT_EQ(clock_.waits.size(), 31u + 41u + 17u);
     for (std::uint32_t wait : clock_.waits) EXPECT_EQ(wait, 40u);
-    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(caption9(), kBack);
     EXPECT_EQ(scene().netViewState, 1);
     EXPECT_EQ(letterText(), "BCFGAE");
     EXPECT_EQ(routeLines().size(), 2u);
@@ -87,7 +87,7 @@ TEST_F(ViewSwitchTest, FromTheStartViewWithBFAndBack) {
     switchView();
     EXPECT_EQ(steps, (std::vector<Step>{{'U', 0}, {'T', 50}, {'P', 16}}));
     EXPECT_TRUE(clock_.waits.empty()) << "no pause on the way back";
-    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(caption9(), kToNet);
     EXPECT_EQ(scene().netViewState, 0);
     EXPECT_EQ(box("Text1")->text(), "50");
     EXPECT_EQ(box("Text2")->text(), "16");
@@ -118,7 +118,7 @@ TEST_F(ViewSwitchTest, PhasesAlreadyAtTheirTargetAreSkippedWithoutPausing) {
     switchView();
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(clock_.waits.empty());
-    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(caption9(), kBack);
 }
 
 TEST_F(ViewSwitchTest, ThetaAbove90CountsDown) {
@@ -148,10 +148,10 @@ TEST_F(ViewSwitchTest, ChoosingAnEdgeAfterTheSwitchKeepsTheWayBack) {
     clickOption(1);
     EXPECT_EQ(bar("HScroll5")->value(), 0);
     EXPECT_EQ(bar("HScroll1")->value(), 90);
-    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(caption9(), kBack);
     switchView();
     EXPECT_EQ(steps, (std::vector<Step>{{'T', 50}, {'P', 16}}));
-    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(caption9(), kToNet);
 }
 
 TEST_F(ViewSwitchTest, AClickDuringTheAnimationStartsASecondSwitchInsideTheFirst) {
@@ -159,18 +159,20 @@ TEST_F(ViewSwitchTest, AClickDuringTheAnimationStartsASecondSwitchInsideTheFirst
     clock_.interruptAtPump = 11;  // the unfold angle stands at 27 then
     clock_.interruption = [this] { button("Command9")->click(); };
     switchView();
-    // The inner switch ran to its end first; the outer one then went on with
-    // its own next values.
+    // The inner switch ran to its end first, saving 27, 50 and 16. The outer
+    // one then went on reading those shared saved values: its unfold steps
+    // from k = 10 are 27 + k * 63 / 30, rounded (48, 50.1, 52.2, ...), and its
+    // turns start again from 50 and 16.
     const std::vector<int> inner = {29, 31, 33, 35, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58,
                                     61, 63, 65, 67, 69, 71, 73, 75, 77, 80, 82, 84, 86, 88, 90};
-    std::vector<int> outerRest;
-    for (int k = 10; k <= 30; ++k) outerRest.push_back(3 * k);
+    const std::vector<int> outerRest = {48, 50, 52, 54, 56, 58, 61, 63, 65, 67, 69,
+                                        71, 73, 75, 77, 80, 82, 84, 86, 88, 90};
     const std::vector<Step> expected = Steps('U', {3, 6, 9, 12, 15, 18, 21, 24, 27}) +
                                        Steps('U', inner) + Steps('T', Range(51, 90)) +
                                        Steps('P', Range(15, 0)) + Steps('U', outerRest) +
                                        Steps('T', Range(50, 90)) + Steps('P', Range(16, 0));
     EXPECT_EQ(steps, expected);
-    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(caption9(), kBack);
     // The way back leads to the angles saved by the inner switch.
     switchView();
     EXPECT_EQ(bar("HScroll5")->value(), 27);
@@ -195,13 +197,13 @@ TEST_F(ViewSwitchTest, CommandThreeFromTheNetViewStartsAfresh) {
     clickOption(0);
     switchView();
     click(button("Command3"));
-    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(caption9(), kToNet);
     EXPECT_EQ(scene().netViewState, 0);
     EXPECT_FALSE(button("Command9")->isVisible());
     clickOption(2);
     EXPECT_TRUE(button("Command9")->isVisible());
     switchView();
-    EXPECT_EQ(caption(), kBack);
+    EXPECT_EQ(caption9(), kBack);
     EXPECT_EQ(bar("VScroll1")->value(), 90);
 }
 
@@ -213,7 +215,56 @@ TEST_F(ViewSwitchTest, ClosingTheWindowDuringTheAnimationStopsIt) {
     EXPECT_TRUE(form().closed());
     EXPECT_EQ(clock_.pumps, 20) << "no pause after the close";
     EXPECT_EQ(steps.size(), 18u) << "no step after the close";
-    EXPECT_EQ(caption(), kToNet);
+    EXPECT_EQ(caption9(), kToNet);
+}
+
+TEST_F(ViewSwitchTest, TheInitialScreenOrANewLengthDuringTheGlideEndsIt) {
+    const struct {
+        const char* what;
+        const char* clicked;
+        const char* startAE;  // typed before the edge is chosen
+        bool ends;
+        const char* AE;  // afterwards
+    } cases[] = {
+        {"the initial screen", "Command3", "3", true, "3"},
+        {"a longer AE", "Command2", "3", true, "3.5"},
+        {"a shorter AE", "Command4", "3", true, "2.5"},
+        {"a refused shorter AE", "Command4", "0.5", false, "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(button("Command3"));
+        typeInto("Text3(0)", c.startAE);
+        clickOption(0);
+        clock_.pumps = 0;
+        std::size_t stepsAtTheClick = 0;
+        clock_.interruptAtPump = 20;  // in the unfold phase
+        clock_.interruption = [&] {
+            button(c.clicked)->click();
+            stepsAtTheClick = steps.size();
+        };
+        switchView();
+        EXPECT_EQ(box("Text3(0)")->text(), c.AE);
+        if (c.ends) {
+            EXPECT_EQ(clock_.pumps, 20) << "no pause after the reset";
+            EXPECT_EQ(steps.size(), stepsAtTheClick) << "no step after the reset";
+            EXPECT_EQ(bar("HScroll1")->value(), 50);
+            EXPECT_EQ(bar("VScroll1")->value(), 16);
+            EXPECT_EQ(bar("HScroll5")->value(), 0);
+            EXPECT_EQ(box("Text6")->text(), "0");
+            EXPECT_EQ(scene().netViewState, 0);
+            EXPECT_EQ(caption9(), kToNet);
+            EXPECT_FALSE(button("Command9")->isVisible());
+            EXPECT_FALSE(option(0)->isChecked());
+            EXPECT_EQ(lines().size(), kAxisAndFaceLines) << "the closed box, no string";
+            EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+        } else {
+            EXPECT_EQ(clock_.pumps, 31 + 41 + 17);
+            EXPECT_EQ(scene().netViewState, 1);
+            EXPECT_EQ(caption9(), kBack);
+        }
+        clock_.interruptAtPump = 0;
+    }
 }
 
 class PauseTest : public WindowFixture {};

@@ -20,6 +20,7 @@ void ChangeLength(Form1& f, int box, double step) {
 }  // namespace
 
 void Command1_Click(Form1& f) {
+    ++f.scene.screenResets;
     ResetViewAndFace(f);
     RedrawClosedBox(f);
     EndExercise(f);

@@ -23,6 +23,7 @@ void EndExercise(Form1& f) {
 }
 
 void Command3_Click(Form1& f) {
+    ++f.scene.screenResets;
     ResetViewAndFace(f);
     f.ui.Text3(0).setText("3");
     f.ui.Text3(1).setText("4");
