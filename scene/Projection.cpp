@@ -6,18 +6,20 @@ namespace scene {
 
 namespace {
 
-// Whole turns change nothing; taking them off huge typed angles keeps the
-// sines finite and meaningful. Ordinary angles are left exactly as typed.
-double WithoutWholeTurns(double degrees) {
-    return std::fabs(degrees) > 1e9 ? std::fmod(degrees, 360.0) : degrees;
+// (pi x degrees) / 180, and only where that overflows (above about 5.7e307
+// degrees) the same angle less its whole turns, so the sines stay finite.
+double ToRadians(double pi, double degrees) {
+    const double radians = (pi * degrees) / 180;
+    if (std::isfinite(radians)) return radians;
+    return (pi * std::fmod(degrees, 360.0)) / 180;
 }
 
 }  // namespace
 
 void SetViewDirection(Scene& scene, double thetaDegrees, double phiDegrees) {
     scene.pi = 3.1415926534;
-    scene.theta = (scene.pi * WithoutWholeTurns(thetaDegrees)) / 180;
-    scene.phi = (scene.pi * WithoutWholeTurns(phiDegrees)) / 180;
+    scene.theta = ToRadians(scene.pi, thetaDegrees);
+    scene.phi = ToRadians(scene.pi, phiDegrees);
     scene.viewDirX = std::cos(scene.phi) * std::cos(scene.theta);
     scene.viewDirY = std::cos(scene.phi) * std::sin(scene.theta);
     scene.viewDirZ = std::sin(scene.phi);

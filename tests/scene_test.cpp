@@ -89,6 +89,34 @@ TEST(ViewDirection, HugeTypedAnglesStayFinite) {
                 std::isfinite(s.viewDirZ));
 }
 
+// The azimuth the view direction points at, in true degrees.
+double AzimuthDegrees(const Scene& s) {
+    return std::atan2(s.viewDirY, s.viewDirX) * 180 / M_PI;
+}
+
+TEST(ViewDirection, LargeTypedAnglesFollowTheWindowsValueOfPi) {
+    // 123456789012 degrees is 12 degrees past whole turns, but pi short by
+    // about 1.9e-10 takes a further 7.46 degrees off: about 4.54 degrees.
+    Scene s;
+    SetViewDirection(s, 123456789012, 0);
+    EXPECT_NEAR(AzimuthDegrees(s), 4.54, 0.01);
+    // No jump anywhere: two degrees apart stay two degrees apart.
+    for (const double degrees : {999999999.0, 1e9, 1e12}) {
+        SetViewDirection(s, degrees - 1, 0);
+        const double before = AzimuthDegrees(s);
+        SetViewDirection(s, degrees + 1, 0);
+        EXPECT_NEAR(std::remainder(AzimuthDegrees(s) - before, 360), 2, 1e-3) << degrees;
+    }
+}
+
+TEST(ViewDirection, AnglesWhoseRadiansOverflowLoseOnlyWholeTurns) {
+    Scene s;
+    SetViewDirection(s, 1.7e308, 0);
+    const double expected = 3.1415926534 * std::fmod(1.7e308, 360.0) / 180;
+    EXPECT_DOUBLE_EQ(s.theta, expected);
+    EXPECT_DOUBLE_EQ(s.viewDirX, std::cos(expected));
+}
+
 TEST(ProjectPoint, ProjectsParallelOntoTheScreenPlane) {
     const struct {
         double theta, phi, x, y, z, screenX, screenY, tolerance;
