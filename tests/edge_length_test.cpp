@@ -1,5 +1,6 @@
 // The edge-length buttons, the hidden size-change button behind them, and the
 // return to the initial screen.
+#include <QImage>
 #include <QSignalSpy>
 
 #include "support/WindowFixture.h"
@@ -37,9 +38,7 @@ class EdgeLengthTest : public WindowFixture {
         EXPECT_EQ(scene().ptY[9], scene().ptY[1]);
     }
 
-    std::string caption9() {
-        return button("Command9")->findChild<QLabel*>()->text().toStdString();
-    }
+    std::string caption9() { return caption("Command9"); }
 };
 
 TEST_F(EdgeLengthTest, ButtonsChangeTheirLengthByAHalf) {
@@ -61,6 +60,68 @@ TEST_F(EdgeLengthTest, ButtonsChangeTheirLengthByAHalf) {
         click(button(c.button));
         EXPECT_EQ(box(c.box)->text(), QString::fromUtf8(c.after));
         expectInitialView();
+    }
+}
+
+// The columns of a box where its text left ink, inside the frame.
+struct Ink {
+    int first = -1, last = -1;
+    int glyphs = 0;  // runs of inked columns
+};
+
+Ink InkOf(QLineEdit* box) {
+    const QImage shown = box->grab().toImage();
+    const double ratio = shown.devicePixelRatio();
+    const int frame = static_cast<int>(3 * ratio);
+    Ink ink;
+    bool inGlyph = false;
+    for (int x = frame; x < shown.width() - frame; ++x) {
+        bool inked = false;
+        for (int y = frame; y < shown.height() - frame; ++y)
+            inked = inked || shown.pixelColor(x, y).lightness() < 128;
+        if (inked && ink.first < 0) ink.first = x;
+        if (inked) ink.last = x;
+        if (inked && !inGlyph) ++ink.glyphs;
+        inGlyph = inked;
+    }
+    return ink;
+}
+
+TEST_F(EdgeLengthTest, ABoxShowsItsValueFromItsStartAndWholeWhenItCan) {
+    const struct {
+        const char* what;
+        const char* box;
+        const char* text;
+        int glyphs;  // what a whole value shows; 0: too long even at the floor
+    } cases[] = {
+        {"eleven steps up FG", "Text3(2)", "10.5", 4},
+        {"a typed length", "Text3(1)", "123.5", 5},
+        {"a short length", "Text3(0)", "3", 1},
+        {"an angle too long for its box", "Text1", "1234567", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "eleven steps up FG") {
+            for (int i = 0; i < 11; ++i) click(button("Command7"));
+        } else {
+            typeInto(c.box, c.text);
+            box("Text3(0)" == std::string(c.box) ? "Text2" : "Text3(0)")->setFocus();
+        }
+        QCoreApplication::processEvents();
+        QLineEdit* shown = box(c.box);
+        EXPECT_EQ(shown->text(), c.text);
+        const QImage image = shown->grab().toImage();
+        const int frame = static_cast<int>(3 * image.devicePixelRatio());
+        const Ink ink = InkOf(shown);
+        EXPECT_GT(ink.first, frame) << "the start is shown";
+        if (c.glyphs > 0) {
+            EXPECT_EQ(ink.glyphs, c.glyphs);
+            EXPECT_LT(ink.last, image.width() - frame - 1) << "and the end";
+            EXPECT_GE(shown->font().pointSizeF(), 8);
+        } else {
+            EXPECT_EQ(shown->font().pointSizeF(), 8) << "no smaller than the floor";
+        }
+        click(button("Command3"));
     }
 }
 

@@ -124,6 +124,33 @@ TEST_F(ExerciseTest, TurningTheViewWritesTheAngleAndRedraws) {
     }
 }
 
+TEST_F(ExerciseTest, ArrowKeysStepTheFocusedBarAsItsArrowButtonsDo) {
+    clickOption(0);
+    setBar("HScroll5", 10);
+    const struct {
+        const char* bar;
+        Qt::Key key;
+        int expected;
+        const char* box;
+    } cases[] = {
+        {"HScroll1", Qt::Key_Right, 51, "Text1"}, {"HScroll1", Qt::Key_Left, 50, "Text1"},
+        {"HScroll1", Qt::Key_Left, 49, "Text1"},  {"HScroll5", Qt::Key_Right, 11, "Text6"},
+        {"HScroll5", Qt::Key_Left, 10, "Text6"},  {"VScroll1", Qt::Key_Down, 17, "Text2"},
+        {"VScroll1", Qt::Key_Up, 16, "Text2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bar) + " " + QKeySequence(c.key).toString().toStdString());
+        QScrollBar* target = bar(c.bar);
+        target->setFocus();
+        const int before = clears();
+        QTest::keyClick(target, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(target->value(), c.expected);
+        EXPECT_EQ(box(c.box)->text(), QString::number(c.expected));
+        EXPECT_EQ(clears(), before + 1);
+    }
+}
+
 TEST_F(ExerciseTest, TheSameValueRunsNothing) {
     const int before = clears();
     setBar("HScroll1", 50);

@@ -2,6 +2,7 @@
 // a minimise and a restore leave of them.
 #include <QApplication>
 #include <cmath>
+#include <set>
 
 #include "support/WindowFixture.h"
 
@@ -140,6 +141,7 @@ TEST_F(LayoutTest, MinimiseAndRestoreLeaveLayoutAndCoordinatesRight) {
 }
 
 TEST_F(LayoutTest, AWindowShrunkToNothingComesBackWhole) {
+    form().setMinimumSize(0, 0);  // as a window manager may ignore it
     resizeTo(1, 1);
     for (const CanvasOp& op : canvas().record())
         EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1));
@@ -151,6 +153,47 @@ TEST_F(LayoutTest, AWindowShrunkToNothingComesBackWhole) {
     const QPointF g = pixelOf(scene().scrX[7], scene().scrY[7]);
     EXPECT_EQ(shown.pixelColor((g * shown.devicePixelRatio()).toPoint()), QColor(0, 0, 255))
         << "the dot at G";
+}
+
+// The pairs of shown controls that overlap, every optional control shown.
+std::set<std::string> Overlaps(QWidget& window) {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) shown.push_back(w);
+    std::set<std::string> pairs;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                pairs.insert(shown[i]->objectName().toStdString() + " ~ " +
+                             shown[j]->objectName().toStdString());
+    return pairs;
+}
+
+std::set<std::string> Beyond(const std::set<std::string>& pairs,
+                             const std::set<std::string>& allowed) {
+    std::set<std::string> extra;
+    for (const std::string& pair : pairs)
+        if (allowed.count(pair) == 0) extra.insert(pair);
+    return extra;
+}
+
+TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
+    clickOption(0);  // every optional control shown, the drag instruction too
+    // The window's own numbers make some neighbours touch at the opening size
+    // already (VScroll1 reaches under the canvas, each ▲ into its box).
+    const std::set<std::string> atOpening = Overlaps(form());
+    const QSize minimum(705, 569);
+    resizeTo(500, 400);
+    EXPECT_EQ(form().size(), minimum);
+    EXPECT_EQ(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
+    resizeTo(1400, 900);
+    EXPECT_EQ(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
+    // One pixel less either way, where a window manager ignores the minimum.
+    form().setMinimumSize(0, 0);
+    resizeTo(minimum.width() - 1, minimum.height());
+    EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
+    resizeTo(minimum.width(), minimum.height() - 1);
+    EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
 }
 
 TEST_F(LayoutTest, ResizeClosesTheFaceAndPutsTheBendPointBack) {

@@ -1,6 +1,7 @@
 // The window as it opens: its controls, the start-up picture as the canvas
 // recorded it, the string over each edge, and sound answers to bad input.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -52,7 +53,8 @@ using StartupTest = WindowFixture;
 TEST_F(StartupTest, WindowOpensWithItsTitlePlaceAndColour) {
     EXPECT_EQ(form().windowTitle(), QStringLiteral("立体の表面上の最短距離forMORUK"));
     EXPECT_EQ(form().geometry(), QRect(182, 167, 721, 596));
-    EXPECT_EQ(form().palette().color(QPalette::Window), QColor(255, 224, 192));
+    // A corner of the client area where no control stands.
+    EXPECT_EQ(form().grab().toImage().pixelColor(710, 585), QColor(255, 224, 192));
     EXPECT_EQ(QApplication::focusWidget(), bar("HScroll1"));
 }
 
@@ -98,7 +100,7 @@ TEST_F(StartupTest, ControlsCarryTheirCaptionsAndStartShownOrHidden) {
         QPushButton* found = button(c.name);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->isVisible(), c.shown) << c.name;
-        EXPECT_EQ(found->findChild<QLabel*>()->text(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(caption(c.name), c.caption) << c.name;
     }
     const char* optionCaptions[] = {"辺BF上", "辺BC上", "辺CD上"};
     for (int i = 0; i < 3; ++i) {
@@ -173,6 +175,48 @@ TEST_F(StartupTest, ControlsCarryTheirColours) {
         if (c.text.isValid()) {
             EXPECT_EQ(found->palette().color(found->foregroundRole()), c.text) << c.name;
         }
+    }
+}
+
+TEST_F(StartupTest, ButtonsAndScrollBarsKeepTheStylesOwnColours) {
+    clickOption(0);  // shows Command9 and HScroll5
+    for (const char* name :
+         {"Command3", "Command2", "Command9", "HScroll1", "VScroll1", "HScroll5"}) {
+        SCOPED_TRACE(name);
+        QWidget* found = widget(name);
+        const QPalette own = QApplication::palette(found);
+        for (const auto role : {QPalette::Button, QPalette::Window})
+            EXPECT_EQ(found->palette().color(role), own.color(role));
+        // What is shown: the style's neutral greys, not the window's peach.
+        const QImage shown = found->grab().toImage();
+        const QColor inside = shown.pixelColor(shown.width() * 4 / 5, shown.height() * 4 / 5);
+        EXPECT_EQ(inside.red(), inside.blue()) << inside.name().toStdString();
+    }
+}
+
+TEST_F(StartupTest, ButtonCaptionsBreakBetweenWordsAndFitTheirButtons) {
+    const struct {
+        const char* button;
+        const char* caption;
+        QStringList lines;
+    } cases[] = {
+        {"Command9", "展開図へ視点切り替え", {"展開図へ", "視点切り替え"}},
+        {"Command9", "元の視点に戻す", {"元の", "視点に戻す"}},
+        {"Command3", "初期画面に戻る", {"初期画面に", "戻る"}},
+        {"Command2", "▲", {"▲"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto* target = static_cast<toolkit::qt::WrappingButton*>(button(c.button));
+        target->setCaption(QString::fromUtf8(c.caption));
+        EXPECT_EQ(caption(c.button), c.caption);
+        EXPECT_EQ(shownCaption(c.button), c.lines);
+        const QLabel& shown = target->shownCaption();
+        const QFont& font = shown.font();
+        EXPECT_GE(font.pointSizeF(), std::min(8.0, widget(c.button)->font().pointSizeF()));
+        EXPECT_LE(font.pointSizeF(), widget(c.button)->font().pointSizeF());
+        for (const QString& line : c.lines)
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), shown.width());
     }
 }
 

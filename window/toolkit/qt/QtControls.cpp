@@ -1,8 +1,14 @@
 #include "window/toolkit/qt/QtControls.h"
 
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+
+#include "window/toolkit/TextFitting.h"
 
 namespace toolkit::qt {
 
@@ -14,6 +20,17 @@ int ToWholePixels(double pixels) {
     if (pixels > kFarthest) return static_cast<int>(kFarthest);
     if (pixels < -kFarthest) return static_cast<int>(-kFarthest);
     return static_cast<int>(std::lround(pixels));
+}
+
+// The smallest letters still easy to read on a classroom screen.
+constexpr double kReadableFloorPoints = 8;
+
+TextWidth WidthIn(const QFont& font) {
+    return [font](const std::string& text, double points) {
+        QFont sized(font);
+        sized.setPointSizeF(points);
+        return QFontMetricsF(sized).horizontalAdvance(QString::fromStdString(text));
+    };
 }
 
 }  // namespace
@@ -40,6 +57,18 @@ int FormScale::lengthToPixelsY(float units) const {
     return ToWholePixels(height == 0 ? 0 : units / height * client().height);
 }
 
+void KeyedScrollBar::keyPressEvent(QKeyEvent* event) {
+    const bool left = event->key() == Qt::Key_Left;
+    const bool right = event->key() == Qt::Key_Right;
+    if (orientation() != Qt::Horizontal || (!left && !right)) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    const bool raise = right != isRightToLeft();
+    triggerAction(raise ? SliderSingleStepAdd : SliderSingleStepSub);
+    event->accept();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
@@ -47,29 +76,82 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         onClick();
 }
 
-WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent), caption_(new QLabel(this)) {
-    caption_->setAlignment(Qt::AlignCenter);
-    caption_->setWordWrap(true);
-    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent), shown_(new QLabel(this)) {
+    shown_->setAlignment(Qt::AlignCenter);
+    shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void WrappingButton::setCaption(const QString& caption) {
-    caption_->setText(caption);
+    caption_ = caption;
     setAccessibleName(caption);
+    fitCaption();
 }
 
-QString WrappingButton::caption() const {
-    return caption_->text();
+void WrappingButton::fitCaption() {
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    shown_->setGeometry(area);
+    const double points = font().pointSizeF();
+    const FittedCaption fitted =
+        FitCaption(caption_.toStdString(), points, std::min(points, kReadableFloorPoints),
+                   area.width(), WidthIn(font()));
+    QStringList lines;
+    for (const std::string& line : fitted.lines) lines << QString::fromStdString(line);
+    QFont shownFont(font());
+    shownFont.setPointSizeF(fitted.points);
+    shown_->setFont(shownFont);
+    shown_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void WrappingButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
-    caption_->setGeometry(rect().adjusted(2, 2, -2, -2));
+    fitCaption();
 }
 
 void WrappingButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange) caption_->setFont(font());
+    if (event->type() == QEvent::FontChange) fitCaption();
+}
+
+FittingLineEdit::FittingLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+}
+
+void FittingLineEdit::setFullPointSize(double points) {
+    fullPoints_ = points;
+    fitText();
+}
+
+void FittingLineEdit::showText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+// The room for text inside the frame, less the two-pixel margins that
+// QLineEdit keeps on either side.
+void FittingLineEdit::fitText() {
+    if (fullPoints_ <= 0) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    const double available = contents.width() - margins.left() - margins.right() - 2 * 2;
+    const double points =
+        FittingPointSize({text().toStdString()}, fullPoints_,
+                         std::min(fullPoints_, kReadableFloorPoints), available, WidthIn(font()));
+    if (points == font().pointSizeF()) return;
+    QFont fitted(font());
+    fitted.setPointSizeF(points);
+    setFont(fitted);
+}
+
+void FittingLineEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+void FittingLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    setCursorPosition(0);
 }
 
 void ClickableLabel::sizeToText(int minimumHeight) {

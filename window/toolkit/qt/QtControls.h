@@ -74,20 +74,45 @@ class QtLabel : public QtControl<Label, ClickableLabel> {
     std::string caption() const override { return widget_->text().toStdString(); }
 };
 
-// A push button whose caption wraps onto several lines when the button is
-// narrower than its text.
+// A push button whose caption goes onto two lines, broken between words, when
+// the button is narrower than its text, and in a smaller font if need be.
 class WrappingButton : public QPushButton {
   public:
     explicit WrappingButton(QWidget* parent);
     void setCaption(const QString& caption);
-    QString caption() const;
+    QString caption() const { return caption_; }
+    // The lines as they are shown.
+    QLabel& shownCaption() const { return *shown_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    QLabel* caption_;
+    void fitCaption();
+
+    QString caption_;
+    QLabel* shown_;
+};
+
+// A text box that always shows the start of its text, and shrinks its font
+// (down to a readable floor) when the text would not show whole.
+class FittingLineEdit : public QLineEdit {
+  public:
+    FittingLineEdit(const QString& text, QWidget* parent);
+    // The size the box's font has when its text fits.
+    void setFullPointSize(double points);
+    // Text set by the program: shown from its start.
+    void showText(const QString& text);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void fitText();
+
+    double fullPoints_ = 0;
 };
 
 class QtCommandButton : public QtControl<CommandButton, WrappingButton> {
@@ -99,16 +124,26 @@ class QtCommandButton : public QtControl<CommandButton, WrappingButton> {
     std::string caption() const override { return widget_->caption().toStdString(); }
 };
 
-class QtTextBox : public QtControl<TextBox, QLineEdit> {
+class QtTextBox : public QtControl<TextBox, FittingLineEdit> {
   public:
     using QtControl::QtControl;
     void setText(const std::string& text) override {
-        widget_->setText(QString::fromStdString(text));
+        widget_->showText(QString::fromStdString(text));
     }
     std::string text() const override { return widget_->text().toStdString(); }
 };
 
-class QtScrollBar : public QtControl<ScrollBar, QScrollBar> {
+// Qt's horizontal scroll bars step the wrong way under the arrow keys: → must
+// raise the value and ← lower it, as the arrow buttons do.
+class KeyedScrollBar : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class QtScrollBar : public QtControl<ScrollBar, KeyedScrollBar> {
   public:
     using QtControl::QtControl;
     void setValue(std::int16_t value) override { widget_->setValue(value); }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTimer>
 #include <cmath>
 
@@ -56,17 +57,18 @@ QFont WindowFont(const char* face, double points, bool bold = false) {
     return font;
 }
 
+// The widget's own roles only, so nothing spreads to the controls around it.
 void SetColours(QWidget& widget, QColor background, QColor text = QColor()) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Button, background);
-    if (text.isValid()) {
-        palette.setColor(QPalette::WindowText, text);
-        palette.setColor(QPalette::ButtonText, text);
-    }
+    palette.setColor(widget.backgroundRole(), background);
+    if (text.isValid()) palette.setColor(widget.foregroundRole(), text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
+
+// Painted by the window itself rather than set in its palette, which every
+// control would inherit.
+const QColor kWindowBackground(255, 224, 192);
 
 const QColor kHintBackground(255, 255, 192);
 
@@ -288,8 +290,12 @@ QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("立体の表面上の最短距離forMORUK"));
     setFont(WindowFont(kPGothic, 8.25));
-    SetColours(*this, QColor(255, 224, 192));
     setGeometry(182, 167, 721, 596);
+    // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
+    // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking
+    // the window pixel by pixel until two controls met that do not meet at
+    // the opening size.
+    setMinimumSize(705, 569);
 
     for (const ControlDefinition& definition : kControls) createControl(definition);
     canvas_ = &find<QtPictureBox>("Picture1(1)");
@@ -352,7 +358,7 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             return label;
         }
         case Kind::TextBox: {
-            auto* edit = new QLineEdit(caption, this);
+            auto* edit = new FittingLineEdit(caption, this);
             edit->setAlignment(definition.alignment | Qt::AlignVCenter);
             edit->setTextMargins(0, 0, 0, 0);
             adopt(definition.name, std::make_unique<QtTextBox>(edit, scale_));
@@ -360,7 +366,7 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
         }
         case Kind::HScrollBar:
         case Kind::VScrollBar: {
-            auto* bar = new QScrollBar(
+            auto* bar = new KeyedScrollBar(
                 definition.kind == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, this);
             bar->setRange(0, definition.maximum);
             bar->setSingleStep(1);
@@ -401,6 +407,8 @@ void QtForm1::createControl(const ControlDefinition& definition) {
     widget->setObjectName(QString::fromUtf8(definition.name));
     widget->setGeometry(definition.opening);
     widget->setFont(WindowFont(definition.face, definition.points, definition.bold));
+    if (definition.kind == Kind::TextBox)
+        static_cast<FittingLineEdit*>(widget)->setFullPointSize(definition.points);
     if (definition.background.isValid())
         SetColours(*widget, definition.background, definition.text);
     if (definition.kind == Kind::Label)
@@ -502,6 +510,10 @@ void QtForm1::SetScale(float left, float top, float right, float bottom) {
 
 void QtForm1::Repaint() {
     repaint();
+}
+
+void QtForm1::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), kWindowBackground);
 }
 
 void QtForm1::resizeEvent(QResizeEvent* event) {

@@ -49,6 +49,7 @@ class QtForm1 : public QWidget, public Form {
     QtPictureBox& canvas() { return *canvas_; }
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
