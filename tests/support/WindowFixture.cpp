@@ -150,15 +150,6 @@ std::string WindowFixture::letterText() {
     return text;
 }
 
-toolkit::UserPoint ProjectedByHand(double thetaDegrees, double phiDegrees, double x, double y,
-                                   double z) {
-    constexpr double kPi = 3.1415926534;
-    const double t = kPi * thetaDegrees / 180;
-    const double p = kPi * phiDegrees / 180;
-    return {-std::sin(t) * x + std::cos(t) * y,
-            -std::cos(t) * std::sin(p) * x - std::sin(t) * std::sin(p) * y + std::cos(p) * z};
-}
-
 ::testing::AssertionResult Near(double actual, double expected, double tolerance) {
     if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/HandGeometry.h"
 #include "window/toolkit/qt/QtForm1.h"
 
 namespace testing_support {
@@ -95,13 +96,6 @@ class WindowFixture : public ::testing::Test {
 
     std::unique_ptr<toolkit::qt::QtForm1> window_;
 };
-
-// Where a point of space lands on the canvas, from the screen's own axes:
-// (-sin t, cos t, 0) to the right and (-cos t sin p, -sin t sin p, cos p)
-// upward, with the window's value of pi. Tests use it as an oracle apart from
-// the projection they check.
-toolkit::UserPoint ProjectedByHand(double thetaDegrees, double phiDegrees, double x, double y,
-                                   double z);
 
 // Near-equality for coordinates that went through single precision.
 ::testing::AssertionResult Near(double actual, double expected, double tolerance = 2e-5);
