@@ -98,21 +98,28 @@ TEST_F(DragTest, TheBendPointFollowsThePointerAlongEachEdge) {
         SCOPED_TRACE("edge " + std::to_string(c.edge));
         clickOption(c.edge);
         setBar("HScroll1", 35);
-        const double ex = scene().scrX[c.end2] - scene().scrX[c.end1];
-        const double ey = scene().scrY[c.end2] - scene().scrY[c.end1];
+        const toolkit::UserPoint end1 = ProjectedByHand(35, 16, HandBox{}.point(c.end1));
+        const toolkit::UserPoint end2 = ProjectedByHand(35, 16, HandBox{}.point(c.end2));
+        const double ex = end2.x - end1.x;
+        const double ey = end2.y - end1.y;
         const double length = std::hypot(ex, ey);
-        press(scene().scrX[c.end1], scene().scrY[c.end1]);
+        press(end1.x, end1.y);
         for (double along : {0.2, 0.5, 0.8}) {
             // A little off the edge line, at right angles to it.
-            const double x = scene().scrX[c.end1] + along * ex - 0.3 * ey / length;
-            const double y = scene().scrY[c.end1] + along * ey + 0.3 * ex / length;
+            const double x = end1.x + along * ex - 0.3 * ey / length;
+            const double y = end1.y + along * ey + 0.3 * ex / length;
             moveTo(x, y);
             const CanvasOp dot = redDot();
-            EXPECT_TRUE(Near(dot.x1, scene().scrX[c.end1] + along * ex, 1e-4));
-            EXPECT_TRUE(Near(dot.y1, scene().scrY[c.end1] + along * ey, 1e-4));
-            // The moved bend point projects onto the red dot.
-            EXPECT_TRUE(Near(scene().scrX[c.bend], dot.x1, 1e-4));
-            EXPECT_TRUE(Near(scene().scrY[c.bend], dot.y1, 1e-4));
+            EXPECT_TRUE(Near(dot.x1, end1.x + along * ex, 1e-4));
+            EXPECT_TRUE(Near(dot.y1, end1.y + along * ey, 1e-4));
+            // The moved bend point projects onto the red dot, and the string
+            // bends there.
+            const toolkit::UserPoint bend = ProjectedByHand(
+                35, 16, scene().ptX[c.bend], scene().ptY[c.bend], scene().ptZ[c.bend]);
+            EXPECT_TRUE(Near(bend.x, dot.x1, 1e-4));
+            EXPECT_TRUE(Near(bend.y, dot.y1, 1e-4));
+            EXPECT_TRUE(Near(routeLines()[0].x2, dot.x1, 1e-4));
+            EXPECT_TRUE(Near(routeLines()[0].y2, dot.y1, 1e-4));
         }
         release(0, 0);
         EXPECT_EQ(scene().dragState, 1);
@@ -146,8 +153,9 @@ TEST_F(DragTest, TurningTheViewKeepsADraggedBendPointAndANewChoicePutsItBack) {
     setBar("HScroll1", 70);
     setBar("VScroll1", 25);
     EXPECT_TRUE(Near(scene().ptZ[15], 0.5, 1e-6));
-    EXPECT_TRUE(Near(routeLines()[0].x2, scene().scrX[15]));
-    EXPECT_TRUE(Near(routeLines()[0].y2, scene().scrY[15]));
+    const toolkit::UserPoint bend = ProjectedByHand(70, 25, 1.25, 1, 0.5);
+    EXPECT_TRUE(Near(routeLines()[0].x2, bend.x));
+    EXPECT_TRUE(Near(routeLines()[0].y2, bend.y));
     clickOption(0);
     EXPECT_EQ(scene().ptZ[15], shortest);
 }
@@ -238,7 +246,9 @@ TEST_F(DragTest, ReleasingLeavesTheUnfoldAngleShownSoTheNetKeepsItsLetters) {
     setBar("HScroll1", 60);
     EXPECT_EQ(letterText(), "BCFGAE");
     // The string starts at the opened copy of A.
-    EXPECT_TRUE(Near(routeLines()[0].x1, scene().scrX[9]));
+    const toolkit::UserPoint openedA = ProjectedByHand(60, 16, HandBox{}.opened(9, 30));
+    EXPECT_TRUE(Near(routeLines()[0].x1, openedA.x));
+    EXPECT_TRUE(Near(routeLines()[0].y1, openedA.y));
     EXPECT_NE(scene().ptX[9], scene().ptX[1]);
 }
 

@@ -2,6 +2,7 @@
 // return to the initial screen.
 #include <QImage>
 #include <QSignalSpy>
+#include <cmath>
 
 #include "support/WindowFixture.h"
 
@@ -125,13 +126,81 @@ TEST_F(EdgeLengthTest, ABoxShowsItsValueFromItsStartAndWholeWhenItCan) {
     }
 }
 
+// The 36 face lines of the closed box at the start view, by hand.
+::testing::AssertionResult DrawsTheBox(const std::vector<CanvasOp>& lines, HandBox box) {
+    const int corners[9][4] = {{1, 2, 3, 4}, {5, 8, 7, 6}, {1, 5, 6, 2}, {4, 3, 7, 8}, {2, 6, 7, 3},
+                               {1, 4, 8, 5}, {1, 5, 6, 2}, {1, 2, 3, 4}, {8, 4, 3, 7}};
+    if (lines.size() < kAxisAndFaceLines) return ::testing::AssertionFailure() << "too few lines";
+    for (int face = 0; face < 9; ++face) {
+        for (int side = 0; side < 4; ++side) {
+            const CanvasOp& line = lines[9 + 4 * face + side];
+            const toolkit::UserPoint from = ProjectedByHand(50, 16, box.point(corners[face][side]));
+            const toolkit::UserPoint to =
+                ProjectedByHand(50, 16, box.point(corners[face][(side + 1) % 4]));
+            // Single precision holds about seven digits of a large box.
+            const auto close = [](float drawn, double expected) {
+                return Near(drawn, expected, 2e-5 + 2e-7 * std::fabs(expected));
+            };
+            if (!close(line.x1, from.x) || !close(line.y1, from.y) || !close(line.x2, to.x) ||
+                !close(line.y2, to.y))
+                return ::testing::AssertionFailure() << "face " << face + 1 << " side " << side;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(EdgeLengthTest, UpWorksFromAHalfAndEveryStepRedrawsTheWholeBox) {
+    const struct {
+        const char* button;
+        const char* box;
+        const char* before;
+        const char* after;
+        HandBox drawn;
+    } cases[] = {
+        {"Command2", "Text3(0)", "0.5", "1", {1, 4, 5}},
+        {"Command5", "Text3(1)", "0.5", "1", {3, 1, 5}},
+        {"Command7", "Text3(2)", "0.5", "1", {3, 4, 1}},
+        {"Command7", "Text3(2)", "99999.25", "99999.75", {3, 4, 99999.75}},
+        {"Command8", "Text3(2)", "1", "0.5", {3, 4, 0.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + c.before);
+        click(button("Command3"));
+        typeInto(c.box, c.before);
+        const int before = clears();
+        click(button(c.button));
+        EXPECT_EQ(box(c.box)->text(), c.after);
+        EXPECT_GT(clears(), before);
+        EXPECT_TRUE(DrawsTheBox(lines(), c.drawn));
+    }
+}
+
+TEST_F(EdgeLengthTest, TheInitialScreenBringsBackEveryPointAfterAllThreeLengthsChanged) {
+    click(button("Command2"));  // AE 3.5
+    click(button("Command5"));  // EF 4.5
+    click(button("Command8"));  // FG 4.5
+    EXPECT_TRUE(DrawsTheBox(lines(), {3.5, 4.5, 4.5}));
+    click(button("Command3"));
+    EXPECT_EQ(box("Text3(0)")->text(), "3");
+    EXPECT_EQ(box("Text3(1)")->text(), "4");
+    EXPECT_EQ(box("Text3(2)")->text(), "5");
+    EXPECT_TRUE(DrawsTheBox(lines(), {}));
+    for (int point = 1; point <= 14; ++point) {
+        const toolkit::UserPoint at = ProjectedByHand(50, 16, HandBox{}.point(point));
+        EXPECT_TRUE(Near(dots()[point - 1].x1, at.x) && Near(dots()[point - 1].y1, at.y))
+            << "the dot of point " << point;
+    }
+}
+
 TEST_F(EdgeLengthTest, TheBoxIsRebuiltFromTheNewLengths) {
     click(button("Command2"));  // AE 3.5
     click(button("Command8"));  // FG 4.5
     EXPECT_DOUBLE_EQ(scene().ptZ[1], 3.5 / 4);
     EXPECT_DOUBLE_EQ(scene().ptX[1], 4.5 / 4);
     EXPECT_DOUBLE_EQ(scene().ptZ[15], -3.5 / 4 + ((3.5 * 4.5) / (4.5 + 4)) / 2);
-    EXPECT_TRUE(Near(dots()[0].x1, scene().scrX[1]));
+    const toolkit::UserPoint a = ProjectedByHand(50, 16, HandBox{3.5, 4, 4.5}.point(1));
+    EXPECT_TRUE(Near(dots()[0].x1, a.x));
+    EXPECT_TRUE(Near(dots()[0].y1, a.y));
 }
 
 TEST_F(EdgeLengthTest, DownIsRefusedAtExactlyAHalf) {

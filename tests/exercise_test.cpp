@@ -17,16 +17,23 @@ const char* const kInstructions[3] = {
 
 class ExerciseTest : public WindowFixture {
   protected:
-    void expectRouteThrough(int from, int bend, int to) {
+    // The string from, over and to points of the 3 x 4 x 5 box (net copies
+    // opened by `opened` degrees), seen from theta and phi, worked out by hand.
+    void expectRouteThrough(int from, int bend, int to, double theta = 50, double phi = 16,
+                            double opened = 0) {
+        const auto at = [&](int point) {
+            return ProjectedByHand(theta, phi, HandBox{}.opened(point, opened));
+        };
         const std::vector<CanvasOp> route = routeLines();
         ASSERT_EQ(route.size(), 2u);
-        EXPECT_TRUE(Near(route[0].x1, scene().scrX[from]));
-        EXPECT_TRUE(Near(route[0].y1, scene().scrY[from]));
-        EXPECT_TRUE(Near(route[0].x2, scene().scrX[bend]));
-        EXPECT_TRUE(Near(route[0].y2, scene().scrY[bend]));
-        EXPECT_TRUE(Near(route[1].x1, scene().scrX[bend]));
-        EXPECT_TRUE(Near(route[1].x2, scene().scrX[to]));
-        EXPECT_TRUE(Near(route[1].y2, scene().scrY[to]));
+        EXPECT_TRUE(Near(route[0].x1, at(from).x));
+        EXPECT_TRUE(Near(route[0].y1, at(from).y));
+        EXPECT_TRUE(Near(route[0].x2, at(bend).x));
+        EXPECT_TRUE(Near(route[0].y2, at(bend).y));
+        EXPECT_TRUE(Near(route[1].x1, at(bend).x));
+        EXPECT_TRUE(Near(route[1].y1, at(bend).y));
+        EXPECT_TRUE(Near(route[1].x2, at(to).x));
+        EXPECT_TRUE(Near(route[1].y2, at(to).y));
     }
 };
 
@@ -48,7 +55,9 @@ TEST_F(ExerciseTest, ChoosingAnEdgeShowsItsStringAndHints) {
             << "sized to its text";
         EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
         EXPECT_EQ(routeLines().size(), 2u);
-        EXPECT_TRUE(Near(routeLines()[0].x2, scene().scrX[bends[edge]]));
+        const toolkit::UserPoint bend = ProjectedByHand(50, 16, HandBox{}.point(bends[edge]));
+        EXPECT_TRUE(Near(routeLines()[0].x2, bend.x));
+        EXPECT_TRUE(Near(routeLines()[0].y2, bend.y));
         EXPECT_EQ(scene().dragState, 1);
     }
 }
@@ -220,11 +229,11 @@ TEST_F(ExerciseTest, TurningTheViewDrawsTheOpenedNetWithItsString) {
     setBar("VScroll1", 30);
     EXPECT_EQ(letterText(), "ABCDHG");
     EXPECT_NE(scene().ptZ[14], scene().ptZ[7]);
-    expectRouteThrough(1, 17, 14);
+    expectRouteThrough(1, 17, 14, 50, 30, 40);
     clickOption(0);
     setBar("VScroll1", 20);
     EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
-    expectRouteThrough(9, 15, 7);
+    expectRouteThrough(9, 15, 7, 50, 20);
     EXPECT_EQ(scene().ptX[9], scene().ptX[1]);
 }
 

@@ -114,8 +114,10 @@ TEST_F(LayoutTest, TheRasterHasAPixelForEveryDevicePixel) {
     EXPECT_EQ(raster.width(), qRound((canvasWidget()->width() - 2) * ratio));
     EXPECT_EQ(raster.height(), qRound((canvasWidget()->height() - 2) * ratio));
     // A solid 2-pixel face edge covers its middle pixel fully at any ratio.
-    const QPointF b = pixelOf(scene().scrX[2], scene().scrY[2]);
-    const QPointF f = pixelOf(scene().scrX[6], scene().scrY[6]);
+    const toolkit::UserPoint atB = ProjectedByHand(50, 16, HandBox{}.point(2));
+    const toolkit::UserPoint atF = ProjectedByHand(50, 16, HandBox{}.point(6));
+    const QPointF b = pixelOf(atB.x, atB.y);
+    const QPointF f = pixelOf(atF.x, atF.y);
     const QPointF middle = (b + f) / 2 - QPointF(1, 1);
     EXPECT_EQ(raster.pixelColor((middle * ratio).toPoint()), QColor(0, 0, 0));
 }
@@ -150,7 +152,8 @@ TEST_F(LayoutTest, AWindowShrunkToNothingComesBackWhole) {
     EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
     EXPECT_EQ(lines().size(), kAxisAndFaceLines);
     const QImage shown = canvasWidget()->grab().toImage();
-    const QPointF g = pixelOf(scene().scrX[7], scene().scrY[7]);
+    const toolkit::UserPoint atG = ProjectedByHand(50, 16, HandBox{}.point(7));
+    const QPointF g = pixelOf(atG.x, atG.y);
     EXPECT_EQ(shown.pixelColor((g * shown.devicePixelRatio()).toPoint()), QColor(0, 0, 255))
         << "the dot at G";
 }
@@ -208,9 +211,11 @@ TEST_F(LayoutTest, ResizeClosesTheFaceAndPutsTheBendPointBack) {
     EXPECT_EQ(scene().ptZ[15], shortest);
     const std::vector<CanvasOp> route = routeLines();
     ASSERT_EQ(route.size(), 2u);
-    EXPECT_TRUE(Near(route[0].x1, scene().scrX[1]));
-    EXPECT_TRUE(Near(route[0].x2, scene().scrX[15]));
-    EXPECT_TRUE(Near(route[0].y2, scene().scrY[15]));
+    const toolkit::UserPoint a = ProjectedByHand(50, 16, HandBox{}.point(1));
+    const toolkit::UserPoint bend = ProjectedByHand(50, 16, HandBox{}.point(15));
+    EXPECT_TRUE(Near(route[0].x1, a.x));
+    EXPECT_TRUE(Near(route[0].x2, bend.x));
+    EXPECT_TRUE(Near(route[0].y2, bend.y));
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ TEST(NumberToText, WritesPlainDecimals) {
         {180, "180"},
         {1e20, "100000000000000000000"},
         {1.5e-7, "0.00000015"},
+        {1234567.5, "1234567.5"},
+        {123456789.25, "123456789.25"},
+        {-9876543.125, "-9876543.125"},
+        {0.1 + 0.2, "0.3"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.expected) << c.value;
 }

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <cmath>
 
-#include "scene/Projection.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -19,14 +18,10 @@ struct Point2 {
     Point2 scaled(double k) const { return {x * k, y * k}; }
 };
 
-Point2 Projected(const scene::Scene& s, int point) {
-    scene::Scene view = s;
-    scene::SetViewDirection(view, 50, 16);
-    view.projX = s.ptX[point];
-    view.projY = s.ptY[point];
-    view.projZ = s.ptZ[point];
-    scene::ProjectPoint(view);
-    return {view.screenX, view.screenY};
+// Where a point of the 3 x 4 x 5 box lands in the start view, by hand.
+Point2 Projected(int point) {
+    const toolkit::UserPoint p = ProjectedByHand(50, 16, HandBox{}.point(point));
+    return {p.x, p.y};
 }
 
 void ExpectLine(const CanvasOp& op, Point2 from, Point2 to, Rgb colour, int width, PenStyle style) {
@@ -274,12 +269,12 @@ TEST_F(StartupTest, StartUpPictureIsTheBoxWithAxesDotsAndLetters) {
             SCOPED_TRACE("face " + std::to_string(face + 1) + " edge " + std::to_string(edge));
             const int from = faces[face].corners[edge];
             const int to = faces[face].corners[(edge + 1) % 4];
-            ExpectLine(drawn[9 + 4 * face + edge], Projected(scene(), from), Projected(scene(), to),
-                       {0, 0, 0}, faces[face].solid ? 2 : 1,
+            ExpectLine(drawn[9 + 4 * face + edge], Projected(from), Projected(to), {0, 0, 0},
+                       faces[face].solid ? 2 : 1,
                        faces[face].solid ? PenStyle::Solid : PenStyle::Dotted);
         }
     }
-    EXPECT_TRUE(Near(Projected(scene(), 1).x, -1.600343, 5e-7));
+    EXPECT_TRUE(Near(Projected(1).x, -1.600343, 5e-7));
 
     // Dot and letter in turn for each of points 1 to 14.
     const std::string expectedLetters = "ABCDEFGHAEADHG";
@@ -291,7 +286,7 @@ TEST_F(StartupTest, StartUpPictureIsTheBoxWithAxesDotsAndLetters) {
         SCOPED_TRACE("point " + std::to_string(point));
         const CanvasOp& dot = marks[2 * (point - 1)];
         const CanvasOp& letter = marks[2 * (point - 1) + 1];
-        const Point2 at = Projected(scene(), point);
+        const Point2 at = Projected(point);
         EXPECT_EQ(dot.kind, CanvasOp::Kind::Dot);
         EXPECT_EQ(dot.colour, blue);
         EXPECT_EQ(dot.width, 8);
@@ -358,7 +353,7 @@ TEST_F(StartupTest, ComingBackFromAnotherProgramDoesNotRebuildTheScene) {
 
 TEST_F(StartupTest, TheCanvasRetainsItsPictureInPixels) {
     const QImage shown = canvasWidget()->grab().toImage();
-    const QPointF a = pixelOf(scene().scrX[1], scene().scrY[1]);
+    const QPointF a = pixelOf(Projected(1).x, Projected(1).y);
     EXPECT_EQ(shown.pixelColor(a.toPoint()), QColor(0, 0, 255)) << "the dot at A";
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(128, 128, 128)) << "the border";
     EXPECT_EQ(shown.pixelColor(3, 3), QColor(255, 255, 255)) << "the background";
@@ -385,8 +380,8 @@ TEST_F(StartupTest, StringOverEachEdgeFollowsTheRouteTable) {
         const std::vector<CanvasOp> route = routeLines();
         ASSERT_EQ(route.size(), 2u);
         for (int piece = 0; piece < 2; ++piece) {
-            ExpectLine(route[piece], Projected(scene(), c.points[piece][0]),
-                       Projected(scene(), c.points[piece][1]), c.colour, c.solid[piece] ? 4 : 1,
+            ExpectLine(route[piece], Projected(c.points[piece][0]), Projected(c.points[piece][1]),
+                       c.colour, c.solid[piece] ? 4 : 1,
                        c.solid[piece] ? PenStyle::Solid : PenStyle::Dotted);
         }
     }
@@ -420,6 +415,31 @@ TEST_F(StartupTest, BadTextsNeverPutANonFiniteCoordinateOnTheCanvas) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(AllFinite(canvas().record()));
         EXPECT_GT(canvas().record().size(), kAxisAndFaceLines);
+    }
+}
+
+TEST_F(StartupTest, TypedAnglesAreDrawnAsTypedWithinTheirRanges) {
+    const struct {
+        const char* theta;
+        const char* phi;
+        double drawnTheta, drawnPhi;
+    } cases[] = {
+        {"50.5", "16", 50.5, 16}, {"50", "16.25", 50, 16.25},
+        {"50", "120", 50, 90},  // phi goes no further than straight above
+        {"50", "95", 50, 90},   // and so from the bar already at 90
+        {"-30", "45", 0, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.theta) + " " + c.phi);
+        typeInto("Text1", QString::fromUtf8(c.theta));
+        typeInto("Text2", QString::fromUtf8(c.phi));
+        clickOption(0);  // reads both boxes afresh
+        const std::vector<CanvasOp> drawn = lines();
+        ASSERT_GE(drawn.size(), kAxisAndFaceLines);
+        const toolkit::UserPoint x35 = ProjectedByHand(c.drawnTheta, c.drawnPhi, 3.5, 0, 0);
+        const toolkit::UserPoint z35 = ProjectedByHand(c.drawnTheta, c.drawnPhi, 0, 0, 3.5);
+        EXPECT_TRUE(Near(drawn[3].x2, x35.x) && Near(drawn[3].y2, x35.y)) << "the x axis";
+        EXPECT_TRUE(Near(drawn[7].x2, z35.x) && Near(drawn[7].y2, z35.y)) << "the z axis";
     }
 }
 

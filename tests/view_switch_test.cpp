@@ -94,6 +94,32 @@ TEST_F(ViewSwitchTest, FromTheStartViewWithBFAndBack) {
     EXPECT_EQ(box("Text6")->text(), "0");
 }
 
+TEST_F(ViewSwitchTest, EveryStepComesAfterItsPause) {
+    clickOption(0);
+    // One log of pauses ('.') and steps, in the order they happen.
+    std::string log;
+    const int pumpsBefore = clock_.pumps;
+    std::size_t stepsSeen = 0;
+    const auto note = [&] {
+        for (; stepsSeen < steps.size(); ++stepsSeen) log += steps[stepsSeen].bar;
+    };
+    QObject::connect(bar("HScroll5"), &QScrollBar::valueChanged, note);
+    QObject::connect(bar("HScroll1"), &QScrollBar::valueChanged, note);
+    QObject::connect(bar("VScroll1"), &QScrollBar::valueChanged, note);
+    steps.clear();
+    clock_.onPump = [&] { log += '.'; };
+    click(button("Command9"));
+    EXPECT_EQ(clock_.pumps - pumpsBefore, 31 + 41 + 17);
+    // Each phase's first turn only pauses; every later turn pauses, then steps.
+    std::string expected = "..U";
+    for (int k = 2; k <= 30; ++k) expected += ".U";
+    expected += "..T";
+    for (int v = 52; v <= 90; ++v) expected += ".T";
+    expected += "..P";
+    for (int v = 14; v >= 0; --v) expected += ".P";
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(ViewSwitchTest, WithCDTheViewerEndsStraightAbove) {
     clickOption(2);
     switchView();

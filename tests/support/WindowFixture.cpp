@@ -11,6 +11,7 @@ namespace testing_support {
 void VirtualClock::ProcessPendingEvents(std::uint32_t waitMs) {
     ++pumps;
     waits.push_back(waitMs);
+    if (onPump) onPump();
     if (pumps == interruptAtPump && interruption) interruption();
     QCoreApplication::processEvents();
     now += advancePerPump == 0 ? waitMs : advancePerPump;

@@ -41,6 +41,8 @@ class VirtualClock : public toolkit::EventPump {
     // event arriving during that pause would.
     int interruptAtPump = 0;
     std::function<void()> interruption;
+    // Runs in every pump, before the waiting events.
+    std::function<void()> onPump;
 };
 
 // A new window on a virtual clock, not yet shown.

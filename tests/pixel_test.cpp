@@ -1,0 +1,126 @@
+// What the painting puts into the canvas's pixels for each kind of operation
+// in its record: styles, widths, colours and the edge of the canvas. Runs at
+// one and at two device pixels per pixel.
+#include <QImage>
+
+#include "support/WindowFixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+class PixelTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        canvas().Clear();
+        ratio_ = canvas().widget()->raster().devicePixelRatio();
+    }
+
+    // User coordinates of a point given in pixels of the canvas's interior.
+    toolkit::UserPoint user(double x, double y) { return canvas().fromDevice(x + 1, y + 1); }
+
+    // The raster's device pixel under a point given in pixels of the interior.
+    QColor pixel(double x, double y) {
+        const QImage& raster = canvas().widget()->raster();
+        return raster.pixelColor(static_cast<int>(x * ratio_), static_cast<int>(y * ratio_));
+    }
+
+    void line(double x1, double y1, double x2, double y2, int width, PenStyle style) {
+        const toolkit::UserPoint from = user(x1, y1), to = user(x2, y2);
+        canvas().setPenWidth(width);
+        canvas().setPenStyle(style);
+        canvas().DrawLine(static_cast<float>(from.x), static_cast<float>(from.y),
+                          static_cast<float>(to.x), static_cast<float>(to.y), Rgb{0, 0, 0});
+    }
+
+    // Device pixels in a row (or column) through a point that pass the test.
+    template <typename Test>
+    int runThrough(double x, double y, bool across, Test inked) {
+        int run = 0;
+        for (double d = -20; d <= 20; d += 1 / ratio_)
+            if (inked(across ? pixel(x + d, y) : pixel(x, y + d))) ++run;
+        return run;
+    }
+
+    double ratio_ = 1;
+};
+
+bool Dark(const QColor& c) {
+    return c.lightness() < 128;
+}
+
+bool Blue(const QColor& c) {
+    return c.blue() > 200 && c.red() < 128 && c.green() < 128;
+}
+
+TEST_F(PixelTest, ADottedLineHasGapsAndASolidOneHasNone) {
+    const struct {
+        PenStyle style;
+        bool gaps;
+    } cases[] = {{PenStyle::Dotted, true}, {PenStyle::Solid, false}};
+    double row = 100.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style == PenStyle::Dotted ? "dotted" : "solid");
+        line(50, row, 250, row, 1, c.style);
+        int inked = 0, blank = 0;
+        for (double x = 60; x < 240; x += 1 / ratio_) {
+            const bool any = Dark(pixel(x, row)) || Dark(pixel(x, row - 1 / ratio_));
+            const bool none = pixel(x, row).lightness() > 240 &&
+                              pixel(x, row - 1 / ratio_).lightness() > 240 &&
+                              pixel(x, row + 1 / ratio_).lightness() > 240;
+            inked += any;
+            blank += none;
+        }
+        EXPECT_GT(inked, 20);
+        if (c.gaps) {
+            EXPECT_GT(blank, 20);
+        } else {
+            EXPECT_EQ(blank, 0);
+        }
+        row += 40;
+    }
+}
+
+TEST_F(PixelTest, LinesAndDotsAreAsWideAsTheirPen) {
+    line(50, 300.5, 250, 300.5, 4, PenStyle::Solid);
+    EXPECT_NEAR(runThrough(150, 300.5, false, Dark), 4 * ratio_, 1 + ratio_ / 2)
+        << "a 4-pixel string";
+    const toolkit::UserPoint centre = user(300, 200);
+    canvas().setPenWidth(8);
+    canvas().DrawDot(static_cast<float>(centre.x), static_cast<float>(centre.y), {0, 0, 255});
+    EXPECT_NEAR(runThrough(300, 200, true, Blue), 8 * ratio_, 1 + ratio_ / 2) << "across";
+    EXPECT_NEAR(runThrough(300, 200, false, Blue), 8 * ratio_, 1 + ratio_ / 2) << "down";
+}
+
+TEST_F(PixelTest, ALetterIsPaintedInItsColour) {
+    const toolkit::UserPoint at = user(200, 200);
+    canvas().setPenColour({255, 0, 0});
+    canvas().setFontName("HGS創英角ﾎﾟｯﾌﾟ体");
+    canvas().setFontSize(16);
+    canvas().setTextX(static_cast<float>(at.x));
+    canvas().setTextY(static_cast<float>(at.y));
+    canvas().DrawText("A");
+    int red = 0, other = 0;
+    for (double y = 200; y < 225; y += 1 / ratio_) {
+        for (double x = 200; x < 220; x += 1 / ratio_) {
+            const QColor c = pixel(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+            if (c.lightness() < 200 && c.red() < 128) ++other;
+        }
+    }
+    EXPECT_GT(red, 15 * ratio_ * ratio_);
+    EXPECT_EQ(other, 0) << "no ink of another colour";
+    EXPECT_EQ(pixel(198, 198), QColor(255, 255, 255)) << "nothing above or left of its corner";
+}
+
+TEST_F(PixelTest, ADotCentredJustOutsideStillShowsItsInnerPart) {
+    const toolkit::UserPoint left = canvas().fromDevice(1 - 2, 1 + 150);
+    canvas().setPenWidth(8);
+    canvas().DrawDot(static_cast<float>(left.x), static_cast<float>(left.y), {0, 0, 255});
+    EXPECT_TRUE(Blue(pixel(0, 150)));
+    EXPECT_TRUE(Blue(pixel(1, 150)));
+    EXPECT_FALSE(Blue(pixel(3, 150))) << "only the part that reaches in";
+}
+
+}  // namespace
