@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "exercise/Drag.h"
+#include "qt/QtApplication.h"
+#include "qt/QtForm1.h"
 #include "scene/Projection.h"
-#include "window/toolkit/qt/QtApplication.h"
-#include "window/toolkit/qt/QtForm1.h"
 
 namespace {
 

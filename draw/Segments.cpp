@@ -3,8 +3,8 @@
 #include "draw/Faces.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
+#include "toolkit/Palette.h"
 #include "window/Form1.h"
-#include "window/toolkit/Palette.h"
 
 namespace draw {
 

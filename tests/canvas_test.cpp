@@ -1,6 +1,6 @@
 // The canvas core on its own: user coordinates, the record of the picture,
 // and what it lets through to the raster.
-#include "window/toolkit/Canvas.h"
+#include "toolkit/Canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "window/toolkit/qt/QtApplication.h"
-#include "window/toolkit/qt/QtForm1.h"
+#include "qt/QtApplication.h"
+#include "qt/QtForm1.h"
 
 namespace {
 

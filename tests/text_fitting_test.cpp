@@ -2,7 +2,7 @@
 // over a measure where every character is as wide as its point size.
 #include <gtest/gtest.h>
 
-#include "window/toolkit/TextFitting.h"
+#include "toolkit/TextFitting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "scene/Scene.h"
-#include "window/toolkit/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace window {
 

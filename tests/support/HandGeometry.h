@@ -2,7 +2,7 @@
 // formulas, as an oracle apart from the code under test.
 #pragma once
 
-#include "window/toolkit/UserScale.h"
+#include "toolkit/UserScale.h"
 
 namespace testing_support {
 

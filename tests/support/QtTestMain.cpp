@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "window/toolkit/qt/QtApplication.h"
+#include "qt/QtApplication.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

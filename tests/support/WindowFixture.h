@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "qt/QtForm1.h"
 #include "support/HandGeometry.h"
-#include "window/toolkit/qt/QtForm1.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "window/toolkit/UserScale.h"
+#include "toolkit/UserScale.h"
 
 namespace toolkit {
 

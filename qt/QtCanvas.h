@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "window/toolkit/qt/QtControls.h"
+#include "qt/QtControls.h"
+#include "window/Events.h"
 
 namespace toolkit::qt {
 
@@ -16,8 +17,7 @@ class CanvasWidget : public QWidget {
 
     // Button and shift state as numbers (1 left, 2 right, 4 middle; 1 shift,
     // 2 control, 4 alt), position in device-independent pixels.
-    using MouseHandler = std::function<void(int button, int shift, QPointF position)>;
-    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    std::function<void(window::MouseAction, int button, int shift, QPointF position)> onMouse;
     // The raster was lost (new size or pixel ratio) and must be painted again.
     std::function<void()> onRasterLost;
 

@@ -1,4 +1,4 @@
-#include "window/toolkit/qt/QtCanvas.h"
+#include "qt/QtCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,21 +84,21 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown)
-        onMouseDown(ButtonNumber(event->button()), ShiftNumber(event->modifiers()),
-                    event->position());
+    if (onMouse)
+        onMouse(window::MouseAction::Down, ButtonNumber(event->button()),
+                ShiftNumber(event->modifiers()), event->position());
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (onMouseMove)
-        onMouseMove(ButtonNumber(event->buttons()), ShiftNumber(event->modifiers()),
-                    event->position());
+    if (onMouse)
+        onMouse(window::MouseAction::Move, ButtonNumber(event->buttons()),
+                ShiftNumber(event->modifiers()), event->position());
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (onMouseUp)
-        onMouseUp(ButtonNumber(event->button()), ShiftNumber(event->modifiers()),
-                  event->position());
+    if (onMouse)
+        onMouse(window::MouseAction::Up, ButtonNumber(event->button()),
+                ShiftNumber(event->modifiers()), event->position());
 }
 
 QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)

@@ -1,4 +1,4 @@
-#include "window/toolkit/qt/QtApplication.h"
+#include "qt/QtApplication.h"
 
 #include <QApplication>
 #include <QFont>

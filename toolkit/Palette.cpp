@@ -1,4 +1,4 @@
-#include "window/toolkit/Palette.h"
+#include "toolkit/Palette.h"
 
 namespace toolkit {
 

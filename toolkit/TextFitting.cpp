@@ -1,4 +1,4 @@
-#include "window/toolkit/TextFitting.h"
+#include "toolkit/TextFitting.h"
 
 #include <algorithm>
 

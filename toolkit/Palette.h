@@ -1,7 +1,7 @@
 // The classic 16-colour palette, for the colour numbers of the route table.
 #pragma once
 
-#include "window/toolkit/Canvas.h"
+#include "toolkit/Canvas.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "window/toolkit/UserScale.h"
+#include "toolkit/UserScale.h"
 
 namespace toolkit {
 

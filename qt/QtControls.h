@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "window/toolkit/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace toolkit::qt {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "window/toolkit/qt/QtApplication.h"
-#include "window/toolkit/qt/QtForm1.h"
+#include "qt/QtApplication.h"
+#include "qt/QtForm1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "window/toolkit/qt/QtControls.h"
+#include "qt/QtControls.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/toolkit/TextFitting.h"
+#include "toolkit/TextFitting.h"
 
 namespace toolkit::qt {
 

@@ -1,4 +1,4 @@
-#include "window/toolkit/Canvas.h"
+#include "toolkit/Canvas.h"
 
 #include <cmath>
 

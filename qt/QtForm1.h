@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "qt/QtCanvas.h"
+#include "qt/QtControls.h"
+#include "window/ControlTable.h"
 #include "window/Form1.h"
-#include "window/toolkit/qt/QtCanvas.h"
-#include "window/toolkit/qt/QtControls.h"
 
 namespace toolkit::qt {
 
 class QtForm1;
-struct ControlDefinition;
 
 // The real clock and event queue.
 class QtEventPump : public EventPump {
@@ -56,15 +56,9 @@ class QtForm1 : public QWidget, public Form {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* createWidget(const ControlDefinition& definition);
-    void createControl(const ControlDefinition& definition);
+    QWidget* createWidget(const window::ControlDefinition& definition);
+    void createControl(const window::ControlDefinition& definition);
     void adopt(const char* name, std::unique_ptr<Control> control);
-    template <typename T>
-    T& find(const std::string& name) const;
-    // The control array name(0) to name(2).
-    template <typename T>
-    ControlArray<T> threeOf(const std::string& name) const;
-    window::Controls controls();
     void connectHandlers();
     void setFocusOrder();
 

@@ -1,13 +1,13 @@
-// The operations the window needs of its windowing toolkit. Everything outside
-// window/toolkit/qt works only through these interfaces, so another front end
-// can supply them without touching the handlers.
+// The operations the window needs of its windowing toolkit. Everything but the
+// front ends (qt/, web/) works only through these interfaces, so each front
+// end supplies them without touching the handlers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "window/toolkit/Canvas.h"
+#include "toolkit/Canvas.h"
 
 namespace toolkit {
 

@@ -1,0 +1,290 @@
+#include "qt/QtForm1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+#include "window/ControlTable.h"
+#include "window/Events.h"
+#include "window/Layout.h"
+#include "window/Startup.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+using window::ControlDefinition;
+using Kind = window::ControlKind;
+
+QFont WindowFont(const char* face, double points, bool bold = false) {
+    QFont font(QString::fromUtf8(face));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The widget's own roles only, so nothing spreads to the controls around it.
+void SetColours(QWidget& widget, QColor background, QColor text = QColor()) {
+    QPalette palette = widget.palette();
+    palette.setColor(widget.backgroundRole(), background);
+    if (text.isValid()) palette.setColor(widget.foregroundRole(), text);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QColor ToQColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+Qt::Alignment ToQtAlignment(window::TextAlign alignment) {
+    switch (alignment) {
+        case window::TextAlign::Centre:
+            return Qt::AlignHCenter;
+        case window::TextAlign::Right:
+            return Qt::AlignRight;
+        case window::TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect ToQRect(window::PixelRect rect) {
+    return QRect(rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace
+
+QtEventPump::QtEventPump(const QtForm1& window) : window_(window) {
+    clock_.start();
+}
+
+std::uint32_t QtEventPump::GetTickCount() {
+    return static_cast<std::uint32_t>(clock_.elapsed());
+}
+
+// Sleeps in the event loop until the time is up, so the processor idles
+// between the steps of an animation while events still run as they come.
+void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
+    if (waitMs == 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(static_cast<int>(waitMs));
+    loop.exec();
+}
+
+bool QtEventPump::windowClosed() const {
+    return window_.closed();
+}
+
+QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
+    if (pump == nullptr) {
+        ownPump_ = std::make_unique<QtEventPump>(*this);
+        pump = ownPump_.get();
+    }
+    pump_ = pump;
+
+    const window::WindowDefinition& window = window::Form1Definition();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(window.title));
+    setFont(WindowFont(window.face, window.points));
+    setGeometry(ToQRect(window.client));
+    setMinimumSize(window.minimumWidth, window.minimumHeight);
+
+    for (const ControlDefinition& definition : window.controls) createControl(definition);
+    canvas_ = &dynamic_cast<QtPictureBox&>(*byName_.at("Picture1(1)"));
+    const window::ControlFinder find = [this](const std::string& name) -> Control& {
+        return *byName_.at(name);
+    };
+    system_ = std::make_unique<window::Form1>(
+        window::Form1{scene::Scene{}, window::BindControls(*this, find), *pump_});
+
+    connectHandlers();
+    setFocusOrder();
+    window::Form_Load(*system_);
+    loaded_ = true;
+}
+
+QtForm1::~QtForm1() = default;
+
+QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
+    const QString caption = QString::fromUtf8(definition.caption);
+    switch (definition.kind) {
+        case Kind::Label: {
+            auto* label = new ClickableLabel(caption, this);
+            label->setAlignment(ToQtAlignment(definition.alignment));
+            adopt(definition.name, std::make_unique<QtLabel>(label, scale_));
+            return label;
+        }
+        case Kind::TextBox: {
+            auto* edit = new FittingLineEdit(caption, this);
+            edit->setAlignment(ToQtAlignment(definition.alignment) | Qt::AlignVCenter);
+            edit->setTextMargins(0, 0, 0, 0);
+            adopt(definition.name, std::make_unique<QtTextBox>(edit, scale_));
+            return edit;
+        }
+        case Kind::HScrollBar:
+        case Kind::VScrollBar: {
+            auto* bar = new KeyedScrollBar(
+                definition.kind == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, this);
+            bar->setRange(0, definition.maximum);
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            bar->setValue(definition.value);
+            // The picture follows the thumb when it is released, not while dragging.
+            bar->setTracking(false);
+            bar->setFocusPolicy(Qt::StrongFocus);
+            adopt(definition.name, std::make_unique<QtScrollBar>(bar, scale_));
+            return bar;
+        }
+        case Kind::Button: {
+            auto* button = new WrappingButton(this);
+            button->setCaption(caption);
+            adopt(definition.name, std::make_unique<QtCommandButton>(button, scale_));
+            return button;
+        }
+        case Kind::Option: {
+            auto* option = new QRadioButton(caption, this);
+            adopt(definition.name, std::make_unique<QtOptionButton>(option, scale_));
+            return option;
+        }
+        case Kind::Canvas: {
+            auto* widget = new CanvasWidget(this);
+            auto canvas = std::make_unique<QtPictureBox>(widget, scale_);
+            canvas->setFontName(definition.face);
+            canvas->setFontSize(definition.points);
+            canvas->setBackColour({255, 255, 255});
+            adopt(definition.name, std::move(canvas));
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void QtForm1::createControl(const ControlDefinition& definition) {
+    QWidget* widget = createWidget(definition);
+    widget->setObjectName(QString::fromUtf8(definition.name));
+    widget->setGeometry(ToQRect(definition.opening));
+    widget->setFont(WindowFont(definition.face, definition.points, definition.bold));
+    if (definition.kind == Kind::TextBox)
+        static_cast<FittingLineEdit*>(widget)->setFullPointSize(definition.points);
+    if (definition.background)
+        SetColours(*widget, ToQColor(*definition.background),
+                   definition.text ? ToQColor(*definition.text) : QColor());
+    if (definition.kind == Kind::Label)
+        static_cast<ClickableLabel*>(widget)->sizeToText(definition.opening.height);
+    widget->setVisible(definition.shown);
+}
+
+void QtForm1::adopt(const char* name, std::unique_ptr<Control> control) {
+    byName_[name] = control.get();
+    controls_.push_back(std::move(control));
+}
+
+// Every control's events go to the handlers by the control's name.
+void QtForm1::connectHandlers() {
+    window::Form1& f = *system_;
+    for (const auto& [name, control] : byName_) {
+        if (auto* bar = dynamic_cast<QtScrollBar*>(control)) {
+            connect(bar->widget(), &QScrollBar::valueChanged, this,
+                    [&f, name = name] { window::RaiseChange(f, name); });
+        } else if (auto* button = dynamic_cast<QtCommandButton*>(control)) {
+            connect(button->widget(), &QPushButton::clicked, this,
+                    [&f, name = name] { window::RaiseClick(f, name); });
+        } else if (auto* option = dynamic_cast<QtOptionButton*>(control)) {
+            connect(option->widget(), &QRadioButton::clicked, this,
+                    [&f, name = name] { window::RaiseClick(f, name); });
+        } else if (auto* label = dynamic_cast<QtLabel*>(control)) {
+            label->widget()->onClick = [&f, name = name] { window::RaiseClick(f, name); };
+        }
+    }
+
+    CanvasWidget* canvas = canvas_->widget();
+    canvas->onMouse = [this, &f](window::MouseAction action, int button, int shift,
+                                 QPointF position) {
+        const UserPoint p = canvas_->fromDevice(position.x(), position.y());
+        window::RaiseMouse(f, action, button, shift, static_cast<float>(p.x),
+                           static_cast<float>(p.y));
+    };
+}
+
+void QtForm1::setFocusOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : window::Form1Definition().focusOrder) {
+        QWidget* next = findChild<QWidget*>(QString::fromUtf8(name));
+        if (previous != nullptr) setTabOrder(previous, next);
+        previous = next;
+    }
+    findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
+        ->setFocus();
+}
+
+void QtForm1::setScaleWidth(float width) {
+    scale_.scale().setScaleWidth(width, scale_.client());
+}
+
+void QtForm1::setScaleHeight(float height) {
+    scale_.scale().setScaleHeight(height, scale_.client());
+}
+
+float QtForm1::scaleWidth() const {
+    return static_cast<float>(scale_.scale().scaleWidth(scale_.client()));
+}
+
+float QtForm1::scaleHeight() const {
+    return static_cast<float>(scale_.scale().scaleHeight(scale_.client()));
+}
+
+void QtForm1::SetScale(float left, float top, float right, float bottom) {
+    scale_.scale().SetScale(left, top, right, bottom);
+}
+
+void QtForm1::Repaint() {
+    repaint();
+}
+
+// Painted by the window itself rather than set in its palette, which every
+// control would inherit.
+void QtForm1::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), ToQColor(window::Form1Definition().background));
+}
+
+void QtForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (loaded_) window::Form_Resize(*system_);
+}
+
+// Qt raises activation whenever the user comes back from another program; the
+// scene is built on activation only when the window is first shown.
+void QtForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    window::Form_Activate(*system_);
+}
+
+// Restoring a minimised window lays it out and draws it again, as every other
+// change of its size does; Qt keeps the size while minimised, so it raises no
+// resize for it.
+void QtForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+    if (wasMinimised && !isMinimized()) window::Form_Resize(*system_);
+}
+
+void QtForm1::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    event->accept();
+}
+
+}  // namespace toolkit::qt

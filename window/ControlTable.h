@@ -1,0 +1,60 @@
+// The window and its controls as they open: plain data that every front end
+// builds its real controls from, so no control is defined twice.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "toolkit/Canvas.h"
+
+namespace window {
+
+enum class ControlKind { Label, TextBox, HScrollBar, VScrollBar, Button, Option, Canvas };
+
+enum class TextAlign { Left, Centre, Right };
+
+// Pixels of the client area, at 96 dots per inch.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+// The face of the letters on the canvas.
+inline constexpr const char* kPopFace = "HGS創英角ﾎﾟｯﾌﾟ体";
+
+// One control as the window opens. Labels size themselves to their text; the
+// others keep their opening size until the layout sets it.
+struct ControlDefinition {
+    const char* name;
+    ControlKind kind;
+    const char* caption;  // caption or text
+    PixelRect opening;
+    const char* face = kPGothic;
+    double points = 8.25;
+    bool bold = false;
+    std::optional<toolkit::Rgb> background{};  // none: the toolkit's own colours
+    std::optional<toolkit::Rgb> text{};
+    TextAlign alignment = TextAlign::Left;
+    bool shown = true;
+    int maximum = 0;  // scroll bars run from 0 to this
+    int value = 0;
+};
+
+struct WindowDefinition {
+    const char* title;
+    toolkit::Rgb background;
+    const char* face;
+    double points;
+    PixelRect client;  // the client area on the screen as the window opens
+    // Below this the fixed controls would run into the moving ones.
+    int minimumWidth, minimumHeight;
+    std::span<const ControlDefinition> controls;
+    // Where the keyboard focus moves, hidden controls skipped; the first one
+    // has the focus when the window opens.
+    std::span<const char* const> focusOrder;
+};
+
+const WindowDefinition& Form1Definition();
+
+}  // namespace window

@@ -1,0 +1,115 @@
+#include "window/Events.h"
+
+#include <map>
+
+#include "exercise/Drag.h"
+#include "exercise/EdgeChoice.h"
+#include "net/Unfold.h"
+#include "net/ViewSwitch.h"
+#include "window/EdgeLengths.h"
+#include "window/InitialScreen.h"
+#include "window/ViewAngles.h"
+
+namespace window {
+
+namespace {
+
+using Handler = std::function<void(Form1&)>;
+
+const std::map<std::string, Handler>& ClickHandlers() {
+    static const std::map<std::string, Handler> handlers = [] {
+        std::map<std::string, Handler> all{
+            {"Command1", Command1_Click},      {"Command2", Command2_Click},
+            {"Command3", Command3_Click},      {"Command4", Command4_Click},
+            {"Command5", Command5_Click},      {"Command6", Command6_Click},
+            {"Command7", Command7_Click},      {"Command8", Command8_Click},
+            {"Command9", net::Command9_Click},
+        };
+        for (int i = 0; i <= 2; ++i) {
+            const std::string index = "(" + std::to_string(i) + ")";
+            all["Option1" + index] = [i](Form1& f) { exercise::Option1_Click(f, i); };
+            all["Label5" + index] = [i](Form1& f) { exercise::Label5_Click(f, i); };
+        }
+        return all;
+    }();
+    return handlers;
+}
+
+const std::map<std::string, Handler>& ChangeHandlers() {
+    static const std::map<std::string, Handler> handlers{
+        {"HScroll1", HScroll1_Change},
+        {"VScroll1", VScroll1_Change},
+        {"HScroll5", net::HScroll5_Change},
+    };
+    return handlers;
+}
+
+template <typename T>
+T& Find(const ControlFinder& find, const std::string& name) {
+    return dynamic_cast<T&>(find(name));
+}
+
+template <typename T>
+toolkit::ControlArray<T> ThreeOf(const ControlFinder& find, const std::string& name) {
+    return toolkit::ControlArray<T>(0, {&Find<T>(find, name + "(0)"), &Find<T>(find, name + "(1)"),
+                                        &Find<T>(find, name + "(2)")});
+}
+
+}  // namespace
+
+Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
+    using namespace toolkit;
+    return Controls{form,
+                    Find<Label>(find, "w"),
+                    Find<Label>(find, "Label2"),
+                    Find<Label>(find, "Label3"),
+                    Find<Label>(find, "Label4"),
+                    Find<TextBox>(find, "Text1"),
+                    Find<TextBox>(find, "Text2"),
+                    Find<ScrollBar>(find, "HScroll1"),
+                    Find<ScrollBar>(find, "VScroll1"),
+                    ControlArray<PictureBox>(1, {&Find<PictureBox>(find, "Picture1(1)")}),
+                    Find<CommandButton>(find, "Command3"),
+                    ThreeOf<Label>(find, "Label6"),
+                    ThreeOf<TextBox>(find, "Text3"),
+                    Find<CommandButton>(find, "Command1"),
+                    Find<CommandButton>(find, "Command2"),
+                    Find<CommandButton>(find, "Command4"),
+                    Find<CommandButton>(find, "Command5"),
+                    Find<CommandButton>(find, "Command6"),
+                    Find<CommandButton>(find, "Command7"),
+                    Find<CommandButton>(find, "Command8"),
+                    Find<CommandButton>(find, "Command9"),
+                    ThreeOf<OptionButton>(find, "Option1"),
+                    ThreeOf<Label>(find, "Label5"),
+                    Find<TextBox>(find, "Text6"),
+                    Find<ScrollBar>(find, "HScroll5")};
+}
+
+bool RaiseClick(Form1& f, const std::string& control) {
+    const auto handler = ClickHandlers().find(control);
+    if (handler == ClickHandlers().end()) return false;
+    handler->second(f);
+    return true;
+}
+
+void RaiseChange(Form1& f, const std::string& control) {
+    const auto handler = ChangeHandlers().find(control);
+    if (handler != ChangeHandlers().end()) handler->second(f);
+}
+
+void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
+    switch (action) {
+        case MouseAction::Down:
+            exercise::Picture1_MouseDown(f, 1, button, shift, x, y);
+            break;
+        case MouseAction::Move:
+            exercise::Picture1_MouseMove(f, 1, button, shift, x, y);
+            break;
+        case MouseAction::Up:
+            exercise::Picture1_MouseUp(f, 1, button, shift, x, y);
+            break;
+    }
+}
+
+}  // namespace window
