@@ -14,14 +14,6 @@ namespace toolkit::qt {
 
 namespace {
 
-int ToWholePixels(double pixels) {
-    if (!std::isfinite(pixels)) return 0;
-    constexpr double kFarthest = 1 << 20;
-    if (pixels > kFarthest) return static_cast<int>(kFarthest);
-    if (pixels < -kFarthest) return static_cast<int>(-kFarthest);
-    return static_cast<int>(std::lround(pixels));
-}
-
 // The smallest letters still easy to read on a classroom screen.
 constexpr double kReadableFloorPoints = 8;
 
@@ -34,28 +26,6 @@ TextWidth WidthIn(const QFont& font) {
 }
 
 }  // namespace
-
-DeviceRect FormScale::client() const {
-    return {0, 0, static_cast<double>(client_.width()), static_cast<double>(client_.height())};
-}
-
-int FormScale::toPixelsX(float units) const {
-    return ToWholePixels(scale_.mapping(client()).toDevice(units, 0).x);
-}
-
-int FormScale::toPixelsY(float units) const {
-    return ToWholePixels(scale_.mapping(client()).toDevice(0, units).y);
-}
-
-int FormScale::lengthToPixelsX(float units) const {
-    const double width = scale_.scaleWidth(client());
-    return ToWholePixels(width == 0 ? 0 : units / width * client().width);
-}
-
-int FormScale::lengthToPixelsY(float units) const {
-    const double height = scale_.scaleHeight(client());
-    return ToWholePixels(height == 0 ? 0 : units / height * client().height);
-}
 
 void KeyedScrollBar::keyPressEvent(QKeyEvent* event) {
     const bool left = event->key() == Qt::Key_Left;

@@ -10,26 +10,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/FormScale.h"
 #include "toolkit/Toolkit.h"
 
 namespace toolkit::qt {
-
-// The form's user scale over its client area.
-class FormScale {
-  public:
-    explicit FormScale(const QWidget& client) : client_(client) {}
-    UserScale& scale() { return scale_; }
-    const UserScale& scale() const { return scale_; }
-    DeviceRect client() const;
-    int toPixelsX(float units) const;
-    int toPixelsY(float units) const;
-    int lengthToPixelsX(float units) const;
-    int lengthToPixelsY(float units) const;
-
-  private:
-    const QWidget& client_;
-    UserScale scale_;
-};
 
 template <typename Interface, typename Widget>
 class QtControl : public Interface {

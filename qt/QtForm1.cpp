@@ -85,7 +85,10 @@ bool QtEventPump::windowClosed() const {
     return window_.closed();
 }
 
-QtForm1::QtForm1(EventPump* pump) : scale_(*this) {
+QtForm1::QtForm1(EventPump* pump)
+    : ScaledForm([this] {
+          return DeviceRect{0, 0, static_cast<double>(width()), static_cast<double>(height())};
+      }) {
     if (pump == nullptr) {
         ownPump_ = std::make_unique<QtEventPump>(*this);
         pump = ownPump_.get();
@@ -121,14 +124,14 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
         case Kind::Label: {
             auto* label = new ClickableLabel(caption, this);
             label->setAlignment(ToQtAlignment(definition.alignment));
-            adopt(definition.name, std::make_unique<QtLabel>(label, scale_));
+            adopt(definition.name, std::make_unique<QtLabel>(label, formScale()));
             return label;
         }
         case Kind::TextBox: {
             auto* edit = new FittingLineEdit(caption, this);
             edit->setAlignment(ToQtAlignment(definition.alignment) | Qt::AlignVCenter);
             edit->setTextMargins(0, 0, 0, 0);
-            adopt(definition.name, std::make_unique<QtTextBox>(edit, scale_));
+            adopt(definition.name, std::make_unique<QtTextBox>(edit, formScale()));
             return edit;
         }
         case Kind::HScrollBar:
@@ -142,23 +145,23 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             // The picture follows the thumb when it is released, not while dragging.
             bar->setTracking(false);
             bar->setFocusPolicy(Qt::StrongFocus);
-            adopt(definition.name, std::make_unique<QtScrollBar>(bar, scale_));
+            adopt(definition.name, std::make_unique<QtScrollBar>(bar, formScale()));
             return bar;
         }
         case Kind::Button: {
             auto* button = new WrappingButton(this);
             button->setCaption(caption);
-            adopt(definition.name, std::make_unique<QtCommandButton>(button, scale_));
+            adopt(definition.name, std::make_unique<QtCommandButton>(button, formScale()));
             return button;
         }
         case Kind::Option: {
             auto* option = new QRadioButton(caption, this);
-            adopt(definition.name, std::make_unique<QtOptionButton>(option, scale_));
+            adopt(definition.name, std::make_unique<QtOptionButton>(option, formScale()));
             return option;
         }
         case Kind::Canvas: {
             auto* widget = new CanvasWidget(this);
-            auto canvas = std::make_unique<QtPictureBox>(widget, scale_);
+            auto canvas = std::make_unique<QtPictureBox>(widget, formScale());
             canvas->setFontName(definition.face);
             canvas->setFontSize(definition.points);
             canvas->setBackColour({255, 255, 255});
@@ -225,26 +228,6 @@ void QtForm1::setFocusOrder() {
     }
     findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
         ->setFocus();
-}
-
-void QtForm1::setScaleWidth(float width) {
-    scale_.scale().setScaleWidth(width, scale_.client());
-}
-
-void QtForm1::setScaleHeight(float height) {
-    scale_.scale().setScaleHeight(height, scale_.client());
-}
-
-float QtForm1::scaleWidth() const {
-    return static_cast<float>(scale_.scale().scaleWidth(scale_.client()));
-}
-
-float QtForm1::scaleHeight() const {
-    return static_cast<float>(scale_.scale().scaleHeight(scale_.client()));
-}
-
-void QtForm1::SetScale(float left, float top, float right, float bottom) {
-    scale_.scale().SetScale(left, top, right, bottom);
 }
 
 void QtForm1::Repaint() {

@@ -31,17 +31,12 @@ class QtEventPump : public EventPump {
     QElapsedTimer clock_;
 };
 
-class QtForm1 : public QWidget, public Form {
+class QtForm1 : public QWidget, public ScaledForm {
   public:
     // Without a pump of its own the window uses the real clock and queue.
     explicit QtForm1(EventPump* pump = nullptr);
     ~QtForm1() override;
 
-    void setScaleWidth(float width) override;
-    void setScaleHeight(float height) override;
-    float scaleWidth() const override;
-    float scaleHeight() const override;
-    void SetScale(float left, float top, float right, float bottom) override;
     void Repaint() override;
 
     bool closed() const { return closed_; }
@@ -62,7 +57,6 @@ class QtForm1 : public QWidget, public Form {
     void connectHandlers();
     void setFocusOrder();
 
-    FormScale scale_;
     std::unique_ptr<QtEventPump> ownPump_;
     EventPump* pump_;
     std::vector<std::unique_ptr<Control>> controls_;

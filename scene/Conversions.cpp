@@ -1,8 +1,10 @@
 #include "scene/Conversions.h"
 
-#include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace scene {
 
@@ -51,6 +53,15 @@ void TrimTrailingZeros(std::string& digits) {
     if (!digits.empty() && digits.back() == '.') digits.pop_back();
 }
 
+// In the classic locale, so the decimal point is "." whatever the user's.
+std::string Written(double value, int precision, bool fixed) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    if (fixed) out << std::fixed;
+    out << std::setprecision(precision) << value;
+    return out.str();
+}
+
 }  // namespace
 
 double LeadingNumber(const std::string& text) {
@@ -73,10 +84,12 @@ double LeadingNumber(const std::string& text) {
         }
     }
     if (!anyDigit) return 0;
+    // The classic locale reads "." as the decimal point whatever the user's.
+    std::istringstream digits(plain.substr(numberStart, i - numberStart));
+    digits.imbue(std::locale::classic());
     double value = 0;
-    const auto result = std::from_chars(plain.data() + numberStart, plain.data() + i, value,
-                                        std::chars_format::fixed);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0;
+    digits >> value;
+    if (digits.fail() || !std::isfinite(value)) return 0;
     return plain[start] == '-' ? -value : value;
 }
 
@@ -84,17 +97,11 @@ std::string NumberToText(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";
     // Fifteen significant digits, the precision the pupil can see and type.
-    char buffer[400];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    std::string text = Written(value, 15, false);
     const std::size_t exponentAt = text.find('e');
     if (exponentAt != std::string::npos) {
         const int exponent = std::stoi(text.substr(exponentAt + 1));
-        const int decimals = exponent >= 0 ? 0 : 14 - exponent;
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                               decimals);
-        text.assign(buffer, result.ptr);
+        text = Written(value, exponent >= 0 ? 0 : 14 - exponent, true);
     }
     TrimTrailingZeros(text);
     return text == "-0" ? "0" : text;
