@@ -1,0 +1,102 @@
+#include "web/WebCanvas.h"
+
+#include <emscripten.h>
+
+#include "web/WebPage.h"
+
+// The hot path of every redraw, straight onto the 2D context; coordinates
+// are pixels of the window, which the context's transform takes to the
+// bitmap's.
+EM_JS(void, FillCanvas, (int rgb, double width, double height), {
+    var c = SurfacePath.ctx;
+    if (!c) return;
+    c.fillStyle = "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+    c.fillRect(1, 1, width, height);
+});
+
+EM_JS(void, StrokeCanvasLine,
+      (double x1, double y1, double x2, double y2, int rgb, int width, int dotted), {
+          var c = SurfacePath.ctx;
+          if (!c) return;
+          c.strokeStyle =
+              "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+          c.lineWidth = width;
+          // A dot and two gaps, as a dotted pen draws on the desktop.
+          c.setLineDash(dotted ? [ width, 2 * width ] : []);
+          c.lineCap = dotted ? "butt" : "round";
+          c.beginPath();
+          c.moveTo(x1, y1);
+          c.lineTo(x2, y2);
+          c.stroke();
+      });
+
+EM_JS(void, FillCanvasDot, (double x, double y, double diameter, int rgb), {
+    var c = SurfacePath.ctx;
+    if (!c) return;
+    c.fillStyle = "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+    c.beginPath();
+    c.arc(x, y, diameter / 2, 0, 2 * Math.PI);
+    c.fill();
+});
+
+EM_JS(void, PaintCanvasText,
+      (double x, double y, const char* text, const char* face, double points, int rgb), {
+          var c = SurfacePath.ctx;
+          if (!c) return;
+          c.font = SurfacePath.font(UTF8ToString(face), points, false);
+          c.fillStyle =
+              "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+          c.textBaseline = "top";
+          c.fillText(UTF8ToString(text), x, y);
+      });
+
+namespace toolkit::web {
+
+namespace {
+
+int Packed(Rgb colour) {
+    return (colour.r << 16) | (colour.g << 8) | colour.b;
+}
+
+}  // namespace
+
+WebPictureBox::WebPictureBox(std::string name, const FormScale& scale, double width, double height)
+    : WebControl(std::move(name), scale), width_(width), height_(height) {}
+
+void WebPictureBox::place(double x, double y, double width, double height) {
+    WebControl::place(x, y, width, height);
+    if (width != kLeave) width_ = width;
+    if (height != kLeave) height_ = height;
+    refitRaster();
+}
+
+void WebPictureBox::refitRaster() {
+    if (Page().call<bool>("fitRaster")) replay();
+}
+
+// A one-pixel border around the interior, as on the desktop.
+DeviceRect WebPictureBox::interior() const {
+    return {1, 1, width_ > 2 ? width_ - 2 : 0, height_ > 2 ? height_ - 2 : 0};
+}
+
+void WebPictureBox::fillBackground(Rgb colour) {
+    const DeviceRect area = interior();
+    FillCanvas(Packed(colour), area.width, area.height);
+}
+
+void WebPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
+                               PenStyle style) {
+    StrokeCanvasLine(from.x, from.y, to.x, to.y, Packed(colour), width,
+                     style == PenStyle::Dotted ? 1 : 0);
+}
+
+void WebPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
+    FillCanvasDot(centre.x, centre.y, diameter, Packed(colour));
+}
+
+void WebPictureBox::paintText(DevicePoint topLeft, const std::string& text,
+                              const std::string& fontName, double fontSize, Rgb colour) {
+    PaintCanvasText(topLeft.x, topLeft.y, text.c_str(), fontName.c_str(), fontSize, Packed(colour));
+}
+
+}  // namespace toolkit::web

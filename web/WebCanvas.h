@@ -1,0 +1,31 @@
+// The canvas: an HTML <canvas> drawn through its 2D context, its bitmap at
+// the screen's pixel density, painted through the canvas core's mapped,
+// clipped and recorded operations.
+#pragma once
+
+#include "web/WebControls.h"
+
+namespace toolkit::web {
+
+class WebPictureBox : public WebControl<PictureBox> {
+  public:
+    WebPictureBox(std::string name, const FormScale& scale, double width, double height);
+    // After a change of the page's zoom or pixel density.
+    void refitRaster();
+
+  protected:
+    void place(double x, double y, double width, double height) override;
+    DeviceRect interior() const override;
+    void fillBackground(Rgb colour) override;
+    void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
+                    PenStyle style) override;
+    void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
+    void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
+                   double fontSize, Rgb colour) override;
+
+  private:
+    // The element's size in pixels of the window, border included.
+    double width_, height_;
+};
+
+}  // namespace toolkit::web

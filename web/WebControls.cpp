@@ -1,0 +1,134 @@
+#include "web/WebControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/TextFitting.h"
+#include "web/WebPage.h"
+
+namespace toolkit::web {
+
+namespace {
+
+// The smallest letters still easy to read on a classroom screen.
+constexpr double kReadableFloorPoints = 8;
+
+double Given(double pixels) {
+    return pixels <= -1e299 ? std::nan("") : pixels;
+}
+
+TextWidth WidthIn(const std::string& face, bool bold) {
+    return [face, bold](const std::string& text, double points) {
+        return TextWidthIn(face, points, bold, text);
+    };
+}
+
+}  // namespace
+
+double TextWidthIn(const std::string& face, double points, bool bold, const std::string& text) {
+    return Page().call<double>("measure", face, points, bold, text);
+}
+
+template <typename Interface>
+void WebControl<Interface>::place(double x, double y, double width, double height) {
+    Page().call<void>("place", name_, Given(x), Given(y), Given(width), Given(height));
+}
+
+template <typename Interface>
+void WebControl<Interface>::setVisible(bool shown) {
+    Page().call<void>("setVisible", name_, shown);
+}
+
+template <typename Interface>
+bool WebControl<Interface>::visible() const {
+    return Page().call<bool>("visible", name_);
+}
+
+template class WebControl<Label>;
+template class WebControl<CommandButton>;
+template class WebControl<TextBox>;
+template class WebControl<ScrollBar>;
+template class WebControl<OptionButton>;
+template class WebControl<PictureBox>;
+
+void WebLabel::setCaption(const std::string& caption) {
+    Page().call<void>("setCaption", name_, caption);
+    sizeToText(minimumHeight_);
+}
+
+std::string WebLabel::caption() const {
+    return Page().call<std::string>("caption", name_);
+}
+
+void WebLabel::sizeToText(int minimumHeight) {
+    minimumHeight_ = minimumHeight;
+    Page().call<void>("sizeLabel", name_, minimumHeight);
+}
+
+WebCommandButton::WebCommandButton(std::string name, const FormScale& scale, std::string face,
+                                   double points, bool bold, double width)
+    : WebControl(std::move(name), scale),
+      face_(std::move(face)),
+      points_(points),
+      bold_(bold),
+      width_(width) {}
+
+void WebCommandButton::setCaption(const std::string& caption) {
+    // Two pixels of the frame on either side, as on the desktop.
+    const FittedCaption fitted =
+        FitCaption(caption, points_, std::min(points_, kReadableFloorPoints), width_ - 4,
+                   WidthIn(face_, bold_));
+    std::string lines;
+    for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
+    Page().call<void>("showCaption", name_, caption, lines, fitted.points);
+}
+
+std::string WebCommandButton::caption() const {
+    return Page().call<std::string>("caption", name_);
+}
+
+void WebCommandButton::place(double x, double y, double width, double height) {
+    WebControl::place(x, y, width, height);
+    if (width != kLeave) {
+        width_ = width;
+        setCaption(caption());
+    }
+}
+
+WebTextBox::WebTextBox(std::string name, const FormScale& scale, std::string face, double points,
+                       bool bold)
+    : WebControl(std::move(name), scale), face_(std::move(face)), points_(points), bold_(bold) {}
+
+void WebTextBox::setText(const std::string& text) {
+    Page().call<void>("setText", name_, text);
+    fitText();
+}
+
+std::string WebTextBox::text() const {
+    return Page().call<std::string>("text", name_);
+}
+
+void WebTextBox::fitText() {
+    const double room = Page().call<double>("textRoom", name_);
+    const double points = FittingPointSize(
+        {text()}, points_, std::min(points_, kReadableFloorPoints), room, WidthIn(face_, bold_));
+    Page().call<void>("setFontPoints", name_, points);
+}
+
+void WebScrollBar::setValue(std::int16_t value) {
+    if (Page().call<bool>("setBarValue", name_, value) && onChange) onChange();
+}
+
+std::int16_t WebScrollBar::value() const {
+    return static_cast<std::int16_t>(Page().call<int>("barValue", name_));
+}
+
+bool WebOptionButton::value() const {
+    return Page().call<bool>("checked", name_);
+}
+
+void WebOptionButton::turnOff() {
+    Page().call<void>("turnOff", name_);
+}
+
+}  // namespace toolkit::web

@@ -1,0 +1,179 @@
+#include "web/WebForm1.h"
+
+#include <emscripten.h>
+
+#include "web/WebPage.h"
+#include "window/Events.h"
+#include "window/Layout.h"
+#include "window/Startup.h"
+
+EM_ASYNC_JS(void, WaitForTimeOrEvent, (double ms), { await SurfacePath.wait(ms); });
+
+namespace toolkit::web {
+
+namespace {
+
+using window::ControlKind;
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "text";
+        case ControlKind::HScrollBar:
+            return "hscroll";
+        case ControlKind::VScrollBar:
+            return "vscroll";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::Option:
+            return "option";
+        case ControlKind::Canvas:
+            break;
+    }
+    return "canvas";
+}
+
+const char* AlignName(window::TextAlign alignment) {
+    switch (alignment) {
+        case window::TextAlign::Centre:
+            return "center";
+        case window::TextAlign::Right:
+            return "right";
+        case window::TextAlign::Left:
+            break;
+    }
+    return "left";
+}
+
+int Packed(const std::optional<Rgb>& colour) {
+    return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : -1;
+}
+
+}  // namespace
+
+std::uint32_t WebEventPump::GetTickCount() {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(emscripten_get_now()));
+}
+
+void WebEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
+    form_.runQueuedEvents();
+    if (waitMs == 0) return;
+    WaitForTimeOrEvent(waitMs);
+    form_.runQueuedEvents();
+}
+
+WebForm1::WebForm1()
+    : ScaledForm([] {
+          const emscripten::val size = Page().call<emscripten::val>("clientSize");
+          return DeviceRect{0, 0, size[0].as<double>(), size[1].as<double>()};
+      }),
+      pump_(*this) {
+    const window::WindowDefinition& window = window::Form1Definition();
+    Page().call<void>("formLook", std::string(window.title), Packed(window.background));
+    for (const window::ControlDefinition& definition : window.controls) createControl(definition);
+    const window::ControlFinder find = [this](const std::string& name) -> Control& {
+        return *controls_.at(name);
+    };
+    system_ = std::make_unique<window::Form1>(
+        window::Form1{scene::Scene{}, window::BindControls(*this, find), pump_});
+    emscripten::val order = emscripten::val::array();
+    for (const char* name : window.focusOrder) order.call<void>("push", std::string(name));
+    Page().call<void>("focusOrder", order);
+    window::Form_Load(*system_);
+}
+
+void WebForm1::createControl(const window::ControlDefinition& d) {
+    const std::string name = d.name;
+    Page().call<void>("create", std::string(KindName(d.kind)), name, std::string(d.caption),
+                      d.opening.x, d.opening.y, d.opening.width, d.opening.height, d.shown,
+                      d.maximum, d.value, std::string(AlignName(d.alignment)));
+    Page().call<void>("style", name, std::string(d.face), d.points, d.bold, Packed(d.background),
+                      Packed(d.text));
+    const FormScale& scale = formScale();
+    switch (d.kind) {
+        case ControlKind::Label: {
+            auto label = std::make_unique<WebLabel>(name, scale);
+            label->sizeToText(d.opening.height);
+            controls_[name] = std::move(label);
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto box = std::make_unique<WebTextBox>(name, scale, d.face, d.points, d.bold);
+            box->setText(d.caption);
+            controls_[name] = std::move(box);
+            break;
+        }
+        case ControlKind::HScrollBar:
+        case ControlKind::VScrollBar: {
+            auto bar = std::make_unique<WebScrollBar>(name, scale);
+            bar->onChange = [this, name] { window::RaiseChange(*system_, name); };
+            controls_[name] = std::move(bar);
+            break;
+        }
+        case ControlKind::Button: {
+            auto button = std::make_unique<WebCommandButton>(name, scale, d.face, d.points, d.bold,
+                                                             d.opening.width);
+            button->setCaption(d.caption);
+            controls_[name] = std::move(button);
+            break;
+        }
+        case ControlKind::Option:
+            controls_[name] = std::make_unique<WebOptionButton>(name, scale);
+            break;
+        case ControlKind::Canvas: {
+            auto canvas =
+                std::make_unique<WebPictureBox>(name, scale, d.opening.width, d.opening.height);
+            canvas->setFontName(d.face);
+            canvas->setFontSize(d.points);
+            canvas->setBackColour({255, 255, 255});
+            canvas->refitRaster();
+            canvas_ = canvas.get();
+            controls_[name] = std::move(canvas);
+            break;
+        }
+    }
+}
+
+void WebForm1::show() {
+    window::Form_Resize(*system_);
+    window::Form_Activate(*system_);
+}
+
+void WebForm1::runQueuedEvents() {
+    for (;;) {
+        const emscripten::val event = Page().call<emscripten::val>("nextEvent");
+        if (event.isNull()) return;
+        dispatch(event);
+    }
+}
+
+void WebForm1::dispatch(const emscripten::val& event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "resize") {
+        canvas_->refitRaster();
+        window::Form_Resize(*system_);
+        return;
+    }
+    if (type == "mouse") {
+        const UserPoint p = canvas_->fromDevice(event["x"].as<double>(), event["y"].as<double>());
+        window::RaiseMouse(*system_, static_cast<window::MouseAction>(event["action"].as<int>()),
+                           event["button"].as<int>(), event["shift"].as<int>(),
+                           static_cast<float>(p.x), static_cast<float>(p.y));
+        return;
+    }
+    const std::string name = event["name"].as<std::string>();
+    const auto control = controls_.find(name);
+    if (control == controls_.end()) return;
+    if (type == "click") {
+        window::RaiseClick(*system_, name);
+    } else if (type == "value") {
+        if (auto* bar = dynamic_cast<WebScrollBar*>(control->second.get()))
+            bar->setValue(static_cast<std::int16_t>(event["value"].as<int>()));
+    } else if (type == "input") {
+        if (auto* box = dynamic_cast<WebTextBox*>(control->second.get())) box->fitText();
+    }
+}
+
+}  // namespace toolkit::web

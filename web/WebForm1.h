@@ -1,0 +1,58 @@
+// The window Form1 as the page: creates every control from the window's
+// table as a real element, hands them to the system's handlers, and runs the
+// events that the page queues for it.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "toolkit/FormScale.h"
+#include "web/WebCanvas.h"
+#include "web/WebControls.h"
+#include "window/ControlTable.h"
+#include "window/Form1.h"
+
+namespace toolkit::web {
+
+class WebForm1;
+
+// The page's clock and event queue. A page cannot block its thread, so the
+// wait sleeps (Asyncify) and wakes early when the pupil does something.
+class WebEventPump : public EventPump {
+  public:
+    explicit WebEventPump(WebForm1& form) : form_(form) {}
+    std::uint32_t GetTickCount() override;
+    void ProcessPendingEvents(std::uint32_t waitMs) override;
+    // A page is never closed while its code runs.
+    bool windowClosed() const override { return false; }
+
+  private:
+    WebForm1& form_;
+};
+
+class WebForm1 : public ScaledForm {
+  public:
+    WebForm1();
+    // Form_Resize and Form_Activate, as the window is first shown.
+    void show();
+    // The browser paints the page whenever a handler lets it.
+    void Repaint() override {}
+    // Every event the page has queued, each to its handler.
+    void runQueuedEvents();
+    window::Form1& system() { return *system_; }
+    const Canvas& canvas() const { return *canvas_; }
+
+  private:
+    void createControl(const window::ControlDefinition& definition);
+    void dispatch(const emscripten::val& event);
+
+    WebEventPump pump_;
+    std::map<std::string, std::unique_ptr<Control>> controls_;
+    WebPictureBox* canvas_ = nullptr;
+    std::unique_ptr<window::Form1> system_;
+};
+
+}  // namespace toolkit::web
