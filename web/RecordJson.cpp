@@ -52,4 +52,12 @@ std::string RecordJson(const Canvas& canvas) {
     return out.str();
 }
 
+std::string PointJson(const Canvas& canvas, double x, double y) {
+    const DevicePoint p = canvas.toDevice(static_cast<float>(x), static_cast<float>(y));
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(9) << '[' << p.x << ',' << p.y << ']';
+    return out.str();
+}
+
 }  // namespace toolkit::web

@@ -26,6 +26,14 @@ EMSCRIPTEN_KEEPALIVE const char* CanvasRecordJson() {
     return json.c_str();
 }
 
+// Where a point of the canvas's user coordinates lies, in pixels of the
+// window from the canvas's outer corner: "[x, y]".
+EMSCRIPTEN_KEEPALIVE const char* CanvasPointJson(double x, double y) {
+    static std::string json;
+    json = form == nullptr ? "null" : toolkit::web::PointJson(form->canvas(), x, y);
+    return json.c_str();
+}
+
 }  // extern "C"
 
 int main() {

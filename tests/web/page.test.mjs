@@ -1,0 +1,234 @@
+// The page in headless Chromium, opened from file:// as a teacher hands it
+// out: the same picture, the same exercise and the same glide as the window.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  barValue, boxPoint, boxText, canvasPoint, caption, click, clickOption, dots, element, launch,
+  letters, lines, near, open, openedPoint, pixelAt, pressKey, project, record, routeLines,
+  settle, shown, typeInto,
+} from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+function assertLine(line, from, to, message) {
+  assert.ok(near(line.x1, from[0]) && near(line.y1, from[1]) &&
+            near(line.x2, to[0]) && near(line.y2, to[1]),
+            `${message}: ${JSON.stringify(line)} is not ${from} to ${to}`);
+}
+
+describe('start-up', () => {
+  test('the box from 50 and 16 with axes, dots and letters, and nothing fetched', async () => {
+    const page = await open(browser);
+    const drawn = await lines(page);
+    assert.equal(drawn.length, 45, 'axes and faces, no string');
+    const x35 = project(50, 16, [3.5, 0, 0]);
+    assertLine(drawn[3], x35.map((v) => v * 1.5 / 3.5), x35, 'the blue x axis');
+    assert.deepEqual(drawn[3].colour, [0, 0, 255]);
+    assert.equal(drawn[3].style, 'dotted');
+    // Top face solid, bottom dotted.
+    assertLine(drawn[9], project(50, 16, boxPoint(1)), project(50, 16, boxPoint(2)), 'A to B');
+    assert.equal(drawn[9].style, 'solid');
+    assert.equal(drawn[9].width, 2);
+    assert.equal(drawn[13].style, 'dotted');
+    const text = (await letters(page)).map((l) => l.text).join('');
+    assert.equal(text, 'ABCDEFGHAEADHG');
+    for (const l of await letters(page)) {
+      assert.deepEqual(l.colour, [255, 0, 0]);
+      assert.equal(l.font, 'HGS創英角ﾎﾟｯﾌﾟ体');
+    }
+    const a = project(50, 16, boxPoint(1));
+    assert.deepEqual(await pixelAt(page, a[0], a[1]), [0, 0, 255], 'the dot at A');
+    assert.equal(await boxText(page, 'Text1'), '50');
+    assert.equal(await barValue(page, 'HScroll1'), 50);
+    assert.equal(await shown(page, 'Command9'), false);
+    for (const name of ['w', 'Label2', 'HScroll1', 'Picture1(1)', 'Command3', 'Text3(2)', 'Option1(2)'])
+      assert.ok(await element(page, name), `${name} carries its name`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('the exercise', () => {
+  test('each edge draws its string through its shortest-route bend point', async () => {
+    const page = await open(browser);
+    const edges = [
+      { from: 9, bend: 15, to: 7, colour: [0, 0, 128] },
+      { from: 11, bend: 16, to: 7, colour: [0, 255, 0] },
+      { from: 1, bend: 17, to: 14, colour: [128, 0, 128] },
+    ];
+    for (const [i, e] of edges.entries()) {
+      await clickOption(page, i);
+      const route = await routeLines(page);
+      assert.equal(route.length, 2, `edge ${i}`);
+      const at = (n) => project(50, 16, boxPoint(n));
+      assertLine(route[0], at(e.from), at(e.bend), `edge ${i} piece 1`);
+      assertLine(route[1], at(e.bend), at(e.to), `edge ${i} piece 2`);
+      assert.deepEqual(route[0].colour, e.colour);
+      assert.equal(await shown(page, 'Command9'), true);
+      assert.match(await page.$eval('[data-name="Label5(2)"]', (el) => el.textContent), /辺..上のどこを/);
+    }
+    await page.close();
+  });
+
+  for (const how of ['mouse', 'touch']) {
+    test(`a ${how} drag moves the bend point along BF and the page does not scroll`, async () => {
+      const page = await open(browser, { width: 1024, height: 768, hasTouch: how === 'touch' });
+      await clickOption(page, 0);
+      const b = project(50, 16, boxPoint(2)), f = project(50, 16, boxPoint(6));
+      const along = (t) => [f[0] + (b[0] - f[0]) * t + 0.2, f[1] + (b[1] - f[1]) * t];
+      const [sx, sy] = await canvasPoint(page, ...along(0.2));
+      const [ex, ey] = await canvasPoint(page, ...along(0.7));
+      if (how === 'mouse') {
+        await page.mouse.move(sx, sy);
+        await page.mouse.down();
+        for (let k = 1; k <= 5; ++k) await page.mouse.move(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+        await settle(page);
+      } else {
+        await page.touchscreen.touchStart(sx, sy);
+        for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+        await settle(page);
+      }
+      const red = (await dots(page)).find((d) => d.colour[0] === 255);
+      assert.ok(red, 'the red bend-point dot');
+      const bend = along(0.7);
+      assert.ok(near(red.x1, bend[0] - 0.2, 2e-2) && near(red.y1, bend[1], 2e-2),
+                `dot at ${red.x1}, ${red.y1}`);
+      const route = await routeLines(page);
+      assert.ok(near(route[0].x2, red.x1, 1e-4) && near(route[0].y2, red.y1, 1e-4));
+      if (how === 'mouse') await page.mouse.up(); else await page.touchscreen.touchEnd();
+      await settle(page);
+      assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+      await page.close();
+    });
+  }
+
+  test('the unfold bar at 90 lays the face flat with the net letters', async () => {
+    const page = await open(browser);
+    await clickOption(page, 0);
+    await pressKey(page, 'HScroll5', 'End');
+    assert.equal(await barValue(page, 'HScroll5'), 90);
+    assert.equal(await boxText(page, 'Text6'), '90');
+    const text = (await letters(page)).map((l) => l.text).join('');
+    assert.equal(text, 'BCFGAE');
+    const route = await routeLines(page);
+    assertLine(route[0], project(50, 16, openedPoint(9, 90)), project(50, 16, boxPoint(15)), 'from the opened A');
+    await pressKey(page, 'HScroll5', 'ArrowLeft');
+    assert.equal(await barValue(page, 'HScroll5'), 89);
+    await page.close();
+  });
+});
+
+describe('the glide onto the net', () => {
+  test('runs 89 steps 40 ms apart to the net view and returns at once', async () => {
+    const page = await open(browser);
+    await clickOption(page, 0);
+    const start = Date.now();
+    await (await element(page, 'Command9')).click();
+    await page.waitForFunction(() => document.querySelector('[data-name="Command9"]')
+      .getAttribute('aria-label') === '元の視点に戻す', { timeout: 15000, polling: 10 });
+    const took = Date.now() - start;
+    assert.ok(took >= 89 * 40 - 100, `the glide took ${took} ms`);
+    await settle(page);
+    assert.equal(await barValue(page, 'HScroll5'), 90);
+    assert.equal(await barValue(page, 'HScroll1'), 90);
+    assert.equal(await barValue(page, 'VScroll1'), 0);
+    await click(page, 'Command9');
+    assert.equal(await barValue(page, 'HScroll1'), 50);
+    assert.equal(await barValue(page, 'VScroll1'), 16);
+    assert.equal(await barValue(page, 'HScroll5'), 0);
+    assert.equal(await caption(page, 'Command9'), '展開図へ視点切り替え');
+    await page.close();
+  });
+
+  test('stays responsive: a click during the glide runs between two steps', async () => {
+    const page = await open(browser);
+    await clickOption(page, 0);
+    await (await element(page, 'Command9')).click();
+    await page.waitForFunction(() => +document.querySelector('[data-name="HScroll1"]').dataset.value >= 60,
+                               { timeout: 10000, polling: 10 });
+    await (await element(page, 'Command3')).click();
+    await settle(page);
+    assert.equal(await barValue(page, 'HScroll1'), 50, 'the initial screen ends the glide');
+    assert.equal(await barValue(page, 'VScroll1'), 16);
+    assert.equal(await shown(page, 'Command9'), false);
+    assert.equal(await caption(page, 'Command9'), '展開図へ視点切り替え');
+    assert.equal((await lines(page)).length, 45);
+    await page.close();
+  });
+});
+
+describe('edge lengths', () => {
+  test('▲ and ▼ change a length by a half and the reset brings back the box', async () => {
+    const page = await open(browser);
+    await click(page, 'Command2');
+    assert.equal(await boxText(page, 'Text3(0)'), '3.5');
+    await click(page, 'Command8');
+    assert.equal(await boxText(page, 'Text3(2)'), '4.5');
+    let drawn = await lines(page);
+    assertLine(drawn[9], project(50, 16, boxPoint(1, 3.5, 4, 4.5)),
+               project(50, 16, boxPoint(2, 3.5, 4, 4.5)), 'the new box');
+    await typeInto(page, 'Text3(1)', '０．５');
+    await click(page, 'Command6');
+    assert.equal(await boxText(page, 'Text3(1)'), '０．５', '▼ refused at a half');
+    await click(page, 'Command3');
+    assert.deepEqual([await boxText(page, 'Text3(0)'), await boxText(page, 'Text3(1)'),
+                      await boxText(page, 'Text3(2)')], ['3', '4', '5']);
+    drawn = await lines(page);
+    assertLine(drawn[9], project(50, 16, boxPoint(1)), project(50, 16, boxPoint(2)), 'the 3 x 4 x 5 box');
+    await page.close();
+  });
+});
+
+describe('screens', () => {
+  test('the form fills the window in its proportions and nothing overlaps', async () => {
+    const page = await open(browser);
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 1024, height: 768 },
+                            { width: 1180, height: 820 }, { width: 1920, height: 1080 },
+                            { width: 600, height: 400 }]) {
+      await page.setViewport(viewport);
+      await settle(page);
+      const form = await page.$eval('#form', (el) => el.getBoundingClientRect().toJSON());
+      assert.ok(near(form.width / form.height, 721 / 596, 0.01), JSON.stringify(viewport));
+      assert.ok(near(Math.max(form.width / viewport.width, form.height / viewport.height), 1, 0.01),
+                'fills the window one way');
+      const overlaps = await page.evaluate(() => {
+        const boxes = [...document.querySelectorAll('#form > *')]
+          .filter((el) => el.style.display !== 'none')
+          .map((el) => [el.dataset.name, el.getBoundingClientRect()]);
+        const found = [];
+        for (let i = 0; i < boxes.length; ++i)
+          for (let j = i + 1; j < boxes.length; ++j) {
+            const [a, ra] = boxes[i], [b, rb] = boxes[j];
+            if (ra.left < rb.right - 0.5 && rb.left < ra.right - 0.5 && ra.top < rb.bottom - 0.5 && rb.top < ra.bottom - 0.5)
+              found.push(`${a} ~ ${b}`);
+          }
+        return found;
+      });
+      const atOpening = new Set(['Label2 ~ HScroll1', 'HScroll1 ~ VScroll1', 'HScroll1 ~ Picture1(1)',
+        'VScroll1 ~ Picture1(1)', 'Label6(0) ~ Text3(0)', 'Text3(0) ~ Command2', 'Text3(0) ~ Command4',
+        'Label6(0) ~ Command2', 'Label6(1) ~ Text3(1)', 'Text3(1) ~ Command5', 'Text3(1) ~ Command6',
+        'Label6(1) ~ Command5', 'Label6(2) ~ Text3(2)', 'Text3(2) ~ Command7', 'Text3(2) ~ Command8',
+        'Label6(2) ~ Command7', 'Command5 ~ Command6']);
+      assert.deepEqual(overlaps.filter((pair) => !atOpening.has(pair)), [], JSON.stringify(viewport));
+      const drawn = await lines(page);
+      assertLine(drawn[9], project(50, 16, boxPoint(1)), project(50, 16, boxPoint(2)), 'redrawn');
+      const a = project(50, 16, boxPoint(1));
+      assert.deepEqual(await pixelAt(page, a[0], a[1]), [0, 0, 255], 'the dot at A');
+    }
+    await page.close();
+  });
+
+  test('at two device pixels per pixel the canvas has a pixel for each', async () => {
+    const page = await open(browser, { width: 1024, height: 768, deviceScaleFactor: 2 });
+    const sizes = await page.evaluate(() => {
+      const c = SurfacePath.canvas, r = c.getBoundingClientRect(), border = SurfacePath.zoom();
+      return [c.width, c.height, (r.width - 2 * border) * 2, (r.height - 2 * border) * 2];
+    });
+    assert.ok(Math.abs(sizes[0] - sizes[2]) <= 1 && Math.abs(sizes[1] - sizes[3]) <= 1, `${sizes}`);
+    const b = project(50, 16, boxPoint(2)), f = project(50, 16, boxPoint(6));
+    assert.deepEqual(await pixelAt(page, (b[0] + f[0]) / 2, (b[1] + f[1]) / 2), [0, 0, 0], 'edge BF');
+    await page.close();
+  });
+});
