@@ -5,7 +5,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Debian's emscripten finds its acorn module only here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build web web-run deps web-deps format
+.PHONY: run test build web web-run bench deps web-deps format
 
 run: build
 	./$(BUILD_DIR)/surface-path
@@ -27,10 +27,20 @@ web-run: web
 	@echo "Open http://127.0.0.1:8000/surface-path.html"
 	cd $(WEB_DIR) && python3 -m http.server 8000 --bind 127.0.0.1
 
+# Figures, not pass or fail: the desktop's redraws and glide, then the page's.
+bench: build web
+	./$(BUILD_DIR)/bench/redraw_bench
+	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
+
 deps:
 	@./tools/install-deps
 
-web-deps:
+web-# Figures, not pass or fail: the desktop's redraws and glide, then the page's.
+bench: build web
+	./$(BUILD_DIR)/bench/redraw_bench
+	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
+
+deps:
 	@./tools/install-deps web
 
 format:

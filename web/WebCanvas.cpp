@@ -10,30 +10,22 @@
 EM_JS(void, FillCanvas, (int rgb, double width, double height), {
     var c = SurfacePath.ctx;
     if (!c) return;
-    c.fillStyle = "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+    SurfacePath.flushLines();
+    c.fillStyle = SurfacePath.colour(rgb);
     c.fillRect(1, 1, width, height);
 });
 
+// Lines of one pen in a row go into one path, stroked when the pen changes or
+// anything else is drawn: far fewer strokes for the same picture.
 EM_JS(void, StrokeCanvasLine,
-      (double x1, double y1, double x2, double y2, int rgb, int width, int dotted), {
-          var c = SurfacePath.ctx;
-          if (!c) return;
-          c.strokeStyle =
-              "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
-          c.lineWidth = width;
-          // A dot and two gaps, as a dotted pen draws on the desktop.
-          c.setLineDash(dotted ? [ width, 2 * width ] : []);
-          c.lineCap = dotted ? "butt" : "round";
-          c.beginPath();
-          c.moveTo(x1, y1);
-          c.lineTo(x2, y2);
-          c.stroke();
-      });
+      (double x1, double y1, double x2, double y2, int rgb, int width, int dotted),
+      { SurfacePath.line(x1, y1, x2, y2, rgb, width, dotted); });
 
 EM_JS(void, FillCanvasDot, (double x, double y, double diameter, int rgb), {
     var c = SurfacePath.ctx;
     if (!c) return;
-    c.fillStyle = "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+    SurfacePath.flushLines();
+    c.fillStyle = SurfacePath.colour(rgb);
     c.beginPath();
     c.arc(x, y, diameter / 2, 0, 2 * Math.PI);
     c.fill();
@@ -43,9 +35,9 @@ EM_JS(void, PaintCanvasText,
       (double x, double y, const char* text, const char* face, double points, int rgb), {
           var c = SurfacePath.ctx;
           if (!c) return;
+          SurfacePath.flushLines();
           c.font = SurfacePath.font(UTF8ToString(face), points, false);
-          c.fillStyle =
-              "rgb(" + ((rgb >> 16) & 255) + "," + ((rgb >> 8) & 255) + "," + (rgb & 255) + ")";
+          c.fillStyle = SurfacePath.colour(rgb);
           c.textBaseline = "top";
           c.fillText(UTF8ToString(text), x, y);
       });

@@ -97,7 +97,11 @@ void WebCommandButton::place(double x, double y, double width, double height) {
 
 WebTextBox::WebTextBox(std::string name, const FormScale& scale, std::string face, double points,
                        bool bold)
-    : WebControl(std::move(name), scale), face_(std::move(face)), points_(points), bold_(bold) {}
+    : WebControl(std::move(name), scale),
+      face_(std::move(face)),
+      points_(points),
+      bold_(bold),
+      room_(Page().call<double>("textRoom", name_)) {}
 
 void WebTextBox::setText(const std::string& text) {
     Page().call<void>("setText", name_, text);

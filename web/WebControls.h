@@ -82,6 +82,9 @@ class WebTextBox : public WebControl<TextBox> {
     std::string face_;
     double points_;
     bool bold_;
+    // The room for text inside the frame, in pixels of the window; it scales
+    // with the page, so it is measured once.
+    double room_;
 };
 
 class WebScrollBar : public WebControl<ScrollBar> {
