@@ -157,6 +157,24 @@ describe('the glide onto the net', () => {
     assert.equal((await lines(page)).length, 45);
     await page.close();
   });
+
+  test('a second click during the glide starts a switch inside the first', async () => {
+    const page = await open(browser);
+    await clickOption(page, 0);
+    await (await element(page, 'Command9')).click();
+    await page.waitForFunction(() => +document.querySelector('[data-name="HScroll5"]').dataset.value >= 30,
+                               { timeout: 10000, polling: 5 });
+    await (await element(page, 'Command9')).click();
+    await page.waitForFunction(() => document.querySelector('[data-name="Command9"]')
+      .getAttribute('aria-label') === '元の視点に戻す', { timeout: 20000, polling: 20 });
+    await settle(page, 20000);
+    // The way back leads to what the inner switch saved, not to the start.
+    await click(page, 'Command9');
+    const unfold = await barValue(page, 'HScroll5');
+    assert.ok(unfold >= 30 && unfold < 90, `back to ${unfold}`);
+    assert.equal(await barValue(page, 'HScroll1'), 50);
+    await page.close();
+  });
 });
 
 describe('edge lengths', () => {
