@@ -35,12 +35,7 @@ bench: build web
 deps:
 	@./tools/install-deps
 
-web-# Figures, not pass or fail: the desktop's redraws and glide, then the page's.
-bench: build web
-	./$(BUILD_DIR)/bench/redraw_bench
-	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
-
-deps:
+web-deps:
 	@./tools/install-deps web
 
 format:
