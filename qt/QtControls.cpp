@@ -14,9 +14,6 @@ namespace toolkit::qt {
 
 namespace {
 
-// The smallest letters still easy to read on a classroom screen.
-constexpr double kReadableFloorPoints = 8;
-
 TextWidth WidthIn(const QFont& font) {
     return [font](const std::string& text, double points) {
         QFont sized(font);

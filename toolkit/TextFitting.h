@@ -8,6 +8,9 @@
 
 namespace toolkit {
 
+// The smallest letters still easy to read on a classroom screen.
+inline constexpr double kReadableFloorPoints = 8;
+
 // Width of a text at a point size, as the toolkit measures it.
 using TextWidth = std::function<double(const std::string& text, double points)>;
 

@@ -10,9 +10,6 @@ namespace toolkit::web {
 
 namespace {
 
-// The smallest letters still easy to read on a classroom screen.
-constexpr double kReadableFloorPoints = 8;
-
 double Given(double pixels) {
     return pixels <= -1e299 ? std::nan("") : pixels;
 }
