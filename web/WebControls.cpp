@@ -110,9 +110,8 @@ std::string WebTextBox::text() const {
 }
 
 void WebTextBox::fitText() {
-    const double room = Page().call<double>("textRoom", name_);
     const double points = FittingPointSize(
-        {text()}, points_, std::min(points_, kReadableFloorPoints), room, WidthIn(face_, bold_));
+        {text()}, points_, std::min(points_, kReadableFloorPoints), room_, WidthIn(face_, bold_));
     Page().call<void>("setFontPoints", name_, points);
 }
 
