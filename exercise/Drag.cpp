@@ -5,6 +5,7 @@
 #include "draw/Axes.h"
 #include "draw/Faces.h"
 #include "draw/Markers.h"
+#include "exercise/BendPoint.h"
 #include "exercise/Route.h"
 #include "scene/Conversions.h"
 #include "scene/PlaneHelpers.h"
@@ -16,22 +17,6 @@ namespace exercise {
 namespace {
 
 using namespace scene;
-
-// How the bend point of an edge moves: along one axis from the base point.
-struct DragEdge {
-    int end1, end2, base, bend;
-    PointArray Scene::*coordinate;
-    int lengthBox;
-};
-
-const DragEdge& DragEdgeOf(Edge edge) {
-    static const DragEdge kBF{kB, kF, kF, kBendBF, &Scene::ptZ, 0};
-    static const DragEdge kBC{kB, kC, kC, kBendBC, &Scene::ptX, 2};
-    static const DragEdge kCD{kC, kD, kD, kBendCD, &Scene::ptY, 1};
-    if (edge == Edge::BC) return kBC;
-    if (edge == Edge::CD) return kCD;
-    return kBF;
-}
 
 // Onto the stretch between the two ends: the nearer end when beyond it.
 double ClampBetween(double value, double end1, double end2) {
@@ -51,11 +36,7 @@ void MoveBendPoint(window::Form1& f, const DragEdge& e) {
     Scene& s = f.scene;
     const double edgeOnCanvas =
         Distance2D(s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
-    const double ratio =
-        Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas;
-    const double halfLength = EdgeLength(f.ui.Text3(e.lengthBox).text()) / 2;
-    PointArray& coordinate = s.*e.coordinate;
-    coordinate[e.bend] = coordinate[e.base] + halfLength * ratio;
+    SetBendRatio(f, e, Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "exercise/StringLength.h"
+
+#include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "exercise/Route.h"
+
+namespace exercise {
+
+namespace {
+
+using scene::Edge;
+
+double DistanceBetween(const scene::Scene& s, int p, int q) {
+    return std::hypot(s.ptX[p] - s.ptX[q], s.ptY[p] - s.ptY[q], s.ptZ[p] - s.ptZ[q]);
+}
+
+// The two lengths laid end to end on the net, and the one across them.
+struct NetTriangle {
+    double along, across;
+};
+
+NetTriangle TriangleOf(Edge edge, BoxLengths b) {
+    switch (edge) {
+        case Edge::BC:
+            return {b.EF + b.AE, b.FG};
+        case Edge::CD:
+            return {b.FG + b.AE, b.EF};
+        case Edge::BF:
+        case Edge::None:
+            break;
+    }
+    return {b.EF + b.FG, b.AE};
+}
+
+// A whole number of halves, or -1.
+long long Halves(double length) {
+    const double halves = length * 2;
+    if (!(std::fabs(halves) < 1e6) || halves != std::floor(halves)) return -1;
+    return static_cast<long long>(halves);
+}
+
+// n = k * k * m with m free of squares.
+void SplitSquares(long long n, long long& k, long long& m) {
+    k = 1;
+    m = n;
+    for (long long d = 2; d * d <= m; ++d) {
+        while (m % (d * d) == 0) {
+            m /= d * d;
+            k *= d;
+        }
+    }
+}
+
+// k√m over the denominator, with 1 and √1 left out.
+std::string Radical(long long k, long long m, long long denominator) {
+    std::string text;
+    if (m == 1) {
+        text = std::to_string(k);
+    } else {
+        text = (k == 1 ? "" : std::to_string(k)) + "√" + std::to_string(m);
+    }
+    return denominator == 1 ? text : text + "/" + std::to_string(denominator);
+}
+
+}  // namespace
+
+double DrawnStringLength(const scene::Scene& s, Edge edge) {
+    const Route& route = RouteOf(edge);
+    return 2 * (DistanceBetween(s, route.first.p1, route.first.p2) +
+                DistanceBetween(s, route.second.p1, route.second.p2));
+}
+
+double ShortestOver(Edge edge, BoxLengths box) {
+    const NetTriangle t = TriangleOf(edge, box);
+    return std::hypot(t.along, t.across);
+}
+
+std::string ShortestAsWritten(Edge edge, BoxLengths box) {
+    const NetTriangle t = TriangleOf(edge, box);
+    const std::string decimal = "≈ " + TwoPlaces(ShortestOver(edge, box));
+    const long long along = Halves(t.along), across = Halves(t.across);
+    if (along < 0 || across < 0) return decimal;
+    // In halves the length is sqrt(along^2 + across^2) / 2.
+    long long k = 1, m = 1;
+    SplitSquares(along * along + across * across, k, m);
+    long long denominator = 2;
+    if (k % 2 == 0) {
+        k /= 2;
+        denominator = 1;
+    }
+    const std::string exact = Radical(k, m, denominator);
+    if (m == 1 && denominator == 1) return exact;
+    return exact + " " + decimal;
+}
+
+std::string TwoPlaces(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
+}
+
+}  // namespace exercise

@@ -1,0 +1,100 @@
+// The string's length and the shortest routes, against the box itself: the
+// drawn string's length minimised over the bend point's place by search.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "exercise/StringLength.h"
+#include "scene/Solid.h"
+
+namespace {
+
+using exercise::BoxLengths;
+using scene::Edge;
+
+struct Bend {
+    Edge edge;
+    int point;
+    scene::PointArray scene::Scene::*coordinate;
+    int base;
+};
+
+const Bend kBends[] = {{Edge::BF, scene::kBendBF, &scene::Scene::ptZ, scene::kF},
+                       {Edge::BC, scene::kBendBC, &scene::Scene::ptX, scene::kC},
+                       {Edge::CD, scene::kBendCD, &scene::Scene::ptY, scene::kD}};
+
+double EdgeHalf(Edge edge, BoxLengths b) {
+    return (edge == Edge::BF ? b.AE : edge == Edge::BC ? b.FG : b.EF) / 2;
+}
+
+// The least drawn length with the bend point anywhere on its edge.
+double SearchedShortest(const Bend& bend, BoxLengths b) {
+    scene::Scene s;
+    scene::FillPointTable(s, b.AE, b.EF, b.FG);
+    const double start = (s.*bend.coordinate)[bend.base];
+    const auto lengthAt = [&](double t) {
+        (s.*bend.coordinate)[bend.point] = start + EdgeHalf(bend.edge, b) * t;
+        return exercise::DrawnStringLength(s, bend.edge);
+    };
+    double low = 0, high = 1;
+    for (int i = 0; i < 200; ++i) {
+        const double a = low + (high - low) / 3, c = high - (high - low) / 3;
+        if (lengthAt(a) < lengthAt(c))
+            high = c;
+        else
+            low = a;
+    }
+    return lengthAt((low + high) / 2);
+}
+
+TEST(StringLength, TheShortestIsTheLeastTheDrawnStringCanBeAndWhereTheBoxPutsIt) {
+    const BoxLengths boxes[] = {{3, 4, 5}, {2, 2, 2}, {0.5, 6, 6}, {6, 0.5, 6},    {6, 6, 0.5},
+                                {7, 2, 3}, {2, 7, 3}, {2, 3, 7},   {1.2, 3.7, 2.9}};
+    for (const BoxLengths& b : boxes) {
+        for (const Bend& bend : kBends) {
+            SCOPED_TRACE(std::to_string(b.AE) + " " + std::to_string(b.EF) + " " +
+                         std::to_string(b.FG) + " edge " + std::to_string(int(bend.edge)));
+            EXPECT_NEAR(exercise::ShortestOver(bend.edge, b), SearchedShortest(bend, b), 1e-9);
+            scene::Scene s;
+            scene::FillPointTable(s, b.AE, b.EF, b.FG);
+            EXPECT_NEAR(exercise::DrawnStringLength(s, bend.edge),
+                        exercise::ShortestOver(bend.edge, b), 1e-12);
+        }
+    }
+}
+
+TEST(StringLength, EachEdgeWinsWhenTheLengthItLeavesOutIsTheLongest) {
+    const struct {
+        BoxLengths box;
+        Edge winner;
+    } cases[] = {
+        {{7, 2, 3}, Edge::BF}, {{2, 3, 7}, Edge::BC}, {{2, 7, 3}, Edge::CD}, {{3, 4, 5}, Edge::BC}};
+    for (const auto& c : cases) {
+        const double bf = exercise::ShortestOver(Edge::BF, c.box);
+        const double bc = exercise::ShortestOver(Edge::BC, c.box);
+        const double cd = exercise::ShortestOver(Edge::CD, c.box);
+        const Edge winner = bf < bc && bf < cd ? Edge::BF : bc < cd ? Edge::BC : Edge::CD;
+        EXPECT_EQ(winner, c.winner);
+    }
+}
+
+TEST(StringLength, WrittenAsAPupilWritesIt) {
+    const struct {
+        Edge edge;
+        BoxLengths box;
+        const char* written;
+    } cases[] = {
+        {Edge::BC, {3, 4, 5}, "√74 ≈ 8.60"},
+        {Edge::BF, {3, 4, 5}, "3√10 ≈ 9.49"},
+        {Edge::CD, {3, 4, 5}, "4√5 ≈ 8.94"},
+        {Edge::BF, {2, 1, 1.5}, "√41/2 ≈ 3.20"},
+        {Edge::BF, {3, 2, 2}, "5"},
+        {Edge::BF, {1.5, 1, 1}, "5/2 ≈ 2.50"},
+        {Edge::BF, {2, 2, 2}, "2√5 ≈ 4.47"},
+        {Edge::BF, {1.2, 1, 1}, "≈ 2.33"},
+        {Edge::CD, {0.5, 0.5, 0.5}, "√5/2 ≈ 1.12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exercise::ShortestAsWritten(c.edge, c.box), c.written);
+}
+
+}  // namespace
