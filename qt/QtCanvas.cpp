@@ -1,7 +1,10 @@
 #include "qt/QtCanvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "exercise/Keyboard.h"
 
 namespace toolkit::qt {
 
@@ -76,6 +79,35 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     painter.drawImage(QPointF(kBorder, kBorder), raster());
+    // The keyboard moves the bend point while this frame shows.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(1, 1, width() - 2, height() - 2));
+    }
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    const std::pair<int, int> keys[] = {{Qt::Key_Left, exercise::kKeyLeft},
+                                        {Qt::Key_Right, exercise::kKeyRight},
+                                        {Qt::Key_Home, exercise::kKeyHome},
+                                        {Qt::Key_End, exercise::kKeyEnd}};
+    for (const auto& [qtKey, key] : keys) {
+        if (event->key() == qtKey && onKey) {
+            onKey(key, ShiftNumber(event->modifiers()));
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,8 @@ class CanvasWidget : public QWidget {
     // Button and shift state as numbers (1 left, 2 right, 4 middle; 1 shift,
     // 2 control, 4 alt), position in device-independent pixels.
     std::function<void(window::MouseAction, int button, int shift, QPointF position)> onMouse;
+    // The keys that move the bend point, as the window's key codes.
+    std::function<void(int key, int shift)> onKey;
     // The raster was lost (new size or pixel ratio) and must be painted again.
     std::function<void()> onRasterLost;
 
@@ -30,6 +32,9 @@ class CanvasWidget : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     bool rasterFits() const;

@@ -123,7 +123,8 @@ void FittingLineEdit::focusOutEvent(QFocusEvent* event) {
 
 void ClickableLabel::sizeToText(int minimumHeight) {
     const int em = static_cast<int>(std::ceil(font().pointSizeF() * logicalDpiY() / 72.0));
-    resize(sizeHint().width(), std::max(minimumHeight, em));
+    const int lines = static_cast<int>(text().count(QLatin1Char('\n')));
+    resize(sizeHint().width(), std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()));
 }
 
 void QtLabel::setCaption(const std::string& caption) {

@@ -2,6 +2,7 @@
 // mirrored, placed in the units of the form's scale.
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,9 +42,9 @@ class ClickableLabel : public QLabel {
   public:
     using QLabel::QLabel;
     std::function<void()> onClick;
-    // As wide as its text and one em high (at least minimumHeight): the line
-    // spacing of the Japanese faces would otherwise make neighbouring labels
-    // overlap and cut off each other's glyphs.
+    // As wide as its text and one em high a line (at least minimumHeight):
+    // the line spacing of the Japanese faces would otherwise make neighbouring
+    // labels overlap and cut off each other's glyphs.
     void sizeToText(int minimumHeight);
 
   protected:
@@ -132,6 +133,12 @@ class QtScrollBar : public QtControl<ScrollBar, KeyedScrollBar> {
     using QtControl::QtControl;
     void setValue(std::int16_t value) override { widget_->setValue(value); }
     std::int16_t value() const override { return static_cast<std::int16_t>(widget_->value()); }
+};
+
+class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
+  public:
+    using QtControl::QtControl;
+    bool value() const override { return widget_->isChecked(); }
 };
 
 class QtOptionButton : public QtControl<OptionButton, QRadioButton> {

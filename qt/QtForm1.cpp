@@ -1,9 +1,15 @@
 #include "qt/QtForm1.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 
@@ -154,6 +160,11 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             adopt(definition.name, std::make_unique<QtCommandButton>(button, formScale()));
             return button;
         }
+        case Kind::CheckBox: {
+            auto* box = new QCheckBox(caption, this);
+            adopt(definition.name, std::make_unique<QtCheckBox>(box, formScale()));
+            return box;
+        }
         case Kind::Option: {
             auto* option = new QRadioButton(caption, this);
             adopt(definition.name, std::make_unique<QtOptionButton>(option, formScale()));
@@ -205,6 +216,9 @@ void QtForm1::connectHandlers() {
         } else if (auto* option = dynamic_cast<QtOptionButton*>(control)) {
             connect(option->widget(), &QRadioButton::clicked, this,
                     [&f, name = name] { window::RaiseClick(f, name); });
+        } else if (auto* box = dynamic_cast<QtCheckBox*>(control)) {
+            connect(box->widget(), &QCheckBox::clicked, this,
+                    [&f, name = name] { window::RaiseClick(f, name); });
         } else if (auto* label = dynamic_cast<QtLabel*>(control)) {
             label->widget()->onClick = [&f, name = name] { window::RaiseClick(f, name); };
         }
@@ -217,6 +231,37 @@ void QtForm1::connectHandlers() {
         window::RaiseMouse(f, action, button, shift, static_cast<float>(p.x),
                            static_cast<float>(p.y));
     };
+    canvas->onKey = [&f](int key, int shift) { window::RaiseKey(f, key, shift); };
+
+    // A text box that has the focus takes Ctrl+C for its own text first.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            [&f] { window::RaiseShortcut(f, window::Shortcut::CopyFigure); });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            [&f] { window::RaiseShortcut(f, window::Shortcut::SaveFigure); });
+}
+
+void QtForm1::CopyFigure(const std::string& svg) {
+    auto* figure = new QMimeData;
+    figure->setImageData(canvas_->widget()->raster());
+    figure->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+    QGuiApplication::clipboard()->setMimeData(figure);
+}
+
+void QtForm1::SaveFigure(const std::string& svg) {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QStringLiteral("図.png"),
+                                     QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    if (!path.isEmpty()) WriteFigure(path, canvas_->widget()->raster(), svg);
+}
+
+bool WriteFigure(const QString& path, const QImage& raster, const std::string& svg) {
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(svg.data(), static_cast<qint64>(svg.size())) ==
+                   static_cast<qint64>(svg.size());
+    }
+    return raster.save(path, "PNG");
 }
 
 void QtForm1::setFocusOrder() {
@@ -228,6 +273,10 @@ void QtForm1::setFocusOrder() {
     }
     findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
         ->setFocus();
+    // The graph of the length takes no focus.
+    for (const auto& [name, control] : byName_)
+        if (auto* canvas = dynamic_cast<QtPictureBox*>(control); canvas && canvas != canvas_)
+            canvas->widget()->setFocusPolicy(Qt::NoFocus);
 }
 
 void QtForm1::Repaint() {
@@ -242,7 +291,7 @@ void QtForm1::paintEvent(QPaintEvent*) {
 
 void QtForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (loaded_) window::Form_Resize(*system_);
+    if (loaded_) window::RaiseResize(*system_);
 }
 
 // Qt raises activation whenever the user comes back from another program; the
@@ -262,7 +311,7 @@ void QtForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || !loaded_) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
-    if (wasMinimised && !isMinimized()) window::Form_Resize(*system_);
+    if (wasMinimised && !isMinimized()) window::RaiseResize(*system_);
 }
 
 void QtForm1::closeEvent(QCloseEvent* event) {

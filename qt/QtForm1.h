@@ -31,6 +31,9 @@ class QtEventPump : public EventPump {
     QElapsedTimer clock_;
 };
 
+// The figure into a file: SVG when the name ends in .svg, PNG otherwise.
+bool WriteFigure(const QString& path, const QImage& raster, const std::string& svg);
+
 class QtForm1 : public QWidget, public ScaledForm {
   public:
     // Without a pump of its own the window uses the real clock and queue.
@@ -38,6 +41,8 @@ class QtForm1 : public QWidget, public ScaledForm {
     ~QtForm1() override;
 
     void Repaint() override;
+    void CopyFigure(const std::string& svg) override;
+    void SaveFigure(const std::string& svg) override;
 
     bool closed() const { return closed_; }
     window::Form1& system() { return *system_; }

@@ -59,6 +59,9 @@ class Canvas {
     void setBackColour(Rgb colour) { backColour_ = colour; }
 
     const std::vector<CanvasOp>& record() const { return record_; }
+    // The interior in device pixels, and the colour the picture was begun in.
+    DeviceRect area() const { return interior(); }
+    Rgb pictureBackColour() const { return pictureBackColour_; }
     // How many pictures were begun with Clear: one per full redraw.
     int clearCount() const { return clearCount_; }
 

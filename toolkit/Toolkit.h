@@ -58,6 +58,12 @@ class OptionButton : public virtual Control {
     virtual void turnOff() = 0;
 };
 
+// Clicking toggles it and raises Click.
+class CheckBox : public virtual Control {
+  public:
+    virtual bool value() const = 0;
+};
+
 class PictureBox : public virtual Control, public Canvas {};
 
 // The client area of the window.
@@ -70,6 +76,10 @@ class Form {
     virtual float scaleHeight() const = 0;
     virtual void SetScale(float left, float top, float right, float bottom) = 0;
     virtual void Repaint() = 0;
+    // The canvas's figure for a worksheet: to the clipboard, or into a file
+    // that the user picks, as PNG from the toolkit's raster and as this SVG.
+    virtual void CopyFigure(const std::string& svg) = 0;
+    virtual void SaveFigure(const std::string& svg) = 0;
 };
 
 // The clock and the event queue, used only by the timed pause.

@@ -7,8 +7,8 @@
 // The hot path of every redraw, straight onto the 2D context; coordinates
 // are pixels of the window, which the context's transform takes to the
 // bitmap's.
-EM_JS(void, FillCanvas, (int rgb, double width, double height), {
-    var c = SurfacePath.ctx;
+EM_JS(void, FillCanvas, (int surface, int rgb, double width, double height), {
+    var c = SurfacePath.surface(surface).ctx;
     if (!c) return;
     SurfacePath.flushLines();
     c.fillStyle = SurfacePath.colour(rgb);
@@ -18,11 +18,11 @@ EM_JS(void, FillCanvas, (int rgb, double width, double height), {
 // Lines of one pen in a row go into one path, stroked when the pen changes or
 // anything else is drawn: far fewer strokes for the same picture.
 EM_JS(void, StrokeCanvasLine,
-      (double x1, double y1, double x2, double y2, int rgb, int width, int dotted),
-      { SurfacePath.line(x1, y1, x2, y2, rgb, width, dotted); });
+      (int surface, double x1, double y1, double x2, double y2, int rgb, int width, int dotted),
+      { SurfacePath.line(surface, x1, y1, x2, y2, rgb, width, dotted); });
 
-EM_JS(void, FillCanvasDot, (double x, double y, double diameter, int rgb), {
-    var c = SurfacePath.ctx;
+EM_JS(void, FillCanvasDot, (int surface, double x, double y, double diameter, int rgb), {
+    var c = SurfacePath.surface(surface).ctx;
     if (!c) return;
     SurfacePath.flushLines();
     c.fillStyle = SurfacePath.colour(rgb);
@@ -32,8 +32,9 @@ EM_JS(void, FillCanvasDot, (double x, double y, double diameter, int rgb), {
 });
 
 EM_JS(void, PaintCanvasText,
-      (double x, double y, const char* text, const char* face, double points, int rgb), {
-          var c = SurfacePath.ctx;
+      (int surface, double x, double y, const char* text, const char* face, double points, int rgb),
+      {
+          var c = SurfacePath.surface(surface).ctx;
           if (!c) return;
           SurfacePath.flushLines();
           c.font = SurfacePath.font(UTF8ToString(face), points, false);
@@ -53,7 +54,10 @@ int Packed(Rgb colour) {
 }  // namespace
 
 WebPictureBox::WebPictureBox(std::string name, const FormScale& scale, double width, double height)
-    : WebControl(std::move(name), scale), width_(width), height_(height) {}
+    : WebControl(std::move(name), scale),
+      surface_(Page().call<int>("surfaceOf", name_)),
+      width_(width),
+      height_(height) {}
 
 void WebPictureBox::place(double x, double y, double width, double height) {
     WebControl::place(x, y, width, height);
@@ -63,7 +67,7 @@ void WebPictureBox::place(double x, double y, double width, double height) {
 }
 
 void WebPictureBox::refitRaster() {
-    if (Page().call<bool>("fitRaster")) replay();
+    if (Page().call<bool>("fitRaster", surface_)) replay();
 }
 
 // A one-pixel border around the interior, as on the desktop.
@@ -73,22 +77,23 @@ DeviceRect WebPictureBox::interior() const {
 
 void WebPictureBox::fillBackground(Rgb colour) {
     const DeviceRect area = interior();
-    FillCanvas(Packed(colour), area.width, area.height);
+    FillCanvas(surface_, Packed(colour), area.width, area.height);
 }
 
 void WebPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                                PenStyle style) {
-    StrokeCanvasLine(from.x, from.y, to.x, to.y, Packed(colour), width,
+    StrokeCanvasLine(surface_, from.x, from.y, to.x, to.y, Packed(colour), width,
                      style == PenStyle::Dotted ? 1 : 0);
 }
 
 void WebPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
-    FillCanvasDot(centre.x, centre.y, diameter, Packed(colour));
+    FillCanvasDot(surface_, centre.x, centre.y, diameter, Packed(colour));
 }
 
 void WebPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                               const std::string& fontName, double fontSize, Rgb colour) {
-    PaintCanvasText(topLeft.x, topLeft.y, text.c_str(), fontName.c_str(), fontSize, Packed(colour));
+    PaintCanvasText(surface_, topLeft.x, topLeft.y, text.c_str(), fontName.c_str(), fontSize,
+                    Packed(colour));
 }
 
 }  // namespace toolkit::web

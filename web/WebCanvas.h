@@ -24,6 +24,7 @@ class WebPictureBox : public WebControl<PictureBox> {
                    double fontSize, Rgb colour) override;
 
   private:
+    int surface_;  // which of the page's canvases
     // The element's size in pixels of the window, border included.
     double width_, height_;
 };

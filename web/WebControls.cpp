@@ -46,6 +46,7 @@ template class WebControl<CommandButton>;
 template class WebControl<TextBox>;
 template class WebControl<ScrollBar>;
 template class WebControl<OptionButton>;
+template class WebControl<CheckBox>;
 template class WebControl<PictureBox>;
 
 void WebLabel::setCaption(const std::string& caption) {
@@ -121,6 +122,10 @@ void WebScrollBar::setValue(std::int16_t value) {
 
 std::int16_t WebScrollBar::value() const {
     return static_cast<std::int16_t>(Page().call<int>("barValue", name_));
+}
+
+bool WebCheckBox::value() const {
+    return Page().call<bool>("checked", name_);
 }
 
 bool WebOptionButton::value() const {

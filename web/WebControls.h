@@ -96,6 +96,12 @@ class WebScrollBar : public WebControl<ScrollBar> {
     std::int16_t value() const override;
 };
 
+class WebCheckBox : public WebControl<CheckBox> {
+  public:
+    using WebControl::WebControl;
+    bool value() const override;
+};
+
 class WebOptionButton : public WebControl<OptionButton> {
   public:
     using WebControl::WebControl;

@@ -29,6 +29,8 @@ const char* KindName(ControlKind kind) {
             return "button";
         case ControlKind::Option:
             return "option";
+        case ControlKind::CheckBox:
+            return "check";
         case ControlKind::Canvas:
             break;
     }
@@ -122,6 +124,9 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
         case ControlKind::Option:
             controls_[name] = std::make_unique<WebOptionButton>(name, scale);
             break;
+        case ControlKind::CheckBox:
+            controls_[name] = std::make_unique<WebCheckBox>(name, scale);
+            break;
         case ControlKind::Canvas: {
             auto canvas =
                 std::make_unique<WebPictureBox>(name, scale, d.opening.width, d.opening.height);
@@ -129,15 +134,23 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             canvas->setFontSize(d.points);
             canvas->setBackColour({255, 255, 255});
             canvas->refitRaster();
-            canvas_ = canvas.get();
+            if (canvas_ == nullptr) canvas_ = canvas.get();
             controls_[name] = std::move(canvas);
             break;
         }
     }
 }
 
+void WebForm1::CopyFigure(const std::string& svg) {
+    Page().call<void>("copyFigure", svg);
+}
+
+void WebForm1::SaveFigure(const std::string& svg) {
+    Page().call<void>("saveFigure", svg);
+}
+
 void WebForm1::show() {
-    window::Form_Resize(*system_);
+    window::RaiseResize(*system_);
     window::Form_Activate(*system_);
 }
 
@@ -152,8 +165,19 @@ void WebForm1::runQueuedEvents() {
 void WebForm1::dispatch(const emscripten::val& event) {
     const std::string type = event["type"].as<std::string>();
     if (type == "resize") {
-        canvas_->refitRaster();
-        window::Form_Resize(*system_);
+        for (const auto& [name, control] : controls_)
+            if (auto* canvas = dynamic_cast<WebPictureBox*>(control.get())) canvas->refitRaster();
+        window::RaiseResize(*system_);
+        return;
+    }
+    if (type == "key") {
+        window::RaiseKey(*system_, event["key"].as<int>(), event["shift"].as<int>());
+        return;
+    }
+    if (type == "shortcut") {
+        window::RaiseShortcut(*system_, event["which"].as<std::string>() == "save"
+                                            ? window::Shortcut::SaveFigure
+                                            : window::Shortcut::CopyFigure);
         return;
     }
     if (type == "mouse") {

@@ -40,9 +40,12 @@ class WebForm1 : public ScaledForm {
     void show();
     // The browser paints the page whenever a handler lets it.
     void Repaint() override {}
+    void CopyFigure(const std::string& svg) override;
+    void SaveFigure(const std::string& svg) override;
     // Every event the page has queued, each to its handler.
     void runQueuedEvents();
     window::Form1& system() { return *system_; }
+    // The picture of the box, Picture1(1).
     const Canvas& canvas() const { return *canvas_; }
 
   private:

@@ -202,13 +202,38 @@ constexpr ControlDefinition kControls[] = {
      .opening = {432, 520, 185, 17},
      .shown = false,
      .maximum = 90},
+    // Beyond the exercise: quiet until asked for, in the free right-hand
+    // column and the bottom-left corner.
+    {.name = "Check1",
+     .kind = ControlKind::CheckBox,
+     .caption = "ひもの長さを表示",
+     .opening = {604, 375, 115, 20},
+     .points = 9},
+    {.name = "Label7",
+     .kind = ControlKind::Label,
+     .caption = "",
+     .opening = {604, 400, 115, 16},
+     .points = 9,
+     .background = kHintBackground,
+     .shown = false},
+    {.name = "Picture2",
+     .kind = ControlKind::Canvas,
+     .caption = "",
+     .opening = {604, 466, 112, 48},
+     .points = 8,
+     .shown = false},
+    {.name = "Command10",
+     .kind = ControlKind::Button,
+     .caption = "図をコピー",
+     .opening = {5, 574, 78, 20},
+     .points = 9},
 };
 
 constexpr const char* kFocusOrder[] = {
     "HScroll1", "Text1",       "Text2",      "VScroll1",   "Text6",      "HScroll5",
     "Command3", "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)",
     "Text3(1)", "Text3(2)",    "Command1",   "Command2",   "Command4",   "Command5",
-    "Command6", "Command7",    "Command8",   "Command9"};
+    "Command6", "Command7",    "Command8",   "Command9",   "Check1",     "Command10"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the

@@ -9,7 +9,7 @@
 
 namespace window {
 
-enum class ControlKind { Label, TextBox, HScrollBar, VScrollBar, Button, Option, Canvas };
+enum class ControlKind { Label, TextBox, HScrollBar, VScrollBar, Button, Option, CheckBox, Canvas };
 
 enum class TextAlign { Left, Centre, Right };
 

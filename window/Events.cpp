@@ -4,10 +4,14 @@
 
 #include "exercise/Drag.h"
 #include "exercise/EdgeChoice.h"
+#include "exercise/Keyboard.h"
+#include "exercise/LengthPanel.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
 #include "window/EdgeLengths.h"
+#include "window/Figure.h"
 #include "window/InitialScreen.h"
+#include "window/Startup.h"
 #include "window/ViewAngles.h"
 
 namespace window {
@@ -19,11 +23,12 @@ using Handler = std::function<void(Form1&)>;
 const std::map<std::string, Handler>& ClickHandlers() {
     static const std::map<std::string, Handler> handlers = [] {
         std::map<std::string, Handler> all{
-            {"Command1", Command1_Click},      {"Command2", Command2_Click},
-            {"Command3", Command3_Click},      {"Command4", Command4_Click},
-            {"Command5", Command5_Click},      {"Command6", Command6_Click},
-            {"Command7", Command7_Click},      {"Command8", Command8_Click},
-            {"Command9", net::Command9_Click},
+            {"Command1", Command1_Click},       {"Command2", Command2_Click},
+            {"Command3", Command3_Click},       {"Command4", Command4_Click},
+            {"Command5", Command5_Click},       {"Command6", Command6_Click},
+            {"Command7", Command7_Click},       {"Command8", Command8_Click},
+            {"Command9", net::Command9_Click},  {"Command10", Command10_Click},
+            {"Check1", exercise::Check1_Click},
         };
         for (int i = 0; i <= 2; ++i) {
             const std::string index = "(" + std::to_string(i) + ")";
@@ -83,19 +88,31 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     ThreeOf<OptionButton>(find, "Option1"),
                     ThreeOf<Label>(find, "Label5"),
                     Find<TextBox>(find, "Text6"),
-                    Find<ScrollBar>(find, "HScroll5")};
+                    Find<ScrollBar>(find, "HScroll5"),
+                    Find<CheckBox>(find, "Check1"),
+                    Find<Label>(find, "Label7"),
+                    Find<PictureBox>(find, "Picture2"),
+                    Find<CommandButton>(find, "Command10")};
 }
 
 bool RaiseClick(Form1& f, const std::string& control) {
     const auto handler = ClickHandlers().find(control);
     if (handler == ClickHandlers().end()) return false;
     handler->second(f);
+    exercise::UpdateLengthPanel(f);
     return true;
 }
 
 void RaiseChange(Form1& f, const std::string& control) {
     const auto handler = ChangeHandlers().find(control);
-    if (handler != ChangeHandlers().end()) handler->second(f);
+    if (handler == ChangeHandlers().end()) return;
+    handler->second(f);
+    exercise::UpdateLengthPanel(f);
+}
+
+void RaiseResize(Form1& f) {
+    Form_Resize(f);
+    exercise::UpdateLengthPanel(f);
 }
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
@@ -108,6 +125,23 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
             break;
         case MouseAction::Up:
             exercise::Picture1_MouseUp(f, 1, button, shift, x, y);
+            break;
+    }
+    exercise::UpdateLengthPanel(f);
+}
+
+void RaiseKey(Form1& f, int key, int shift) {
+    exercise::Picture1_KeyDown(f, 1, key, shift);
+    exercise::UpdateLengthPanel(f);
+}
+
+void RaiseShortcut(Form1& f, Shortcut shortcut) {
+    switch (shortcut) {
+        case Shortcut::CopyFigure:
+            Command10_Click(f);
+            break;
+        case Shortcut::SaveFigure:
+            SaveFigure(f);
             break;
     }
 }

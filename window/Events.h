@@ -21,9 +21,21 @@ bool RaiseClick(Form1& f, const std::string& control);
 // The Change of a scroll bar whose value has changed.
 void RaiseChange(Form1& f, const std::string& control);
 
+// The window's size changed, or it was first shown.
+void RaiseResize(Form1& f);
+
 enum class MouseAction { Down, Move, Up };
 
 // A mouse event of the canvas Picture1(1), at user coordinates.
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y);
+
+// A key pressed while the canvas Picture1(1) has the keyboard focus, as a key
+// code (kKeyLeft...) with the shift state (1 shift, 2 control, 4 alt).
+void RaiseKey(Form1& f, int key, int shift);
+
+// The window's own keys, Ctrl+C and Ctrl+S, wherever the focus is that does
+// not take them itself.
+enum class Shortcut { CopyFigure, SaveFigure };
+void RaiseShortcut(Form1& f, Shortcut shortcut);
 
 }  // namespace window

@@ -33,6 +33,11 @@ struct Controls {
     toolkit::ControlArray<toolkit::Label> Label5;
     toolkit::TextBox& Text6;
     toolkit::ScrollBar& HScroll5;
+    // Beyond the exercise: the string's length, its graph, the figure.
+    toolkit::CheckBox& Check1;
+    toolkit::Label& Label7;
+    toolkit::PictureBox& Picture2;
+    toolkit::CommandButton& Command10;
 };
 
 struct Form1 {

@@ -40,6 +40,14 @@ void SetCanvasScale(Form1& f) {
                     static_cast<float>(s.viewRight), static_cast<float>(s.viewBottom));
 }
 
+// What the window has beyond the exercise, moving with it like the rest.
+void PlaceAdditions(Controls& ui) {
+    Place(ui.Check1, 33.5f, 17);
+    Place(ui.Label7, 33.5f, 18.1f);
+    Place(ui.Picture2, 33.5f, 21.1f);
+    Place(ui.Command10, 0.3f, 26);
+}
+
 }  // namespace
 
 void Form_Load(Form1& f) {
@@ -81,6 +89,7 @@ void Form_Load(Form1& f) {
     Place(ui.HScroll5, 20.5f, 24.5f);
     ui.HScroll5.setWidth(9.5f);
     Place(ui.Command9, 33.5f, 23.5f);
+    PlaceAdditions(ui);
 }
 
 }  // namespace window

@@ -250,3 +250,39 @@ describe('screens', () => {
     await page.close();
   });
 });
+
+describe('beyond the exercise', () => {
+  test('the length panel, the keys on the canvas and the figure as in the window', async () => {
+    const page = await open(browser);
+    assert.equal(await shown(page, 'Label7'), false);
+    await clickOption(page, 1);
+    await (await page.$('[data-name="Check1"] input')).click();
+    await settle(page);
+    assert.equal(await shown(page, 'Label7'), true);
+    const panel = await page.$eval('[data-name="Label7"]', (el) => el.textContent.split('\n'));
+    assert.deepEqual(panel, ['いまの長さ 8.60', 'この辺で最短 8.60', '辺BF 3√10 ≈ 9.49',
+                             '辺BC √74 ≈ 8.60 ★', '辺CD 4√5 ≈ 8.94']);
+    // Home puts the bend point on C, End on B; the string follows.
+    for (const [key, x] of [['Home', -1.25], ['End', 1.25]]) {
+      await page.focus('[data-name="Picture1(1)"]');
+      await page.keyboard.press(key);
+      await settle(page);
+      const route = await routeLines(page);
+      const bend = project(50, 16, [x, 1, 0.75]);
+      assert.ok(near(route[0].x2, bend[0]) && near(route[0].y2, bend[1]), `${key}: ${JSON.stringify(route[0])}`);
+    }
+    await click(page, 'Command10');
+    const figure = await page.evaluate(() => {
+      const svg = new DOMParser().parseFromString(SurfacePath.lastFigure, 'image/svg+xml');
+      return { lines: svg.querySelectorAll('line').length, circles: svg.querySelectorAll('circle').length,
+               texts: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(''),
+               dotted: svg.querySelectorAll('line[stroke-dasharray]').length };
+    });
+    const ops = (await record(page)).ops;
+    assert.equal(figure.lines, ops.filter((o) => o.kind === 'line').length);
+    assert.equal(figure.dotted, ops.filter((o) => o.kind === 'line' && o.style === 'dotted').length);
+    assert.equal(figure.circles, ops.filter((o) => o.kind === 'dot').length);
+    assert.equal(figure.texts, ops.filter((o) => o.kind === 'text').map((o) => o.text).join(''));
+    await page.close();
+  });
+});

@@ -1,0 +1,212 @@
+// Beyond the exercise: the string's length with its graph, the keys that
+// move the bend point, and the figure for worksheets, in the real window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <cmath>
+
+#include "support/WindowFixture.h"
+#include "toolkit/SvgFigure.h"
+
+namespace {
+
+using namespace testing_support;
+
+double Distance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+class AdditionsTest : public WindowFixture {
+  protected:
+    void showLengths() {
+        QCheckBox* box = qobject_cast<QCheckBox*>(widget("Check1"));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        QCoreApplication::processEvents();
+    }
+    QStringList panelLines() { return label("Label7")->text().split(QLatin1Char('\n')); }
+    toolkit::qt::QtPictureBox& graph() {
+        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        canvasWidget()->setFocus();
+        QTest::keyClick(canvasWidget(), k, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(AdditionsTest, OffAtStartAndNothingOfItIsDrawnWhileOff) {
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
+    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(widget("Picture2")->isVisible());
+    clickOption(0);
+    press(1.2, 0);
+    moveTo(1.2, 0.1);
+    release(1.2, 0.1);
+    EXPECT_EQ(graph().clearCount(), 0);
+    EXPECT_EQ(label("Label7")->text(), "");
+}
+
+TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
+    clickOption(1);
+    showLengths();
+    EXPECT_TRUE(label("Label7")->isVisible());
+    EXPECT_TRUE(widget("Picture2")->isVisible());
+    const QStringList expected = {"いまの長さ 8.60", "この辺で最短 8.60", "辺BF 3√10 ≈ 9.49",
+                                  "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94"};
+    EXPECT_EQ(panelLines(), expected);
+    // Dragged along BC, the length is A to the bend point to G, by hand.
+    setBar("HScroll1", 0);
+    setBar("VScroll1", 90);
+    const HandBox box;
+    const toolkit::UserPoint b = ProjectedByHand(0, 90, box.point(2));
+    const toolkit::UserPoint c = ProjectedByHand(0, 90, box.point(3));
+    press(b.x, b.y);
+    for (const double t : {0.3, 0.6}) {
+        moveTo(c.x + (b.x - c.x) * t, c.y + (b.y - c.y) * t);
+        const Vec3 bend{scene().ptX[16], 1, 0.75};
+        ASSERT_NEAR(bend.x, -1.25 + 2.5 * t, 1e-3);
+        const double length = 2 * (Distance(box.point(1), bend) + Distance(bend, box.point(7)));
+        EXPECT_EQ(panelLines()[0].toStdString(),
+                  "いまの長さ " + QString::number(length, 'f', 2).toStdString());
+        // The graph's red dot stands at the place and the length.
+        const std::vector<CanvasOp>& drawn = graph().record();
+        ASSERT_FALSE(drawn.empty());
+        const CanvasOp& now = drawn.back();
+        EXPECT_EQ(now.kind, CanvasOp::Kind::Dot);
+        EXPECT_EQ(now.colour, (Rgb{255, 0, 0}));
+        EXPECT_NEAR(now.x1, t, 1e-3);
+        EXPECT_NEAR(now.y1, length, 1e-4);
+    }
+    release(0, 0);
+    // Off again: hidden, and no longer drawn.
+    showLengths();
+    EXPECT_FALSE(label("Label7")->isVisible());
+    const int clears = graph().clearCount();
+    setBar("HScroll1", 20);
+    EXPECT_EQ(graph().clearCount(), clears);
+}
+
+TEST_F(AdditionsTest, TheGraphMarksTheShortestOnItsCurve) {
+    clickOption(0);
+    showLengths();
+    std::vector<CanvasOp> curve, dots;
+    for (const CanvasOp& op : graph().record()) {
+        if (op.kind == CanvasOp::Kind::Line && op.width == 2) curve.push_back(op);
+        if (op.kind == CanvasOp::Kind::Dot) dots.push_back(op);
+    }
+    ASSERT_EQ(curve.size(), 40u);
+    ASSERT_EQ(dots.size(), 2u);
+    // BF of the 3 x 4 x 5 box: shortest 3√10 at 5/9 of the way up from F.
+    EXPECT_NEAR(dots[0].x1, 5.0 / 9, 1e-6);
+    EXPECT_NEAR(dots[0].y1, std::sqrt(90.0), 1e-5);
+    for (const CanvasOp& piece : curve) EXPECT_GE(piece.y1, std::sqrt(90.0) - 1e-4);
+    EXPECT_EQ(curve.front().colour, (Rgb{0, 0, 128}));
+}
+
+TEST_F(AdditionsTest, KeysMoveTheBendPointAlongTheChosenEdge) {
+    const HandBox box;
+    const int before = clears();
+    key(Qt::Key_Right);
+    EXPECT_EQ(clears(), before) << "no edge chosen: nothing happens";
+    clickOption(0);  // BF, 1.5 long, measured from F at z = -0.75
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double z;
+    } steps[] = {
+        {Qt::Key_Home, Qt::NoModifier, -0.75},     {Qt::Key_Right, Qt::NoModifier, -0.675},
+        {Qt::Key_Right, Qt::ShiftModifier, -0.66}, {Qt::Key_Left, Qt::NoModifier, -0.735},
+        {Qt::Key_Left, Qt::NoModifier, -0.75},     {Qt::Key_End, Qt::NoModifier, 0.75},
+        {Qt::Key_Right, Qt::NoModifier, 0.75},
+    };
+    for (const auto& s : steps) {
+        key(s.key, s.modifiers);
+        EXPECT_NEAR(scene().ptZ[15], s.z, 1e-12);
+        const toolkit::UserPoint bend = ProjectedByHand(50, 16, 1.25, 1, s.z);
+        const std::vector<CanvasOp> route = routeLines();
+        ASSERT_EQ(route.size(), 2u);
+        EXPECT_TRUE(Near(route[0].x2, bend.x) && Near(route[0].y2, bend.y));
+        EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+    }
+}
+
+TEST_F(AdditionsTest, TheFigureIsTheCanvasDrawingAsSvgAndPng) {
+    clickOption(2);
+    setBar("HScroll5", 40);
+    const std::string svg = toolkit::SvgFigure(canvas());
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    std::vector<CanvasOp> lines, dots, letters;
+    for (const CanvasOp& op : canvas().record()) {
+        if (op.kind == CanvasOp::Kind::Line) lines.push_back(op);
+        if (op.kind == CanvasOp::Kind::Dot) dots.push_back(op);
+        if (op.kind == CanvasOp::Kind::Text) letters.push_back(op);
+    }
+    std::size_t line = 0, dot = 0, letter = 0;
+    const auto colourOf = [](const Rgb& c) {
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("line")) {
+            ASSERT_LT(line, lines.size());
+            const CanvasOp& op = lines[line++];
+            const toolkit::DevicePoint from = canvas().toDevice(op.x1, op.y1);
+            EXPECT_NEAR(a.value("x1").toDouble(), from.x - 1, 1e-3);
+            EXPECT_NEAR(a.value("y1").toDouble(), from.y - 1, 1e-3);
+            EXPECT_EQ(a.value("stroke").toString(), colourOf(op.colour));
+            EXPECT_EQ(a.value("stroke-width").toInt(), op.width);
+            EXPECT_EQ(a.hasAttribute("stroke-dasharray"), op.style == PenStyle::Dotted);
+        } else if (xml.name() == QLatin1String("circle")) {
+            ASSERT_LT(dot, dots.size());
+            EXPECT_EQ(a.value("fill").toString(), colourOf(dots[dot].colour));
+            EXPECT_DOUBLE_EQ(a.value("r").toDouble(), dots[dot++].width / 2.0);
+        } else if (xml.name() == QLatin1String("text")) {
+            ASSERT_LT(letter, letters.size());
+            EXPECT_EQ(a.value("fill").toString(), colourOf(letters[letter].colour));
+            EXPECT_EQ(xml.readElementText().toStdString(), letters[letter++].text);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(line, lines.size());
+    EXPECT_EQ(dot, dots.size());
+    EXPECT_EQ(letter, letters.size());
+
+    // The button and Ctrl+C put both on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    click(button("Command10"));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->data("image/svg+xml").toStdString(), svg);
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(),
+              canvas().widget()->raster().size());
+    QGuiApplication::clipboard()->clear();
+    canvasWidget()->setFocus();
+    QTest::keyClick(canvasWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml").toStdString(), svg);
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("図.png"), svgFile = dir.filePath("図.svg");
+    EXPECT_TRUE(toolkit::qt::WriteFigure(png, canvas().widget()->raster(), svg));
+    EXPECT_TRUE(toolkit::qt::WriteFigure(svgFile, canvas().widget()->raster(), svg));
+    EXPECT_EQ(QImage(png).size(), canvas().widget()->raster().size());
+    QFile written(svgFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), svg);
+}
+
+TEST_F(AdditionsTest, ATextBoxKeepsCtrlCForItsOwnText) {
+    QGuiApplication::clipboard()->clear();
+    QLineEdit* edit = box("Text3(1)");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4");
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+}
+
+}  // namespace
