@@ -291,7 +291,9 @@ void QtForm1::paintEvent(QPaintEvent*) {
 
 void QtForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (loaded_) window::RaiseResize(*system_);
+    // Qt delivers a resize held back while minimised or maximised when the
+    // close hides the window: nothing may draw after the close.
+    if (loaded_ && !closed_) window::RaiseResize(*system_);
 }
 
 // Qt raises activation whenever the user comes back from another program; the
@@ -308,7 +310,7 @@ void QtForm1::showEvent(QShowEvent* event) {
 // resize for it.
 void QtForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_) return;
+    if (event->type() != QEvent::WindowStateChange || !loaded_ || closed_) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
     if (wasMinimised && !isMinimized()) window::RaiseResize(*system_);

@@ -118,6 +118,7 @@ std::int16_t RoundToInt16(double value) {
 }
 
 float ToSingle(double value) {
+    if (std::isnan(value)) return 0;
     constexpr double kLargest = std::numeric_limits<float>::max();
     if (value > kLargest) return std::numeric_limits<float>::max();
     if (value < -kLargest) return -std::numeric_limits<float>::max();

@@ -19,7 +19,8 @@ std::string NumberToText(double value);
 // range; not-a-number gives 0.
 std::int16_t RoundToInt16(double value);
 
-// Narrowing for the canvas, saturated to the single-precision range.
+// Narrowing for the canvas, saturated to the single-precision range; not a
+// number gives 0.
 float ToSingle(double value);
 
 }  // namespace scene

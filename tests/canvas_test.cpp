@@ -153,7 +153,79 @@ TEST(CanvasRaster, ClipsHugeCoordinatesAndDropsNonFiniteOnes) {
     EXPECT_NEAR(from.y, 300, 1e-3);
     EXPECT_TRUE(canvas.dots.empty());
     EXPECT_TRUE(canvas.texts.empty());
-    EXPECT_EQ(canvas.record().size(), 7u);
+    // The record holds only what has a place: the huge line, the one outside
+    // and the far dot.
+    ASSERT_EQ(canvas.record().size(), 3u);
+    for (const CanvasOp& op : canvas.record())
+        EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                    std::isfinite(op.y2));
+}
+
+// How far a device point lies from the line through two others, worked out
+// in long double.
+long double OffTheLine(DevicePoint p, DevicePoint a, DevicePoint b) {
+    const long double dx = static_cast<long double>(b.x) - a.x;
+    const long double dy = static_cast<long double>(b.y) - a.y;
+    const long double cross =
+        dx * (static_cast<long double>(p.y) - a.y) - dy * (static_cast<long double>(p.x) - a.x);
+    return std::fabs(cross) / std::sqrt(dx * dx + dy * dy);
+}
+
+TEST(CanvasRaster, APaintedPieceLiesOnItsTrueLineHoweverFarItsEnds) {
+    // Device pixels straight: user (x, y) is device (x, -y) plus the corner.
+    const struct {
+        const char* what;
+        float x1, y1, x2, y2;
+    } cases[] = {
+        {"one end at 1e13", 300, -200, 1e13f, -3e12f},
+        {"one end at 1e16", 300, -200, -8e15f, 2.5e15f},
+        {"one end at 1e30", 100, -400, 3e30f, -1e30f},
+        {"the far end first", -8e15f, 2.5e15f, 300, -200},
+        {"the far end first at 1e18", 4e18f, 1e18f, 20, -480},
+        {"both ends far, across", -1e17f, 1e15f, 1e17f, -1e15f},
+        {"both ends far, steep", 1e15f, -1e18f, -1e15f, 1e18f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RasterProbe canvas;
+        canvas.SetScale(0, 0, 680, -500);
+        canvas.DrawLine(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(canvas.strokes.size(), 1u);
+        const DevicePoint a = canvas.toDevice(c.x1, c.y1), b = canvas.toDevice(c.x2, c.y2);
+        const auto& [from, to] = canvas.strokes[0];
+        EXPECT_LE(OffTheLine(from, a, b), 1) << from.x << ", " << from.y;
+        EXPECT_LE(OffTheLine(to, a, b), 1) << to.x << ", " << to.y;
+        for (const DevicePoint& p : {from, to}) {
+            EXPECT_GE(p.x, -4);
+            EXPECT_LE(p.x, 684);
+            EXPECT_GE(p.y, -4);
+            EXPECT_LE(p.y, 504);
+        }
+        if (std::fabs(c.x1) < 1000) {
+            EXPECT_EQ(from.x, a.x) << "the end inside stays where it is";
+            EXPECT_EQ(from.y, a.y);
+        }
+        if (std::fabs(c.x2) < 1000) {
+            EXPECT_EQ(to.x, b.x) << "the end inside stays where it is";
+            EXPECT_EQ(to.y, b.y);
+        }
+    }
+}
+
+TEST(CanvasRaster, ACanvasWithoutExtentPaintsNothing) {
+    for (const DeviceRect area : {DeviceRect{0, 0, 680, 0}, DeviceRect{0, 0, 0, 500}}) {
+        RasterProbe canvas;
+        canvas.area = area;
+        canvas.Clear();
+        canvas.DrawLine(0, 0, 10, 10);
+        canvas.DrawDot(1, 1, {0, 0, 255});
+        canvas.setTextX(1);
+        canvas.DrawText("A");
+        canvas.replay();
+        EXPECT_EQ(canvas.fills, 0);
+        EXPECT_TRUE(canvas.strokes.empty() && canvas.dots.empty() && canvas.texts.empty());
+        EXPECT_EQ(canvas.record().size(), 3u) << "the picture is still recorded";
+    }
 }
 
 TEST(CanvasRaster, ReplayPaintsTheWholePictureAgain) {

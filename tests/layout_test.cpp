@@ -1,6 +1,7 @@
 // The layout in window units, the canvas coordinate system, and what a resize,
 // a minimise and a restore leave of them.
 #include <QApplication>
+#include <QResizeEvent>
 #include <cmath>
 #include <set>
 
@@ -197,6 +198,51 @@ TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
     EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
     resizeTo(minimum.width(), minimum.height() - 1);
     EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
+}
+
+std::vector<std::string> logged;
+
+void Remember(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logged.push_back(message.toStdString());
+}
+
+TEST_F(LayoutTest, ACanvasWithNoHeightPaintsNothingAndSaysNothing) {
+    form().setMinimumSize(0, 0);
+    clickOption(0);
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Remember);
+    resizeTo(721, 2);
+    setBar("HScroll1", 70);
+    press(0, 0);
+    moveTo(0.1, 0.1);
+    release(0.1, 0.1);
+    resizeTo(2, 596);
+    setBar("HScroll1", 71);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, std::vector<std::string>{});
+    resizeTo(721, 596);
+    EXPECT_EQ(lines().size(), kAxisAndFaceLines + 2);
+}
+
+TEST_F(LayoutTest, NothingIsDrawnAfterTheClose) {
+    const struct {
+        const char* what;
+        void (QWidget::*state)();
+    } cases[] = {{"minimised", &QWidget::showMinimized}, {"maximised", &QWidget::showMaximized}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        (form().*c.state)();
+        QCoreApplication::processEvents();
+        form().resize(900, 700);  // held back by the window's state
+        const int before = clears();
+        form().close();
+        QCoreApplication::processEvents();
+        QResizeEvent late(QSize(950, 720), form().size());
+        QApplication::sendEvent(&form(), &late);
+        EXPECT_EQ(clears(), before);
+        form().showNormal();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(LayoutTest, ResizeClosesTheFaceAndPutsTheBendPointBack) {

@@ -2,6 +2,10 @@
 // in its record: styles, widths, colours and the edge of the canvas. Runs at
 // one and at two device pixels per pixel.
 #include <QImage>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
 
 #include "support/WindowFixture.h"
 
@@ -121,6 +125,50 @@ TEST_F(PixelTest, ADotCentredJustOutsideStillShowsItsInnerPart) {
     EXPECT_TRUE(Blue(pixel(0, 150)));
     EXPECT_TRUE(Blue(pixel(1, 150)));
     EXPECT_FALSE(Blue(pixel(3, 150))) << "only the part that reaches in";
+}
+
+// A length that nearly cancels puts the bend point about 8e15 units away; the
+// string must still end at G on the screen, not run on past it.
+TEST(FarBendPoint, TheStringEndsAtItsEndOnTheScreen) {
+    VirtualClock clock;
+    auto window = MakeWindow(clock);
+    window->show();
+    QCoreApplication::processEvents();
+    const auto typeText = [&](const char* name, const char* text) {
+        window->findChild<QLineEdit*>(name)->setText(QString::fromUtf8(text));
+    };
+    typeText("Text3(1)", "-4.9999999999999991");
+    QRadioButton* bf = window->findChild<QRadioButton*>("Option1(0)");
+    QTest::mouseClick(bf, Qt::LeftButton, Qt::NoModifier, QPoint(8, bf->height() / 2));
+    window->findChild<QScrollBar*>("HScroll1")->setValue(174);
+    window->findChild<QScrollBar*>("VScroll1")->setValue(18);
+    QCoreApplication::processEvents();
+    const toolkit::qt::QtPictureBox& canvas = window->canvas();
+    std::vector<CanvasOp> drawn;
+    for (const CanvasOp& op : canvas.record())
+        if (op.kind == CanvasOp::Kind::Line) drawn.push_back(op);
+    ASSERT_EQ(drawn.size(), kAxisAndFaceLines + 2);
+    const CanvasOp& piece = drawn.back();  // from the bend point to G
+    const toolkit::DevicePoint far = canvas.toDevice(piece.x1, piece.y1);
+    const toolkit::DevicePoint g = canvas.toDevice(piece.x2, piece.y2);
+    ASSERT_GT(std::hypot(far.x - g.x, far.y - g.y), 1e12) << "the bend point is far away";
+    const double length = std::hypot(g.x - far.x, g.y - far.y);
+    const double ux = (g.x - far.x) / length, uy = (g.y - far.y) / length;
+    const QImage& raster = canvas.widget()->raster();
+    const double ratio = raster.devicePixelRatio();
+    int navyBefore = 0, navyBeyond = 0;
+    for (int k = 8; k <= 40; ++k) {
+        for (const int sign : {-1, 1}) {
+            const QPoint at(static_cast<int>((g.x - 1 + sign * k * ux) * ratio),
+                            static_cast<int>((g.y - 1 + sign * k * uy) * ratio));
+            if (!raster.rect().contains(at)) continue;
+            const QColor c = raster.pixelColor(at);
+            const bool navy = c.blue() > 90 && c.blue() < 170 && c.red() < 50 && c.green() < 50;
+            (sign < 0 ? navyBefore : navyBeyond) += navy;
+        }
+    }
+    EXPECT_GT(navyBefore, 5) << "the string runs into G";
+    EXPECT_EQ(navyBeyond, 0) << "and stops there";
 }
 
 }  // namespace

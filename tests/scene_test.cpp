@@ -70,6 +70,11 @@ TEST(RoundToInt16, HalvesGoToTheEvenNeighbourAndTheRangeSaturates) {
     for (const auto& c : cases) EXPECT_EQ(RoundToInt16(c.value), c.expected) << c.value;
 }
 
+TEST(ToSingle, NotANumberGivesZero) {
+    EXPECT_EQ(ToSingle(std::numeric_limits<double>::quiet_NaN()), 0.0f);
+    EXPECT_EQ(ToSingle(-std::numeric_limits<double>::infinity()), -FLT_MAX);
+}
+
 TEST(ToSingle, SaturatesInsteadOfOverflowing) {
     EXPECT_EQ(ToSingle(1e300), FLT_MAX);
     EXPECT_EQ(ToSingle(-1e300), -FLT_MAX);

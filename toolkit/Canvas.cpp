@@ -1,6 +1,7 @@
 #include "toolkit/Canvas.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace toolkit {
 
@@ -10,14 +11,53 @@ bool IsFinite(DevicePoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// A value as an unevaluated sum hi + lo, exact where a double alone is not.
+struct Exact {
+    double hi, lo;
+};
+
+Exact Sum(double a, double b) {
+    const double hi = a + b;
+    const double bb = hi - a;
+    return {hi, (a - (hi - bb)) + (b - bb)};
+}
+
+Exact Product(double a, double b) {
+    const double hi = a * b;
+    return {hi, std::fma(a, b, -hi)};
+}
+
+// a * (b.hi + b.lo) as hi + lo, to about twice a double's precision.
+Exact Times(double a, Exact b) {
+    const Exact main = Product(a, b.hi);
+    return Sum(main.hi, main.lo + a * b.lo);
+}
+
+Exact Add(Exact a, Exact b) {
+    const Exact main = Sum(a.hi, b.hi);
+    return Sum(main.hi, main.lo + a.lo + b.lo);
+}
+
+// Where the line through a and b crosses u = at, u being x (across) or y:
+// the other coordinate, from (a.v (b.u - at) + b.v (at - a.u)) / (b.u - a.u)
+// in extended precision, so that a far end leaves the near part of the line
+// where it truly lies.
+double Crossing(double au, double av, double bu, double bv, double at) {
+    const Exact numerator = Add(Times(av, Sum(bu, -at)), Times(bv, Sum(at, -au)));
+    const Exact denominator = Sum(bu, -au);
+    return (numerator.hi + numerator.lo) / (denominator.hi + denominator.lo);
+}
+
 // Liang-Barsky: cuts the segment to the rectangle; false when nothing of it
-// lies inside. Keeps huge coordinates away from the painter.
+// lies inside. Keeps huge coordinates away from the painter. An end inside
+// stays as it is; a cut end is put on its boundary exactly.
 bool ClipToRect(DevicePoint& a, DevicePoint& b, double xMin, double yMin, double xMax,
                 double yMax) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     double t0 = 0;
     double t1 = 1;
+    int enter = -1, leave = -1;  // the boundaries where the cut ends lie
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x - xMin, xMax - a.x, a.y - yMin, yMax - a.y};
     for (int i = 0; i < 4; ++i) {
@@ -28,16 +68,35 @@ bool ClipToRect(DevicePoint& a, DevicePoint& b, double xMin, double yMin, double
         const double t = q[i] / p[i];
         if (p[i] < 0) {
             if (t > t1) return false;
-            if (t > t0) t0 = t;
+            if (t > t0) {
+                t0 = t;
+                enter = i;
+            }
         } else {
             if (t < t0) return false;
-            if (t < t1) t1 = t;
+            if (t < t1) {
+                t1 = t;
+                leave = i;
+            }
         }
     }
-    const DevicePoint start{a.x + t0 * dx, a.y + t0 * dy};
-    const DevicePoint end{a.x + t1 * dx, a.y + t1 * dy};
+    const double bounds[4] = {xMin, xMax, yMin, yMax};
+    const auto onBoundary = [&](int i) {
+        const double at = bounds[i];
+        if (i < 2) return DevicePoint{at, Crossing(a.x, a.y, b.x, b.y, at)};
+        return DevicePoint{Crossing(a.y, a.x, b.y, b.x, at), at};
+    };
+    const DevicePoint start = enter < 0 ? a : onBoundary(enter);
+    const DevicePoint end = leave < 0 ? b : onBoundary(leave);
     a = start;
     b = end;
+    return true;
+}
+
+// A point without a place on the canvas is neither recorded nor painted.
+bool AllFinite(std::initializer_list<float> values) {
+    for (const float v : values)
+        if (!std::isfinite(v)) return false;
     return true;
 }
 
@@ -76,7 +135,13 @@ void Canvas::Clear() {
     record_.clear();
     pictureBackColour_ = backColour_;
     ++clearCount_;
-    fillBackground(pictureBackColour_);
+    if (hasRaster()) fillBackground(pictureBackColour_);
+}
+
+// A canvas of no width or height has no pixels to paint into.
+bool Canvas::hasRaster() const {
+    const DeviceRect area = interior();
+    return area.width > 0 && area.height > 0;
 }
 
 void Canvas::DrawLine(float x1, float y1, float x2, float y2) {
@@ -84,6 +149,7 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 void Canvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
+    if (!AllFinite({x1, y1, x2, y2})) return;
     CanvasOp op;
     op.kind = CanvasOp::Kind::Line;
     op.x1 = x1;
@@ -98,6 +164,7 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
 }
 
 void Canvas::DrawDot(float x, float y, Rgb colour) {
+    if (!AllFinite({x, y})) return;
     CanvasOp op;
     op.kind = CanvasOp::Kind::Dot;
     op.x1 = x;
@@ -109,7 +176,7 @@ void Canvas::DrawDot(float x, float y, Rgb colour) {
 }
 
 void Canvas::DrawText(const std::string& text) {
-    if (IsBlank(text)) return;
+    if (IsBlank(text) || !AllFinite({textX_, textY_})) return;
     CanvasOp op;
     op.kind = CanvasOp::Kind::Text;
     op.x1 = textX_;
@@ -123,12 +190,14 @@ void Canvas::DrawText(const std::string& text) {
 }
 
 void Canvas::replay() {
+    if (!hasRaster()) return;
     fillBackground(pictureBackColour_);
     for (const CanvasOp& op : record_) rasterise(op);
 }
 
 void Canvas::rasterise(const CanvasOp& op) {
     const DeviceRect area = interior();
+    if (area.width <= 0 || area.height <= 0) return;
     const ScreenMapping map = mapping();
     DevicePoint a = map.toDevice(op.x1, op.y1);
     if (!IsFinite(a)) return;

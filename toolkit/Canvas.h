@@ -82,6 +82,7 @@ class Canvas {
     void replay();
 
   private:
+    bool hasRaster() const;
     ScreenMapping mapping() const;
     void rasterise(const CanvasOp& op);
 
