@@ -1,16 +1,19 @@
 BUILD_DIR := build
 WEB_DIR := build-web
+ASAN_DIR := build-asan
+FUZZ_DIR := build-fuzz
 PAGE := $(abspath $(WEB_DIR))/surface-path.html
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Debian's emscripten finds its acorn module only here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build web web-run bench deps web-deps format
+.PHONY: run test build web web-run sanitize fuzz fuzz-short bench deps web-deps fuzz-deps format
 
 run: build
 	./$(BUILD_DIR)/surface-path
 
-test: build web
+# Every test, then all of them again under the sanitizers, and a short fuzz.
+test: build web sanitize fuzz-short
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
@@ -22,6 +25,26 @@ web: web-deps
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
+# report fails its test.
+sanitize: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DSURFACE_PATH_SANITIZE=ON -DSURFACE_PATH_BENCHMARKS=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer on the reading of texts as numbers, lengths and angles.
+FUZZ_SOURCES := tests/fuzz/input_fuzz.cpp scene/Conversions.cpp scene/Projection.cpp scene/Solid.cpp
+$(FUZZ_DIR)/input_fuzz: $(FUZZ_SOURCES) $(wildcard scene/*.h)
+	@mkdir -p $(FUZZ_DIR)/corpus
+	clang++ -std=c++20 -I. -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined \
+		-fno-sanitize-recover=all $(FUZZ_SOURCES) -o $@
+
+fuzz-short: fuzz-deps $(FUZZ_DIR)/input_fuzz
+	$(FUZZ_DIR)/input_fuzz -max_total_time=20 -print_final_stats=1 $(FUZZ_DIR)/corpus tests/fuzz/corpus
+
+fuzz: fuzz-deps $(FUZZ_DIR)/input_fuzz
+	$(FUZZ_DIR)/input_fuzz -max_total_time=600 -print_final_stats=1 $(FUZZ_DIR)/corpus tests/fuzz/corpus
+
 # Serves the page on this machine only.
 web-run: web
 	@echo "Open http://127.0.0.1:8000/surface-path.html"
@@ -30,6 +53,7 @@ web-run: web
 # Figures, not pass or fail: the desktop's redraws and glide, then the page's.
 bench: build web
 	./$(BUILD_DIR)/bench/redraw_bench
+	./$(BUILD_DIR)/bench/soak_bench
 	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
 
 deps:
@@ -37,6 +61,9 @@ deps:
 
 web-deps:
 	@./tools/install-deps web
+
+fuzz-deps:
+	@./tools/install-deps fuzz
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -200,6 +200,27 @@ TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
     EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
 }
 
+TEST(StartedMinimised, ComesUpWholeWhenRestored) {
+    VirtualClock clock;
+    auto window = MakeWindow(clock);
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    window->showNormal();
+    QCoreApplication::processEvents();
+    const toolkit::qt::QtPictureBox& canvas = window->canvas();
+    const QWidget* widget = canvas.widget();
+    const double r = 6.8 * (widget->height() - 2) / (widget->width() - 2);
+    EXPECT_NEAR(window->system().scene.viewTop, 0.6 * r, 1e-3);
+    EXPECT_EQ(canvas.record().size(), kAxisAndFaceLines + 28);
+    const toolkit::UserPoint a = ProjectedByHand(50, 16, HandBox{}.point(1));
+    const toolkit::DevicePoint at =
+        canvas.toDevice(static_cast<float>(a.x), static_cast<float>(a.y));
+    const QImage shown = window->canvas().widget()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor((QPointF(at.x, at.y) * shown.devicePixelRatio()).toPoint()),
+              QColor(0, 0, 255))
+        << "the dot at A";
+}
+
 std::vector<std::string> logged;
 
 void Remember(QtMsgType, const QMessageLogContext&, const QString& message) {

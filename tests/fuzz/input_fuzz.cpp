@@ -1,0 +1,61 @@
+// libFuzzer target: any text a pupil can type, read as a number and as the
+// box's lengths and view angles; everything that reaches the canvas must be
+// finite, and a number written out must read back as itself.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "scene/Conversions.h"
+#include "scene/Projection.h"
+#include "scene/Solid.h"
+
+namespace {
+
+void Require(bool holds) {
+    if (!holds) std::abort();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    lines.resize(5);
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    const double value = scene::LeadingNumber(text);
+    Require(std::isfinite(value));
+    const double again = scene::LeadingNumber(scene::NumberToText(value));
+    Require(again == value || std::fabs(again - value) <= 1e-14 * std::fabs(value));
+    const std::int16_t rounded = scene::RoundToInt16(value);
+    Require(std::fabs(rounded - value) <= 0.5 || std::fabs(value) > 32767);
+    Require(std::isfinite(scene::ToSingle(value)));
+
+    // AE, EF, FG, theta and phi, one a line, as the boxes would hold them.
+    const std::vector<std::string> boxes = Lines(text);
+    scene::Scene s;
+    scene::FillPointTable(s, scene::EdgeLength(boxes[0]), scene::EdgeLength(boxes[1]),
+                          scene::EdgeLength(boxes[2]));
+    scene::SetViewDirection(s, scene::LeadingNumber(boxes[3]), scene::LeadingNumber(boxes[4]));
+    for (int i = 0; i <= 17; ++i) {
+        s.projX = s.ptX[i];
+        s.projY = s.ptY[i];
+        s.projZ = s.ptZ[i];
+        scene::ProjectPoint(s);
+        Require(std::isfinite(s.screenX) && std::isfinite(s.screenY));
+    }
+    return 0;
+}
