@@ -52,7 +52,7 @@ web-run: web
 
 # Figures, not pass or fail: the desktop's redraws and glide, then the page's.
 bench: build web
-	./$(BUILD_DIR)/bench/redraw_bench
+	./$(BUILD_DIR)/bench/table_bench
 	./$(BUILD_DIR)/bench/soak_bench
 	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
 

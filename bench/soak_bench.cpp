@@ -1,6 +1,8 @@
 // A soak of the real window: 100,000 redraws by the view-angle bar, with the
 // string, the length panel and its graph on, and how much resident memory
 // grew meanwhile. Run: make bench
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "qt/QtApplication.h"
 #include "qt/QtForm1.h"

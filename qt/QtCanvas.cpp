@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "exercise/Keyboard.h"
 
@@ -59,6 +60,7 @@ bool CanvasWidget::rasterFits() const {
 }
 
 void CanvasWidget::allocateRaster() {
+    endPainting();
     const qreal ratio = devicePixelRatioF();
     const DeviceRect area = interior();
     raster_ = QImage(qRound(area.width * ratio), qRound(area.height * ratio),
@@ -67,12 +69,34 @@ void CanvasWidget::allocateRaster() {
     raster_.fill(Qt::white);
 }
 
-QImage& CanvasWidget::raster() {
+const QImage& CanvasWidget::raster() {
     if (!rasterFits()) allocateRaster();
+    endPainting();
     return raster_;
 }
 
+QPainter& CanvasWidget::painter() {
+    if (!rasterFits()) allocateRaster();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&raster_);
+        painter_->setRenderHint(QPainter::Antialiasing);
+        painter_->setRenderHint(QPainter::TextAntialiasing);
+    }
+    return *painter_;
+}
+
+void CanvasWidget::endPainting() {
+    painter_.reset();
+}
+
+void CanvasWidget::changed() {
+    if (updatePending_) return;
+    updatePending_ = true;
+    update();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
+    updatePending_ = false;
     if (!rasterFits() && onRasterLost) onRasterLost();
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));
@@ -139,34 +163,83 @@ QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)
 }
 
 void QtPictureBox::fillBackground(Rgb colour) {
-    widget_->raster().fill(ToQColor(colour));
-    widget_->update();
+    QPainter& painter = widget_->painter();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const DeviceRect area = interior();
+    painter.fillRect(QRectF(0, 0, area.width, area.height), ToQColor(colour));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    widget_->changed();
 }
 
-void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                              PenStyle style) {
-    QPainter painter(&widget_->raster());
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(ToQColor(colour), width);
-    if (style == PenStyle::Dotted) {
-        pen.setStyle(Qt::DotLine);
-        pen.setCapStyle(Qt::FlatCap);
-    } else {
-        pen.setCapStyle(Qt::RoundCap);
-    }
-    painter.setPen(pen);
-    painter.drawLine(OnRaster(from), OnRaster(to));
-    widget_->update();
-}
-
-void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
-    QPainter painter(&widget_->raster());
+const QImage& QtPictureBox::disc(double diameter, Rgb colour) {
+    const double ratio = widget_->devicePixelRatioF();
+    const auto key =
+        std::make_tuple(static_cast<int>(diameter * 8), colour.r, colour.g, colour.b, ratio);
+    auto found = discs_.find(key);
+    if (found != discs_.end()) return found->second;
+    // One pixel of room around the disc for its smoothed edge.
+    const int side = static_cast<int>(std::ceil((diameter + 2) * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(colour));
-    const double radius = diameter / 2.0;
-    painter.drawEllipse(OnRaster(centre), radius, radius);
-    widget_->update();
+    const double centre = side / ratio / 2;
+    painter.drawEllipse(QPointF(centre, centre), diameter / 2, diameter / 2);
+    return discs_.emplace(key, image).first->second;
+}
+
+// Every line goes through Qt's fast path for one-pixel cosmetic lines: a
+// dotted one at one device pixel, a thick solid one as one-pixel strands laid
+// across its width, overlapping so that its middle is fully covered, with a
+// stamped disc at each end: the round-capped line that the general path
+// stroker would draw at several times the cost.
+void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
+                              PenStyle style) {
+    QPainter& painter = widget_->painter();
+    const QPointF a = OnRaster(from), b = OnRaster(to);
+    const double ratio = widget_->devicePixelRatioF();
+    QPen pen(ToQColor(colour), 0);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style == PenStyle::Dotted) {
+        // A dot and two gaps of one pixel each, at every ratio.
+        pen.setDashPattern({ratio, 2 * ratio});
+        painter.setPen(pen);
+        painter.drawLine(a, b);
+        widget_->changed();
+        return;
+    }
+    painter.setPen(pen);
+    const QPointF along = b - a;
+    const double length = std::hypot(along.x(), along.y());
+    const double span = width * ratio - 1;  // device pixels between the outer strands
+    const int strands = span > 0 ? static_cast<int>(std::lround(width * ratio)) + 1 : 1;
+    if (length > 0) {
+        const QPointF normal(-along.y() / length / ratio, along.x() / length / ratio);
+        for (int i = 0; i < strands; ++i) {
+            const double across = strands > 1 ? span * (i / (strands - 1.0) - 0.5) : 0;
+            painter.drawLine(a + normal * across, b + normal * across);
+        }
+    }
+    if (width > 1) {
+        const QImage& end = disc(width, colour);
+        const QPointF half(end.width() / end.devicePixelRatio() / 2,
+                           end.height() / end.devicePixelRatio() / 2);
+        painter.drawImage(a - half, end);
+        painter.drawImage(b - half, end);
+    }
+    widget_->changed();
+}
+
+void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
+    const QImage& dot = disc(diameter, colour);
+    const QPointF half(dot.width() / dot.devicePixelRatio() / 2,
+                       dot.height() / dot.devicePixelRatio() / 2);
+    widget_->painter().drawImage(OnRaster(centre) - half, dot);
+    widget_->changed();
 }
 
 const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
@@ -179,16 +252,23 @@ const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
     return font_;
 }
 
+// Each letter is laid out once in each face and then only drawn.
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
-    QPainter painter(&widget_->raster());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(fontFor(fontName, fontSize));
+    QPainter& painter = widget_->painter();
+    const QFont& font = fontFor(fontName, fontSize);
+    painter.setFont(font);
     painter.setPen(ToQColor(colour));
-    const QPointF corner = OnRaster(topLeft);
-    painter.drawText(QRectF(corner, QSizeF(1000, 1000)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
-    widget_->update();
+    const auto key = std::make_pair(text, fontName + "/" + std::to_string(fontSize));
+    auto found = letters_.find(key);
+    if (found == letters_.end()) {
+        QStaticText letter(QString::fromStdString(text));
+        letter.setPerformanceHint(QStaticText::AggressiveCaching);
+        letter.prepare(QTransform(), font);
+        found = letters_.emplace(key, letter).first;
+    }
+    painter.drawStaticText(OnRaster(topLeft), found->second);
+    widget_->changed();
 }
 
 }  // namespace toolkit::qt

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "qt/QtControls.h"
 #include "window/Events.h"
@@ -24,7 +29,13 @@ class CanvasWidget : public QWidget {
     std::function<void()> onRasterLost;
 
     DeviceRect interior() const;
-    QImage& raster();
+    // The retained image as painted so far.
+    const QImage& raster();
+    // One painter for a whole picture, begun on the retained image when the
+    // picture needs it and ended before the image is shown or read.
+    QPainter& painter();
+    // Marks the widget for repainting once, however many operations follow.
+    void changed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,8 +50,11 @@ class CanvasWidget : public QWidget {
   private:
     bool rasterFits() const;
     void allocateRaster();
+    void endPainting();
 
     QImage raster_;
+    std::unique_ptr<QPainter> painter_;
+    bool updatePending_ = false;
 };
 
 class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
@@ -58,12 +72,17 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
 
   private:
     const QFont& fontFor(const std::string& name, double points);
+    // A filled disc drawn once for each size, colour and pixel ratio, then
+    // stamped: dots and the round ends of thick lines.
+    const QImage& disc(double diameter, Rgb colour);
 
     // Looking a face up is slow next to drawing a letter; one redraw writes
     // fourteen letters in the same face.
     QFont font_;
     std::string fontName_;
     double fontSize_ = -1;
+    std::map<std::tuple<int, int, int, int, double>, QImage> discs_;
+    std::map<std::pair<std::string, std::string>, QStaticText> letters_;
 };
 
 }  // namespace toolkit::qt

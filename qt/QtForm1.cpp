@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 
@@ -68,23 +69,37 @@ QtEventPump::QtEventPump(const QtForm1& window) : window_(window) {
 }
 
 std::uint32_t QtEventPump::GetTickCount() {
-    return static_cast<std::uint32_t>(clock_.elapsed());
+    lastTickAt_ = clock_.nsecsElapsed();
+    return static_cast<std::uint32_t>(lastTickAt_ / 1'000'000);
 }
 
-// Sleeps in the event loop until the time is up, so the processor idles
+// Sleeps in the event loop until waitMs have passed since the counter was
+// last read, which is where the caller's wait began, so the processor idles
 // between the steps of an animation while events still run as they come.
+// The timer alone wakes up to a millisecond late, and events cut its waits
+// short, so the last stretch is waited out in short naps that still run
+// events.
 void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
-    if (waitMs == 0) {
-        QCoreApplication::processEvents();
-        return;
+    QCoreApplication::processEvents();
+    if (waitMs == 0) return;
+    const qint64 deadline = lastTickAt_ + static_cast<qint64>(waitMs) * 1'000'000;
+    constexpr qint64 kNapFrom = 2'000'000;  // nanoseconds
+    for (;;) {
+        const qint64 left = deadline - clock_.nsecsElapsed();
+        if (left <= 0) return;
+        if (left > kNapFrom) {
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(static_cast<int>((left - kNapFrom) / 1'000'000) + 1);
+            loop.exec();
+        } else {
+            QThread::usleep(100);
+            QCoreApplication::processEvents();
+        }
     }
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(static_cast<int>(waitMs));
-    loop.exec();
 }
 
 bool QtEventPump::windowClosed() const {

@@ -29,6 +29,7 @@ class QtEventPump : public EventPump {
   private:
     const QtForm1& window_;
     QElapsedTimer clock_;
+    qint64 lastTickAt_ = 0;  // nanoseconds on the clock at the last GetTickCount
 };
 
 // The figure into a file: SVG when the name ends in .svg, PNG otherwise.
