@@ -7,14 +7,18 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Debian's emscripten finds its acorn module only here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build web web-run sanitize fuzz fuzz-short bench deps web-deps fuzz-deps format
+.PHONY: run test build web web-run package sanitize fuzz fuzz-short bench deps web-deps fuzz-deps x-deps format
 
 run: build
 	./$(BUILD_DIR)/surface-path
 
 # Every test, then all of them again under the sanitizers, and a short fuzz.
-test: build web sanitize fuzz-short
+test: build web package x-deps sanitize fuzz-short
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A .deb for schools: sudo apt install ./build/surface-path_1.0.0_amd64.deb
+package: build
+	cd $(BUILD_DIR) && cpack
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSURFACE_PATH_PAGE=$(PAGE)
@@ -64,6 +68,9 @@ web-deps:
 
 fuzz-deps:
 	@./tools/install-deps fuzz
+
+x-deps:
+	@./tools/install-deps x
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
