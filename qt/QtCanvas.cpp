@@ -61,6 +61,7 @@ bool CanvasWidget::rasterFits() const {
 
 void CanvasWidget::allocateRaster() {
     endPainting();
+    kept_ = QImage();
     const qreal ratio = devicePixelRatioF();
     const DeviceRect area = interior();
     raster_ = QImage(qRound(area.width * ratio), qRound(area.height * ratio),
@@ -71,8 +72,24 @@ void CanvasWidget::allocateRaster() {
 
 const QImage& CanvasWidget::raster() {
     if (!rasterFits()) allocateRaster();
+    if (onFinishPicture) onFinishPicture();
     endPainting();
     return raster_;
+}
+
+void CanvasWidget::keepRaster() {
+    kept_ = raster_.copy();
+}
+
+bool CanvasWidget::restoreKeptRaster() {
+    if (kept_.size() != raster_.size() || kept_.devicePixelRatio() != raster_.devicePixelRatio())
+        return false;
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(0, 0), kept_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed();
+    return true;
 }
 
 QPainter& CanvasWidget::painter() {
@@ -160,6 +177,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)
     : QtControl(widget, scale) {
     widget_->onRasterLost = [this] { replay(); };
+    widget_->onFinishPicture = [this] { finishPicture(); };
 }
 
 void QtPictureBox::fillBackground(Rgb colour) {

@@ -27,6 +27,8 @@ class CanvasWidget : public QWidget {
     std::function<void(int key, int shift)> onKey;
     // The raster was lost (new size or pixel ratio) and must be painted again.
     std::function<void()> onRasterLost;
+    // The picture must be complete: it is about to be shown or read.
+    std::function<void()> onFinishPicture;
 
     DeviceRect interior() const;
     // The retained image as painted so far.
@@ -36,6 +38,10 @@ class CanvasWidget : public QWidget {
     QPainter& painter();
     // Marks the widget for repainting once, however many operations follow.
     void changed();
+    // A copy of the raster as it is now, and putting it back; false when the
+    // raster has changed its size since.
+    void keepRaster();
+    bool restoreKeptRaster();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +59,7 @@ class CanvasWidget : public QWidget {
     void endPainting();
 
     QImage raster_;
+    QImage kept_;
     std::unique_ptr<QPainter> painter_;
     bool updatePending_ = false;
 };
@@ -69,6 +76,9 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
     void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
                    double fontSize, Rgb colour) override;
+    bool keepsRaster() const override { return true; }
+    void keepRaster() override { widget_->keepRaster(); }
+    bool restoreKeptRaster() override { return widget_->restoreKeptRaster(); }
 
   private:
     const QFont& fontFor(const std::string& name, double points);

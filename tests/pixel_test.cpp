@@ -127,6 +127,28 @@ TEST_F(PixelTest, ADotCentredJustOutsideStillShowsItsInnerPart) {
     EXPECT_FALSE(Blue(pixel(3, 150))) << "only the part that reaches in";
 }
 
+// A drag step begins as the step before did; that part comes from a kept
+// copy of the raster. The picture must be the one a full paint gives.
+TEST_F(PixelTest, APictureThatReusesItsUnchangedPartIsTheSameAsAFullPaint) {
+    clickOption(0);
+    const HandBox box;
+    const toolkit::UserPoint b = ProjectedByHand(50, 16, box.point(2));
+    const toolkit::UserPoint f = ProjectedByHand(50, 16, box.point(6));
+    press(f.x, f.y);
+    for (const double t : {0.2, 0.4, 0.6, 0.8}) {
+        SCOPED_TRACE(t);
+        moveTo(f.x + (b.x - f.x) * t + 0.1, f.y + (b.y - f.y) * t);
+        const QImage reused = canvas().widget()->raster().copy();
+        canvas().widget()->onRasterLost();  // paints the whole record afresh
+        EXPECT_EQ(canvas().widget()->raster(), reused);
+    }
+    release(0, 0);
+    setBar("HScroll1", 60);  // a picture that departs at once
+    const QImage turned = canvas().widget()->raster().copy();
+    canvas().widget()->onRasterLost();
+    EXPECT_EQ(canvas().widget()->raster(), turned);
+}
+
 // A length that nearly cancels puts the bend point about 8e15 units away; the
 // string must still end at G on the screen, not run on past it.
 TEST(FarBendPoint, TheStringEndsAtItsEndOnTheScreen) {

@@ -131,17 +131,73 @@ UserPoint Canvas::fromDevice(double px, double py) const {
     return mapping().fromDevice(px, py);
 }
 
-void Canvas::Clear() {
-    record_.clear();
-    pictureBackColour_ = backColour_;
-    ++clearCount_;
-    if (hasRaster()) fillBackground(pictureBackColour_);
-}
-
 // A canvas of no width or height has no pixels to paint into.
 bool Canvas::hasRaster() const {
     const DeviceRect area = interior();
     return area.width > 0 && area.height > 0;
+}
+
+void Canvas::Clear() {
+    finishPicture();
+    previous_ = std::move(record_);
+    record_.clear();
+    pictureBackColour_ = backColour_;
+    ++clearCount_;
+    if (!hasRaster()) return;
+    deferring_ = kept_ && keptBack_ == pictureBackColour_;
+    deferred_ = 0;
+    followsPrevious_ = !kept_ && keepsRaster();
+    if (!deferring_) fillBackground(pictureBackColour_);
+}
+
+// While the picture so far matches the kept part, nothing is painted; at the
+// first operation beyond it the kept raster comes back. At the first that
+// differs, what was left is painted after all, and the shorter common part is
+// kept for the next picture. A picture without a kept part keeps one where
+// it departs from the picture before.
+void Canvas::paintRecorded() {
+    const std::size_t at = record_.size() - 1;
+    const CanvasOp& op = record_[at];
+    if (deferring_) {
+        if (at < keptOps_.size() && op == keptOps_[at]) {
+            ++deferred_;
+            return;
+        }
+        if (at == keptOps_.size() && restoreKeptRaster()) {
+            deferring_ = false;
+        } else {
+            paintDeferred();
+        }
+    } else if (followsPrevious_ && (at >= previous_.size() || !(op == previous_[at]))) {
+        followsPrevious_ = false;
+        if (at > 0) keepCommonPart();
+    }
+    rasterise(op);
+}
+
+// The raster now holds every operation before the last one recorded.
+void Canvas::keepCommonPart() {
+    keptOps_.assign(record_.begin(), record_.end() - 1);
+    keptBack_ = pictureBackColour_;
+    kept_ = true;
+    keepRaster();
+}
+
+void Canvas::paintDeferred() {
+    deferring_ = false;
+    fillBackground(pictureBackColour_);
+    for (std::size_t i = 0; i < deferred_; ++i) rasterise(record_[i]);
+    kept_ = false;
+    if (deferred_ > 0 && deferred_ < record_.size()) keepCommonPart();
+}
+
+void Canvas::finishPicture() {
+    if (!deferring_) return;
+    deferring_ = false;
+    if (deferred_ == keptOps_.size() && restoreKeptRaster()) return;
+    fillBackground(pictureBackColour_);
+    for (const CanvasOp& op : record_) rasterise(op);
+    kept_ = false;
 }
 
 void Canvas::DrawLine(float x1, float y1, float x2, float y2) {
@@ -160,7 +216,7 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
     op.width = penWidth_;
     op.style = penStyle_;
     record_.push_back(op);
-    rasterise(op);
+    paintRecorded();
 }
 
 void Canvas::DrawDot(float x, float y, Rgb colour) {
@@ -172,7 +228,7 @@ void Canvas::DrawDot(float x, float y, Rgb colour) {
     op.colour = colour;
     op.width = penWidth_;
     record_.push_back(op);
-    rasterise(op);
+    paintRecorded();
 }
 
 void Canvas::DrawText(const std::string& text) {
@@ -186,10 +242,14 @@ void Canvas::DrawText(const std::string& text) {
     op.fontName = fontName_;
     op.fontSize = fontSize_;
     record_.push_back(op);
-    rasterise(op);
+    paintRecorded();
 }
 
 void Canvas::replay() {
+    // The raster is new, or the picture maps elsewhere: no kept part fits.
+    deferring_ = false;
+    kept_ = false;
+    followsPrevious_ = false;
     if (!hasRaster()) return;
     fillBackground(pictureBackColour_);
     for (const CanvasOp& op : record_) rasterise(op);

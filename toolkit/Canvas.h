@@ -33,6 +33,12 @@ struct CanvasOp {
     std::string text;
     std::string fontName;
     double fontSize = 0;
+    bool operator==(const CanvasOp& other) const {
+        return kind == other.kind && x1 == other.x1 && y1 == other.y1 && x2 == other.x2 &&
+               y2 == other.y2 && colour == other.colour && width == other.width &&
+               style == other.style && text == other.text && fontName == other.fontName &&
+               fontSize == other.fontSize;
+    }
 };
 
 class Canvas {
@@ -81,10 +87,40 @@ class Canvas {
     // Paints the whole record again, after the raster was lost or resized.
     void replay();
 
+    // A picture that begins as the one before did (a drag step redraws the
+    // same axes, faces and dots) takes that part from a kept copy of the
+    // raster instead of painting it again. A front end that can keep such a
+    // copy says so and calls finishPicture() before it shows or reads its
+    // raster.
+    virtual bool keepsRaster() const { return false; }
+    virtual void keepRaster() {}
+    // False when the kept copy no longer fits the raster.
+    virtual bool restoreKeptRaster() { return false; }
+    void finishPicture();
+
   private:
     bool hasRaster() const;
     ScreenMapping mapping() const;
     void rasterise(const CanvasOp& op);
+    // The operation just recorded, painted now or left to the kept raster.
+    void paintRecorded();
+    void paintDeferred();
+
+    void keepCommonPart();
+
+    // The picture before, to find where the next one departs from it.
+    std::vector<CanvasOp> previous_;
+    // The operations that the kept raster holds, from the start of a picture,
+    // and the colour that picture was begun in.
+    std::vector<CanvasOp> keptOps_;
+    Rgb keptBack_;
+    bool kept_ = false;
+    // Whether the current picture still matches the one before.
+    bool followsPrevious_ = false;
+    // Operations of the current picture not painted yet, as they match the
+    // kept ones.
+    std::size_t deferred_ = 0;
+    bool deferring_ = false;
 
     UserScale scale_;
     Rgb penColour_{0, 0, 0};
