@@ -108,7 +108,8 @@ try:
     def screenshot(name):
         path = os.path.join(ARTEFACTS, name + ".png")
         x("import", "-window", "root", path)
-        shots.append(path)
+        if path not in shots:
+            shots.append(path)
         raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], env=env,
                              capture_output=True, check=True).stdout
         return raw
@@ -132,21 +133,41 @@ try:
         x("xdotool", "click", "1")
         time.sleep(0.6)
 
-    def expect_dots(raw, points, theta, phi, step):
+    def missing_dots(raw, points, theta, phi, step):
+        found = []
         for name, p in points.items():
             sx, sy = to_screen(*project(theta, phi, p))
-            check(near_colour(raw, sx, sy, blue), f"{step}: the blue dot at {name}")
+            if not near_colour(raw, sx, sy, blue):
+                found.append(f"{step}: the blue dot at {name}")
+        return found
+
+    # A step's screenshot, taken again until the picture has settled (a busy
+    # machine draws later) or ten seconds have passed.
+    def settled(name, problems_in):
+        deadline = time.time() + 10
+        while True:
+            raw = screenshot(name)
+            problems = problems_in(raw)
+            if not problems or time.time() > deadline:
+                failures.extend(problems)
+                return raw
+            time.sleep(0.3)
 
     # 1. The edge BF: its string over the box.
     click_at(*at_units(3.5, 24.5 + 0.5))
-    raw = screenshot("1-edge-BF")
     pts = box()
-    expect_dots(raw, pts, 50, 16, "edge BF")
     bend = (1.25, 1, -0.75 + 7.5 / 9)
     a, b_, g = (to_screen(*project(50, 16, p)) for p in (pts["A"], bend, pts["G"]))
-    for (p, q) in ((a, b_), (b_, g)):
-        mid = ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
-        check(near_colour(raw, *mid, navy), f"edge BF: the string at {mid}")
+
+    def string_problems(raw):
+        found = missing_dots(raw, pts, 50, 16, "edge BF")
+        for (p, q) in ((a, b_), (b_, g)):
+            mid = ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
+            if not near_colour(raw, *mid, navy):
+                found.append(f"edge BF: the string at {mid}")
+        return found
+
+    raw = settled("1-edge-BF", string_problems)
     # A hidden edge, H to G, is dotted: dark and white along it.
     h_, g_ = (to_screen(*project(50, 16, pts[k])) for k in "HG")
     samples = [pixel(raw, h_[0] + (g_[0] - h_[0]) * t / 40, h_[1] + (g_[1] - h_[1]) * t / 40)
@@ -166,34 +187,32 @@ try:
         time.sleep(0.03)
     x("xdotool", "mouseup", "1")
     time.sleep(0.6)
-    raw = screenshot("2-dragged")
     mid = ((a[0] + target[0]) / 2, (a[1] + target[1]) / 2)
-    check(near_colour(raw, *mid, navy, reach=3), "drag: the string runs to the dragged bend point")
+    settled("2-dragged", lambda raw: [] if near_colour(raw, *mid, navy, reach=3)
+            else ["drag: the string runs to the dragged bend point"])
 
     # 3. The unfold bar to 90: click it, then End.
     click_at(*at_units(25, 24.5 + 0.35))
     x("xdotool", "key", "End")
     time.sleep(0.8)
-    raw = screenshot("3-unfolded")
     opened = {"A'": (1.25 + 2, 1, 0.75), "E'": (1.25 + 2, 1, -0.75)}
-    expect_dots(raw, opened, 50, 16, "unfold 90")
+    settled("3-unfolded", lambda raw: missing_dots(raw, opened, 50, 16, "unfold 90"))
 
     # 4. The glide onto the net.
     click_at(*at_units(33.5 + 2.2, 23.5 + 1.6))
-    time.sleep(89 * 0.040 + 2.5)
-    raw = screenshot("4-net-view")
-    expect_dots(raw, {**{k: pts[k] for k in "BCFG"}, **opened}, 90, 0, "net view")
+    time.sleep(89 * 0.040)
+    net = {**{k: pts[k] for k in "BCFG"}, **opened}
+    settled("4-net-view", lambda raw: missing_dots(raw, net, 90, 0, "net view"))
 
     # 5. AE one step longer: the box 3.5 x 4 x 5 from the start view.
     click_at(*at_units(36 + 0.7, 9 + 0.35))
-    raw = screenshot("5-longer-AE")
-    expect_dots(raw, box(3.5), 50, 16, "AE 3.5")
+    settled("5-longer-AE", lambda raw: missing_dots(raw, box(3.5), 50, 16, "AE 3.5"))
 
     # 6. The initial screen again.
     click_at(*at_units(33.5 + 2, 2.3 + 1.8))
-    raw = screenshot("6-initial-screen")
-    expect_dots(raw, box(), 50, 16, "initial screen")
-    check(not near_colour(raw, *((a[0] + g[0]) / 2, (a[1] + g[1]) / 2), navy), "initial screen: no string")
+    settled("6-initial-screen", lambda raw: missing_dots(raw, box(), 50, 16, "initial screen") + (
+        ["initial screen: no string"]
+        if near_colour(raw, *((a[0] + g[0]) / 2, (a[1] + g[1]) / 2), navy) else []))
     x("convert", shots[-1], "-crop", f"{width}x{height}+{left}+{top}", "+repage",
       os.path.join(ARTEFACTS, "window.png"))
 
