@@ -12,6 +12,8 @@ namespace toolkit::qt {
 namespace {
 
 constexpr int kBorder = 1;
+// From this width on a solid line is stroked whole.
+constexpr int kStrokedWidth = 3;
 
 QColor ToQColor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
@@ -209,11 +211,12 @@ const QImage& QtPictureBox::disc(double diameter, Rgb colour) {
     return discs_.emplace(key, image).first->second;
 }
 
-// Every line goes through Qt's fast path for one-pixel cosmetic lines: a
-// dotted one at one device pixel, a thick solid one as one-pixel strands laid
+// Lines take Qt's fast path for one-pixel cosmetic lines where they can: a
+// dotted one at one device pixel, a face edge as one-pixel strands laid
 // across its width, overlapping so that its middle is fully covered, with a
 // stamped disc at each end: the round-capped line that the general path
-// stroker would draw at several times the cost.
+// stroker would draw at several times the cost. The string, the widest and
+// only two lines a picture, is stroked whole, so it shows no strands.
 void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                               PenStyle style) {
     QPainter& painter = widget_->painter();
@@ -226,6 +229,14 @@ void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int 
         // A dot and two gaps of one pixel each, at every ratio.
         pen.setDashPattern({ratio, 2 * ratio});
         painter.setPen(pen);
+        painter.drawLine(a, b);
+        widget_->changed();
+        return;
+    }
+    if (width >= kStrokedWidth) {
+        QPen wide(ToQColor(colour), width);
+        wide.setCapStyle(Qt::RoundCap);
+        painter.setPen(wide);
         painter.drawLine(a, b);
         widget_->changed();
         return;
