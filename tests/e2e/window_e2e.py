@@ -14,7 +14,6 @@ import time
 PI = 3.1415926534
 PROGRAM, ARTEFACTS = sys.argv[1], sys.argv[2]
 os.makedirs(ARTEFACTS, exist_ok=True)
-TITLE = "立体の表面上の最短距離forMORUK"
 
 
 def run(*args, **kw):
