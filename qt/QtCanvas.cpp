@@ -222,34 +222,35 @@ void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int 
     QPainter& painter = widget_->painter();
     const QPointF a = OnRaster(from), b = OnRaster(to);
     const double ratio = widget_->devicePixelRatioF();
-    QPen pen(ToQColor(colour), 0);
-    pen.setCosmetic(true);
-    pen.setCapStyle(Qt::FlatCap);
+    const bool strands = style == PenStyle::Solid && width < kStrokedWidth;
+    QPen pen(ToQColor(colour), strands || style == PenStyle::Dotted ? 0 : width);
     if (style == PenStyle::Dotted) {
         // A dot and two gaps of one pixel each, at every ratio.
+        pen.setCosmetic(true);
         pen.setDashPattern({ratio, 2 * ratio});
-        painter.setPen(pen);
-        painter.drawLine(a, b);
-        widget_->changed();
-        return;
-    }
-    if (width >= kStrokedWidth) {
-        QPen wide(ToQColor(colour), width);
-        wide.setCapStyle(Qt::RoundCap);
-        painter.setPen(wide);
-        painter.drawLine(a, b);
-        widget_->changed();
-        return;
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setCapStyle(strands ? Qt::FlatCap : Qt::RoundCap);
     }
     painter.setPen(pen);
+    if (strands) {
+        drawStrands(painter, a, b, width, colour);
+    } else {
+        painter.drawLine(a, b);
+    }
+    widget_->changed();
+}
+
+void QtPictureBox::drawStrands(QPainter& painter, QPointF a, QPointF b, int width, Rgb colour) {
+    const double ratio = widget_->devicePixelRatioF();
     const QPointF along = b - a;
     const double length = std::hypot(along.x(), along.y());
     const double span = width * ratio - 1;  // device pixels between the outer strands
-    const int strands = span > 0 ? static_cast<int>(std::lround(width * ratio)) + 1 : 1;
+    const int count = span > 0 ? static_cast<int>(std::lround(width * ratio)) + 1 : 1;
     if (length > 0) {
         const QPointF normal(-along.y() / length / ratio, along.x() / length / ratio);
-        for (int i = 0; i < strands; ++i) {
-            const double across = strands > 1 ? span * (i / (strands - 1.0) - 0.5) : 0;
+        for (int i = 0; i < count; ++i) {
+            const double across = count > 1 ? span * (i / (count - 1.0) - 0.5) : 0;
             painter.drawLine(a + normal * across, b + normal * across);
         }
     }
@@ -260,7 +261,6 @@ void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int 
         painter.drawImage(a - half, end);
         painter.drawImage(b - half, end);
     }
-    widget_->changed();
 }
 
 void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {

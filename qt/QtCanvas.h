@@ -81,6 +81,8 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     bool restoreKeptRaster() override { return widget_->restoreKeptRaster(); }
 
   private:
+    // A face edge as one-pixel strands with round ends stamped on.
+    void drawStrands(QPainter& painter, QPointF a, QPointF b, int width, Rgb colour);
     const QFont& fontFor(const std::string& name, double points);
     // A filled disc drawn once for each size, colour and pixel ratio, then
     // stamped: dots and the round ends of thick lines.

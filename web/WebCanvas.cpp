@@ -45,14 +45,6 @@ EM_JS(void, PaintCanvasText,
 
 namespace toolkit::web {
 
-namespace {
-
-int Packed(Rgb colour) {
-    return (colour.r << 16) | (colour.g << 8) | colour.b;
-}
-
-}  // namespace
-
 WebPictureBox::WebPictureBox(std::string name, const FormScale& scale, double width, double height)
     : WebControl(std::move(name), scale),
       surface_(Page().call<int>("surfaceOf", name_)),
@@ -77,23 +69,23 @@ DeviceRect WebPictureBox::interior() const {
 
 void WebPictureBox::fillBackground(Rgb colour) {
     const DeviceRect area = interior();
-    FillCanvas(surface_, Packed(colour), area.width, area.height);
+    FillCanvas(surface_, PackedColour(colour), area.width, area.height);
 }
 
 void WebPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                                PenStyle style) {
-    StrokeCanvasLine(surface_, from.x, from.y, to.x, to.y, Packed(colour), width,
+    StrokeCanvasLine(surface_, from.x, from.y, to.x, to.y, PackedColour(colour), width,
                      style == PenStyle::Dotted ? 1 : 0);
 }
 
 void WebPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
-    FillCanvasDot(surface_, centre.x, centre.y, diameter, Packed(colour));
+    FillCanvasDot(surface_, centre.x, centre.y, diameter, PackedColour(colour));
 }
 
 void WebPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                               const std::string& fontName, double fontSize, Rgb colour) {
     PaintCanvasText(surface_, topLeft.x, topLeft.y, text.c_str(), fontName.c_str(), fontSize,
-                    Packed(colour));
+                    PackedColour(colour));
 }
 
 }  // namespace toolkit::web

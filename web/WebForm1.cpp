@@ -49,8 +49,9 @@ const char* AlignName(window::TextAlign alignment) {
     return "left";
 }
 
+// -1 where the toolkit's own colour stays.
 int Packed(const std::optional<Rgb>& colour) {
-    return colour ? (colour->r << 16) | (colour->g << 8) | colour->b : -1;
+    return colour ? PackedColour(*colour) : -1;
 }
 
 }  // namespace

@@ -5,7 +5,14 @@
 
 #include <string>
 
+#include "toolkit/Canvas.h"
+
 namespace toolkit::web {
+
+// A colour as the page takes it, 0xRRGGBB.
+inline int PackedColour(Rgb colour) {
+    return (colour.r << 16) | (colour.g << 8) | colour.b;
+}
 
 // The page's SurfacePath object, which owns the real elements.
 inline emscripten::val Page() {
