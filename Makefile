@@ -7,13 +7,16 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Debian's emscripten finds its acorn module only here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build web web-run package sanitize fuzz fuzz-short bench deps web-deps fuzz-deps x-deps format
+.PHONY: run test build web web-run package sanitize fuzz fuzz-short bench release build-types deps web-deps fuzz-deps x-deps test-deps format
 
 run: build
 	./$(BUILD_DIR)/surface-path
 
-# Every test, then all of them again under the sanitizers, and a short fuzz.
-test: build web package x-deps sanitize fuzz-short
+# Everything a test needs is installed before anything is configured, so the
+# first run on a fresh machine runs the same tests as every later one. Then
+# every test, all of them again under the sanitizers, a short fuzz, and an
+# optimised build of the program, so that each build type keeps building.
+test: test-deps build web package sanitize fuzz-short release
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # A .deb for schools: sudo apt install ./build/surface-path_1.0.0_amd64.deb
@@ -21,18 +24,19 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSURFACE_PATH_PAGE=$(PAGE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSURFACE_PATH_WERROR=ON -DSURFACE_PATH_PAGE=$(PAGE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # One self-contained HTML file for the browser.
 web: web-deps
-	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DSURFACE_PATH_WERROR=ON
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails its test.
 sanitize: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DSURFACE_PATH_SANITIZE=ON -DSURFACE_PATH_BENCHMARKS=OFF
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DSURFACE_PATH_WERROR=ON -DSURFACE_PATH_SANITIZE=ON \
+		-DSURFACE_PATH_BENCHMARKS=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -60,8 +64,27 @@ bench: build web
 	./$(BUILD_DIR)/bench/soak_bench
 	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs
 
+# The program alone, as a packager builds it: optimised, warnings as errors.
+release: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DSURFACE_PATH_WERROR=ON -DBUILD_TESTING=OFF \
+		-DSURFACE_PATH_BENCHMARKS=OFF
+	cmake --build build-release -j $(JOBS) --target surface-path
+
+# The program in every build type with both compilers, warnings as errors.
+BUILD_TYPES := Debug Release RelWithDebInfo MinSizeRel
+build-types: deps fuzz-deps
+	for compiler in g++ clang++; do for type in $(BUILD_TYPES); do \
+		dir=build-types/$$compiler-$$type; \
+		cmake -S . -B $$dir -DCMAKE_CXX_COMPILER=$$compiler -DCMAKE_BUILD_TYPE=$$type \
+			-DSURFACE_PATH_WERROR=ON -DSURFACE_PATH_BENCHMARKS=OFF && \
+		cmake --build $$dir -j $(JOBS) || exit 1; \
+	done; done
+
 deps:
 	@./tools/install-deps
+
+test-deps:
+	@./tools/install-deps web x fuzz
 
 web-deps:
 	@./tools/install-deps web

@@ -31,9 +31,9 @@ const std::map<std::string, Handler>& ClickHandlers() {
             {"Check1", exercise::Check1_Click},
         };
         for (int i = 0; i <= 2; ++i) {
-            const std::string index = "(" + std::to_string(i) + ")";
-            all["Option1" + index] = [i](Form1& f) { exercise::Option1_Click(f, i); };
-            all["Label5" + index] = [i](Form1& f) { exercise::Label5_Click(f, i); };
+            const std::string index = std::to_string(i);
+            all["Option1(" + index + ")"] = [i](Form1& f) { exercise::Option1_Click(f, i); };
+            all["Label5(" + index + ")"] = [i](Form1& f) { exercise::Label5_Click(f, i); };
         }
         return all;
     }();
