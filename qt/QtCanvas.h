@@ -67,6 +67,9 @@ class CanvasWidget : public QWidget {
 class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
   public:
     QtPictureBox(CanvasWidget* widget, const FormScale& scale);
+    void setDescription(const std::string& text) override {
+        widget_->setAccessibleDescription(QString::fromStdString(text));
+    }
 
   protected:
     DeviceRect interior() const override { return widget_->interior(); }

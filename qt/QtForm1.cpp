@@ -210,6 +210,8 @@ void QtForm1::createControl(const ControlDefinition& definition) {
                    definition.text ? ToQColor(*definition.text) : QColor());
     if (definition.kind == Kind::Label)
         static_cast<ClickableLabel*>(widget)->sizeToText(definition.opening.height);
+    if (definition.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(definition.accessibleName));
     widget->setVisible(definition.shown);
 }
 

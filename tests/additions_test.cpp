@@ -108,7 +108,6 @@ TEST_F(AdditionsTest, TheGraphMarksTheShortestOnItsCurve) {
 }
 
 TEST_F(AdditionsTest, KeysMoveTheBendPointAlongTheChosenEdge) {
-    const HandBox box;
     const int before = clears();
     key(Qt::Key_Right);
     EXPECT_EQ(clears(), before) << "no edge chosen: nothing happens";

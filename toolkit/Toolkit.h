@@ -64,7 +64,11 @@ class CheckBox : public virtual Control {
     virtual bool value() const = 0;
 };
 
-class PictureBox : public virtual Control, public Canvas {};
+class PictureBox : public virtual Control, public Canvas {
+  public:
+    // The picture in words, for screen readers.
+    virtual void setDescription(const std::string& text) = 0;
+};
 
 // The client area of the window.
 class Form {

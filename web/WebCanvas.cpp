@@ -62,6 +62,10 @@ void WebPictureBox::refitRaster() {
     if (Page().call<bool>("fitRaster", surface_)) replay();
 }
 
+void WebPictureBox::setDescription(const std::string& text) {
+    Page().call<void>("describe", name_, text);
+}
+
 // A one-pixel border around the interior, as on the desktop.
 DeviceRect WebPictureBox::interior() const {
     return {1, 1, width_ > 2 ? width_ - 2 : 0, height_ > 2 ? height_ - 2 : 0};

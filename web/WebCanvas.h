@@ -12,6 +12,7 @@ class WebPictureBox : public WebControl<PictureBox> {
     WebPictureBox(std::string name, const FormScale& scale, double width, double height);
     // After a change of the page's zoom or pixel density.
     void refitRaster();
+    void setDescription(const std::string& text) override;
 
   protected:
     void place(double x, double y, double width, double height) override;

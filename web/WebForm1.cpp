@@ -82,7 +82,7 @@ WebForm1::WebForm1()
     system_ = std::make_unique<window::Form1>(
         window::Form1{scene::Scene{}, window::BindControls(*this, find), pump_});
     emscripten::val order = emscripten::val::array();
-    for (const char* name : window.focusOrder) order.call<void>("push", std::string(name));
+    for (const char* name : window.readingOrder) order.call<void>("push", std::string(name));
     Page().call<void>("focusOrder", order);
     window::Form_Load(*system_);
 }
@@ -91,7 +91,8 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
     const std::string name = d.name;
     Page().call<void>("create", std::string(KindName(d.kind)), name, std::string(d.caption),
                       d.opening.x, d.opening.y, d.opening.width, d.opening.height, d.shown,
-                      d.maximum, d.value, std::string(AlignName(d.alignment)));
+                      d.maximum, d.value, std::string(AlignName(d.alignment)),
+                      std::string(d.accessibleName ? d.accessibleName : ""), d.showsOnly);
     Page().call<void>("style", name, std::string(d.face), d.points, d.bold, Packed(d.background),
                       Packed(d.text));
     const FormScale& scale = formScale();
@@ -165,10 +166,12 @@ void WebForm1::runQueuedEvents() {
 
 void WebForm1::dispatch(const emscripten::val& event) {
     const std::string type = event["type"].as<std::string>();
-    if (type == "resize") {
+    // The browser's size is only the zoom: the window keeps its own size, so a
+    // rotation, a split view or an on-screen keyboard repaints the same
+    // picture sharper or smaller and leaves the pupil's work as it is.
+    if (type == "zoom") {
         for (const auto& [name, control] : controls_)
             if (auto* canvas = dynamic_cast<WebPictureBox*>(control.get())) canvas->refitRaster();
-        window::RaiseResize(*system_);
         return;
     }
     if (type == "key") {

@@ -39,6 +39,11 @@ struct ControlDefinition {
     bool shown = true;
     int maximum = 0;  // scroll bars run from 0 to this
     int value = 0;
+    // What a screen reader calls it, where its caption does not say.
+    const char* accessibleName = nullptr;
+    // A text box that only shows a value. The page makes it read-only; the
+    // window lets it be typed into, which moves nothing.
+    bool showsOnly = false;
 };
 
 struct WindowDefinition {
@@ -53,6 +58,9 @@ struct WindowDefinition {
     // Where the keyboard focus moves, hidden controls skipped; the first one
     // has the focus when the window opens.
     std::span<const char* const> focusOrder;
+    // The focusable controls as the eye reads the form, row by row: the
+    // page's keyboard order, which has no older order to keep.
+    std::span<const char* const> readingOrder;
 };
 
 const WindowDefinition& Form1Definition();

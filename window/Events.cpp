@@ -6,6 +6,7 @@
 #include "exercise/EdgeChoice.h"
 #include "exercise/Keyboard.h"
 #include "exercise/LengthPanel.h"
+#include "exercise/PictureDescription.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
 #include "window/EdgeLengths.h"
@@ -23,12 +24,12 @@ using Handler = std::function<void(Form1&)>;
 const std::map<std::string, Handler>& ClickHandlers() {
     static const std::map<std::string, Handler> handlers = [] {
         std::map<std::string, Handler> all{
-            {"Command1", Command1_Click},       {"Command2", Command2_Click},
-            {"Command3", Command3_Click},       {"Command4", Command4_Click},
-            {"Command5", Command5_Click},       {"Command6", Command6_Click},
-            {"Command7", Command7_Click},       {"Command8", Command8_Click},
-            {"Command9", net::Command9_Click},  {"Command10", Command10_Click},
-            {"Check1", exercise::Check1_Click},
+            {"Command1", Command1_Click},      {"Command2", Command2_Click},
+            {"Command3", Command3_Click},      {"Command4", Command4_Click},
+            {"Command5", Command5_Click},      {"Command6", Command6_Click},
+            {"Command7", Command7_Click},      {"Command8", Command8_Click},
+            {"Command9", net::Command9_Click}, {"Command10", Command10_Click},
+            {"Command11", Command11_Click},    {"Check1", exercise::Check1_Click},
         };
         for (int i = 0; i <= 2; ++i) {
             const std::string index = std::to_string(i);
@@ -47,6 +48,13 @@ const std::map<std::string, Handler>& ChangeHandlers() {
         {"HScroll5", net::HScroll5_Change},
     };
     return handlers;
+}
+
+// What follows the scene after any event: the length panel and the words
+// that describe the picture.
+void AfterEvent(Form1& f) {
+    exercise::UpdateLengthPanel(f);
+    exercise::DescribePicture(f);
 }
 
 template <typename T>
@@ -92,14 +100,15 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<CheckBox>(find, "Check1"),
                     Find<Label>(find, "Label7"),
                     Find<PictureBox>(find, "Picture2"),
-                    Find<CommandButton>(find, "Command10")};
+                    Find<CommandButton>(find, "Command10"),
+                    Find<CommandButton>(find, "Command11")};
 }
 
 bool RaiseClick(Form1& f, const std::string& control) {
     const auto handler = ClickHandlers().find(control);
     if (handler == ClickHandlers().end()) return false;
     handler->second(f);
-    exercise::UpdateLengthPanel(f);
+    AfterEvent(f);
     return true;
 }
 
@@ -107,12 +116,12 @@ void RaiseChange(Form1& f, const std::string& control) {
     const auto handler = ChangeHandlers().find(control);
     if (handler == ChangeHandlers().end()) return;
     handler->second(f);
-    exercise::UpdateLengthPanel(f);
+    AfterEvent(f);
 }
 
 void RaiseResize(Form1& f) {
     Form_Resize(f);
-    exercise::UpdateLengthPanel(f);
+    AfterEvent(f);
 }
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
@@ -127,12 +136,12 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
             exercise::Picture1_MouseUp(f, 1, button, shift, x, y);
             break;
     }
-    exercise::UpdateLengthPanel(f);
+    AfterEvent(f);
 }
 
 void RaiseKey(Form1& f, int key, int shift) {
     exercise::Picture1_KeyDown(f, 1, key, shift);
-    exercise::UpdateLengthPanel(f);
+    AfterEvent(f);
 }
 
 void RaiseShortcut(Form1& f, Shortcut shortcut) {
@@ -141,7 +150,7 @@ void RaiseShortcut(Form1& f, Shortcut shortcut) {
             Command10_Click(f);
             break;
         case Shortcut::SaveFigure:
-            SaveFigure(f);
+            Command11_Click(f);
             break;
     }
 }

@@ -9,7 +9,7 @@ void Command10_Click(Form1& f) {
     f.ui.form.CopyFigure(toolkit::SvgFigure(f.ui.Picture1(1)));
 }
 
-void SaveFigure(Form1& f) {
+void Command11_Click(Form1& f) {
     f.ui.form.SaveFigure(toolkit::SvgFigure(f.ui.Picture1(1)));
 }
 

@@ -1,5 +1,5 @@
 // The canvas's figure for worksheets: the button "図をコピー" and Ctrl+C copy
-// it, Ctrl+S saves it, as PNG and as SVG.
+// it, the button "図を保存" and Ctrl+S save it, as PNG and as SVG.
 #pragma once
 
 namespace window {
@@ -7,6 +7,6 @@ namespace window {
 struct Form1;
 
 void Command10_Click(Form1& f);
-void SaveFigure(Form1& f);
+void Command11_Click(Form1& f);
 
 }  // namespace window

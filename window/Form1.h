@@ -38,6 +38,7 @@ struct Controls {
     toolkit::Label& Label7;
     toolkit::PictureBox& Picture2;
     toolkit::CommandButton& Command10;
+    toolkit::CommandButton& Command11;
 };
 
 struct Form1 {

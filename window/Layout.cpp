@@ -46,6 +46,7 @@ void PlaceAdditions(Controls& ui) {
     Place(ui.Label7, 33.5f, 18.1f);
     Place(ui.Picture2, 33.5f, 21.1f);
     Place(ui.Command10, 0.3f, 26);
+    Place(ui.Command11, 4.9f, 26);
 }
 
 }  // namespace
