@@ -55,7 +55,7 @@ fuzz: fuzz-deps $(FUZZ_DIR)/input_fuzz
 
 # Serves the page on this machine only.
 web-run: web
-	@echo "Open http://127.0.0.1:8000/surface-path.html"
+	@echo "Open http://127.0.0.1:8000/surface-path.html, or the site at http://127.0.0.1:8000/site/"
 	cd $(WEB_DIR) && python3 -m http.server 8000 --bind 127.0.0.1
 
 # Figures, not pass or fail: the desktop's redraws and glide, then the page's.

@@ -1,0 +1,86 @@
+// WebKit, the engine of Safari, as Debian ships it: MiniBrowser under a
+// private X server, driven by WebKitWebDriver over plain W3C WebDriver HTTP.
+import { spawn } from 'node:child_process';
+import { existsSync, readdirSync } from 'node:fs';
+import { createServer } from 'node:net';
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => { const { port } = server.address(); server.close(() => resolve(port)); });
+  });
+}
+
+function miniBrowser() {
+  const base = '/usr/lib/x86_64-linux-gnu';
+  for (const dir of readdirSync(base).filter((d) => d.startsWith('webkit2gtk-')).sort().reverse())
+    if (existsSync(`${base}/${dir}/MiniBrowser`)) return `${base}/${dir}/MiniBrowser`;
+  throw new Error('no MiniBrowser: install webkit2gtk-driver');
+}
+
+function freeDisplay() {
+  for (let n = 90; n < 200; ++n) if (!existsSync(`/tmp/.X11-unix/X${n}`) && !existsSync(`/tmp/.X${n}-lock`)) return n;
+  throw new Error('no free X display');
+}
+
+async function waitFor(check, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try { if (await check()) return; } catch { /* not up yet */ }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+export async function startWebKit() {
+  const display = freeDisplay();
+  const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+  await waitFor(() => existsSync(`/tmp/.X11-unix/X${display}`), 'Xvfb');
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+                       { stdio: 'ignore', env: { ...process.env, DISPLAY: `:${display}` } });
+  const base = `http://127.0.0.1:${port}`;
+  await waitFor(async () => (await fetch(`${base}/status`)).ok, 'WebKitWebDriver');
+  const created = await (await fetch(`${base}/session`, {
+    method: 'POST',
+    body: JSON.stringify({ capabilities: { alwaysMatch: {
+      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } } }),
+  })).json();
+  if (!created.value?.sessionId) throw new Error(`no WebKit session: ${JSON.stringify(created)}`);
+  const session = `${base}/session/${created.value.sessionId}`;
+  const call = async (method, path, body) => {
+    const response = await fetch(`${session}${path}`, { method, body: body === undefined ? undefined : JSON.stringify(body) });
+    const answer = await response.json();
+    if (answer.value && answer.value.error) throw new Error(`${path}: ${answer.value.error} ${answer.value.message}`);
+    return answer.value;
+  };
+  const webkit = {
+    call,
+    go: (url) => call('POST', '/url', { url }),
+    reload: () => call('POST', '/refresh', {}),
+    // A function's source and its arguments, run in the page.
+    run: (fn, ...args) => call('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments)`, args }),
+    async find(selector) {
+      const found = await call('POST', '/element', { using: 'css selector', value: selector });
+      return Object.values(found)[0];
+    },
+    async click(selector) { await call('POST', `/element/${await webkit.find(selector)}/click`, {}); },
+    actions: (actions) => call('POST', '/actions', { actions }),
+    releaseActions: () => call('DELETE', '/actions'),
+    async until(fn, what, timeout = 20000, ...args) {
+      await waitFor(async () => await webkit.run(fn, ...args), what, timeout);
+    },
+    // Until every queued event has run and no handler is asleep.
+    settle: () => webkit.until(() => window.SurfacePath && SurfacePath.idle() && SurfacePath.record() &&
+                                     SurfacePath.record().clears > 0, 'the page to settle'),
+    async quit() {
+      try { await fetch(session, { method: 'DELETE' }); } catch { /* already gone */ }
+      driver.kill();
+      xvfb.kill();
+    },
+  };
+  return webkit;
+}

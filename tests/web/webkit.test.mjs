@@ -1,0 +1,116 @@
+// The page's main paths in WebKit, Safari's engine, from the site as a
+// school web server gives it out: start-up, each edge, ▲/▼, a drag, the
+// unfold, the glide and the way back, the initial screen during the glide,
+// the figure copy, and the offline reload.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { dirname, join } from 'node:path';
+import { PAGE, boxPoint, near, openedPoint, project } from './support.mjs';
+import { serve } from './server.mjs';
+import { startWebKit } from './webdriver.mjs';
+
+let webkit, server;
+before(async () => {
+  server = await serve(join(dirname(PAGE), 'site'));
+  webkit = await startWebKit();
+});
+after(async () => {
+  await webkit?.quit();
+  await server?.close();
+});
+
+const ops = (kind) => webkit.run((k) => SurfacePath.record().ops.filter((o) => o.kind === k), kind);
+const routeLines = async () => (await ops('line')).slice(45);
+const bar = (name) => webkit.run((n) => +document.querySelector(`[data-name="${n}"]`).dataset.value, name);
+const text = (name) => webkit.run((n) => document.querySelector(`[data-name="${n}"]`).value, name);
+async function clickControl(selector) {
+  await webkit.click(selector);
+  await webkit.settle();
+}
+async function openPage() {
+  await webkit.go(`${server.address}/`);
+  await webkit.settle();
+}
+function assertPoint(x, y, [ex, ey], message) {
+  assert.ok(near(x, ex, 1e-4) && near(y, ey, 1e-4), `${message}: ${x}, ${y} is not ${ex}, ${ey}`);
+}
+
+describe('in WebKit', () => {
+  test('start-up, each edge and ▲/▼', async () => {
+    await openPage();
+    assert.equal((await ops('line')).length, 45);
+    assert.equal((await ops('text')).map((l) => l.text).join(''), 'ABCDEFGHAEADHG');
+    for (const [i, bend] of [[0, 15], [1, 16], [2, 17]]) {
+      await clickControl(`[data-name="Option1(${i})"] input`);
+      const route = await routeLines();
+      assert.equal(route.length, 2, `edge ${i}`);
+      assertPoint(route[0].x2, route[0].y2, project(50, 16, boxPoint(bend)), `edge ${i} bends`);
+    }
+    await clickControl('[data-name="Command2"]');
+    assert.equal(await text('Text3(0)'), '3.5');
+    await clickControl('[data-name="Command4"]');
+    assert.equal(await text('Text3(0)'), '3');
+  });
+
+  test('a drag moves the bend point, and the unfold bar opens the face', async () => {
+    await openPage();
+    await clickControl('[data-name="Option1(0)"] input');
+    const b = project(50, 16, boxPoint(2)), f = project(50, 16, boxPoint(6));
+    const along = (t) => [f[0] + (b[0] - f[0]) * t, f[1] + (b[1] - f[1]) * t];
+    const [sx, sy] = await webkit.run((p) => SurfacePath.canvasPoint(p[0], p[1]), along(0.2));
+    const [ex, ey] = await webkit.run((p) => SurfacePath.canvasPoint(p[0], p[1]), along(0.7));
+    const moves = [1, 2, 3, 4, 5].map((k) => ({ type: 'pointerMove', duration: 20, origin: 'viewport',
+      x: Math.round(sx + (ex - sx) * k / 5), y: Math.round(sy + (ey - sy) * k / 5) }));
+    await webkit.actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+      { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(sx), y: Math.round(sy) },
+      { type: 'pointerDown', button: 0 }, ...moves, { type: 'pointerUp', button: 0 }] }]);
+    await webkit.settle();
+    const red = (await ops('dot')).find((d) => d.colour[0] === 255);
+    assert.ok(red, 'the red dot at the bend point');
+    const bend = along(0.7);
+    assert.ok(near(red.x1, bend[0], 0.05) && near(red.y1, bend[1], 0.05), `dot at ${red.x1}, ${red.y1}`);
+    await webkit.run(() => document.querySelector('[data-name="HScroll5"]').focus());
+    await webkit.actions([{ type: 'key', id: 'keys', actions: [{ type: 'keyDown', value: '\uE010' }, { type: 'keyUp', value: '\uE010' }] }]);
+    await webkit.settle();
+    assert.equal(await bar('HScroll5'), 90);
+    assert.equal((await ops('text')).map((l) => l.text).join(''), 'BCFGAE');
+    const route = await routeLines();
+    assertPoint(route[0].x1, route[0].y1, project(50, 16, openedPoint(9, 90)), 'the string from the opened A');
+  });
+
+  test('the glide onto the net and back, and the initial screen during it', async () => {
+    await openPage();
+    await clickControl('[data-name="Option1(0)"] input');
+    await webkit.click('[data-name="Command9"]');
+    await webkit.until(() => document.querySelector('[data-name="Command9"]').getAttribute('aria-label') === '元の視点に戻す',
+                       'the glide to end', 20000);
+    await webkit.settle();
+    assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [90, 0, 90]);
+    await clickControl('[data-name="Command9"]');
+    assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [50, 16, 0]);
+    await webkit.click('[data-name="Command9"]');
+    await webkit.until(() => +document.querySelector('[data-name="HScroll1"]').dataset.value >= 60, 'the view to turn');
+    await clickControl('[data-name="Command3"]');
+    assert.deepEqual([await bar('HScroll1'), await bar('VScroll1')], [50, 16]);
+    assert.equal((await ops('line')).length, 45, 'the box alone, as at start-up');
+  });
+
+  test('図をコピー tells the pupil how it went', async () => {
+    await openPage();
+    await clickControl('[data-name="Command10"]');
+    await webkit.until(() => document.querySelector('.notice'), 'a notice');
+    const said = await webkit.run(() => document.querySelector('.notice').textContent);
+    assert.match(said, /図をコピーしました|図をコピーできません/);
+  });
+
+  test('opens offline once it has been visited', async () => {
+    await openPage();
+    await webkit.until(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                       'the service worker to take the page', 20000);
+    await server.close();
+    await webkit.reload();
+    await webkit.settle();
+    await clickControl('[data-name="Option1(1)"] input');
+    assert.equal((await routeLines()).length, 2, 'the exercise runs offline');
+  });
+});
