@@ -1,5 +1,6 @@
 // The layout in window units, the canvas coordinate system, and what a resize,
 // a minimise and a restore leave of them.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QResizeEvent>
 #include <cmath>
@@ -198,6 +199,24 @@ TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
     EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
     resizeTo(minimum.width(), minimum.height() - 1);
     EXPECT_NE(Beyond(Overlaps(form()), atOpening), std::set<std::string>{});
+}
+
+// The copy and save buttons and the length panel came later than the
+// exercise's own controls, so nothing in its numbers keeps them clear.
+TEST_F(LayoutTest, TheAdditionsMeetNoOtherControl) {
+    clickOption(0);  // the drag instruction shown along the bottom
+    static_cast<QAbstractButton*>(widget("Check1"))->click();  // the panel shown
+    const std::set<std::string> additions = {"Check1", "Label7", "Picture2", "Command10",
+                                             "Command11"};
+    for (const QSize size : {QSize(721, 596), QSize(705, 569), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        resizeTo(size.width(), size.height());
+        for (const std::string& pair : Overlaps(form())) {
+            const std::string first = pair.substr(0, pair.find(' '));
+            const std::string second = pair.substr(pair.rfind(' ') + 1);
+            EXPECT_TRUE(additions.count(first) == 0 && additions.count(second) == 0) << pair;
+        }
+    }
 }
 
 TEST(StartedMinimised, ComesUpWholeWhenRestored) {

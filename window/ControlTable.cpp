@@ -220,7 +220,7 @@ constexpr ControlDefinition kControls[] = {
      .maximum = 90,
      .accessibleName = "面を開く角度"},
     // Beyond the exercise: quiet until asked for, in the free right-hand
-    // column and the bottom-left corner.
+    // column and the free row over the canvas.
     {.name = "Check1",
      .kind = ControlKind::CheckBox,
      .caption = "ひもの長さを表示",
@@ -243,12 +243,12 @@ constexpr ControlDefinition kControls[] = {
     {.name = "Command10",
      .kind = ControlKind::Button,
      .caption = "図をコピー",
-     .opening = {5, 574, 78, 20},
+     .opening = {433, 30, 78, 20},
      .points = 9},
     {.name = "Command11",
      .kind = ControlKind::Button,
      .caption = "図を保存",
-     .opening = {88, 574, 78, 20},
+     .opening = {516, 30, 78, 20},
      .points = 9},
 };
 
@@ -259,10 +259,10 @@ constexpr const char* kFocusOrder[] = {
     "Command9",    "Check1",     "Command10",  "Command11"};
 
 constexpr const char* kReadingOrder[] = {
-    "Text1",      "HScroll1",   "Command3",  "Text2",    "VScroll1", "Picture1(1)", "Text3(0)",
-    "Command2",   "Command4",   "Text3(1)",  "Command5", "Command6", "Text3(2)",    "Command7",
-    "Command8",   "Command1",   "Check1",    "Command9", "Text6",    "HScroll5",    "Option1(0)",
-    "Option1(1)", "Option1(2)", "Command10", "Command11"};
+    "Command10",   "Command11",  "Text1",      "HScroll1",  "Command3", "Text2",    "VScroll1",
+    "Picture1(1)", "Text3(0)",   "Command2",   "Command4",  "Text3(1)", "Command5", "Command6",
+    "Text3(2)",    "Command7",   "Command8",   "Command1",  "Check1",   "Command9", "Text6",
+    "HScroll5",    "Option1(0)", "Option1(1)", "Option1(2)"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the

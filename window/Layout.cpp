@@ -40,13 +40,14 @@ void SetCanvasScale(Form1& f) {
                     static_cast<float>(s.viewRight), static_cast<float>(s.viewBottom));
 }
 
-// What the window has beyond the exercise, moving with it like the rest.
+// What the window has beyond the exercise, moving with it like the rest. The
+// figure's buttons sit over the canvas's right end, the one free row near it.
 void PlaceAdditions(Controls& ui) {
     Place(ui.Check1, 33.5f, 17);
     Place(ui.Label7, 33.5f, 18.1f);
     Place(ui.Picture2, 33.5f, 21.1f);
-    Place(ui.Command10, 0.3f, 26);
-    Place(ui.Command11, 4.9f, 26);
+    Place(ui.Command10, 24, 1.35f);
+    Place(ui.Command11, 28.6f, 1.35f);
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ describe('what a screen reader is told', () => {
   test('Tab goes through the form as it is read, and pinch zoom is allowed', async () => {
     const page = await open(browser);
     await clickOption(page, 0);
-    await page.focus('[data-name="Text1"]');
+    await page.focus('[data-name="Command10"]');
     const visited = [];
     for (let i = 0; i < 22; ++i) {
       visited.push(await page.evaluate(() => {
@@ -344,9 +344,9 @@ describe('what a screen reader is told', () => {
       }));
       await page.keyboard.press('Tab');
     }
-    assert.deepEqual(visited, ['Text1', 'HScroll1', 'Command3', 'Text2', 'VScroll1', 'Picture1(1)',
-      'Text3(0)', 'Command2', 'Command4', 'Text3(1)', 'Command5', 'Command6', 'Text3(2)', 'Command7',
-      'Command8', 'Check1', 'Command9', 'Text6', 'HScroll5', 'Option1(0)', 'Command10', 'Command11']);
+    assert.deepEqual(visited, ['Command10', 'Command11', 'Text1', 'HScroll1', 'Command3', 'Text2',
+      'VScroll1', 'Picture1(1)', 'Text3(0)', 'Command2', 'Command4', 'Text3(1)', 'Command5', 'Command6',
+      'Text3(2)', 'Command7', 'Command8', 'Check1', 'Command9', 'Text6', 'HScroll5', 'Option1(0)']);
     const viewport = await page.$eval('meta[name=viewport]', (el) => el.content);
     assert.doesNotMatch(viewport, /user-scalable=no|maximum-scale/);
     await page.close();

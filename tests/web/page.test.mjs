@@ -202,6 +202,7 @@ describe('edge lengths', () => {
 describe('screens', () => {
   test('the form fills the window in its proportions and nothing overlaps', async () => {
     const page = await open(browser);
+    await clickOption(page, 0);  // the drag instruction shown along the bottom
     for (const viewport of [{ width: 1366, height: 768 }, { width: 1024, height: 768 },
                             { width: 1180, height: 820 }, { width: 1920, height: 1080 },
                             { width: 600, height: 400 }]) {
@@ -232,8 +233,8 @@ describe('screens', () => {
       assert.deepEqual(overlaps.filter((pair) => !atOpening.has(pair)), [], JSON.stringify(viewport));
       const drawn = await lines(page);
       assertLine(drawn[9], project(50, 16, boxPoint(1)), project(50, 16, boxPoint(2)), 'redrawn');
-      const a = project(50, 16, boxPoint(1));
-      assert.deepEqual(await pixelAt(page, a[0], a[1]), [0, 0, 255], 'the dot at A');
+      const c = project(50, 16, boxPoint(3));
+      assert.deepEqual(await pixelAt(page, c[0], c[1]), [0, 0, 255], 'the dot at C');
     }
     await page.close();
   });
