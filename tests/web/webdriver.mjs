@@ -63,6 +63,12 @@ export async function startWebKit() {
     reload: () => call('POST', '/refresh', {}),
     // A function's source and its arguments, run in the page.
     run: (fn, ...args) => call('POST', '/execute/sync', { script: `return (${fn}).apply(null, arguments)`, args }),
+    // The same for a function that returns a promise.
+    runAsync: (fn, ...args) => call('POST', '/execute/async', {
+      script: `const done = arguments[arguments.length - 1];
+               Promise.resolve((${fn}).apply(null, [].slice.call(arguments, 0, -1))).then(done);`,
+      args,
+    }),
     async find(selector) {
       const found = await call('POST', '/element', { using: 'css selector', value: selector });
       return Object.values(found)[0];
