@@ -5,10 +5,6 @@
 #include "scene/Edge.h"
 #include "scene/Scene.h"
 
-namespace window {
-struct Form1;
-}
-
 namespace exercise {
 
 struct DragEdge {
@@ -16,20 +12,21 @@ struct DragEdge {
     int base;                                     // where the ratio is 0
     int bend;                                     // the bend point of the string
     scene::PointArray scene::Scene::*coordinate;  // the one it moves along
-    int lengthBox;                                // Text3 index of the edge's length
 };
 
 // The edge must not be None.
 const DragEdge& DragEdgeOf(scene::Edge edge);
 
-// The edge's length in the point table's units: half the entered length.
-double HalfLength(const window::Form1& f, const DragEdge& e);
+// From the base end to the other along the coordinate, in the point table as
+// drawn: negative on a box mirrored by a negative length, and unchanged by a
+// length typed but not yet applied.
+double EdgeSpan(const scene::Scene& s, const DragEdge& e);
 
 // From 0 at the base end to 1 at the other; 0 on an edge of no length.
-double BendRatio(const window::Form1& f, const DragEdge& e);
+double BendRatio(const scene::Scene& s, const DragEdge& e);
 
 // Puts the bend point at a ratio along the edge, the other two coordinates
 // left as the edge has them.
-void SetBendRatio(window::Form1& f, const DragEdge& e, double ratio);
+void SetBendRatio(scene::Scene& s, const DragEdge& e, double ratio);
 
 }  // namespace exercise

@@ -36,7 +36,8 @@ void MoveBendPoint(window::Form1& f, const DragEdge& e) {
     Scene& s = f.scene;
     const double edgeOnCanvas =
         Distance2D(s.scrX[e.end1], s.scrY[e.end1], s.scrX[e.end2], s.scrY[e.end2]);
-    SetBendRatio(f, e, Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas);
+    SetBendRatio(f.scene, e,
+                 Distance2D(s.footX, s.footY, s.scrX[e.base], s.scrY[e.base]) / edgeOnCanvas);
 }
 
 }  // namespace

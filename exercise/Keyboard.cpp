@@ -1,11 +1,11 @@
 #include "exercise/Keyboard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw/Axes.h"
 #include "draw/Faces.h"
 #include "draw/Markers.h"
-#include "exercise/BendPoint.h"
 #include "exercise/Route.h"
 #include "scene/Conversions.h"
 #include "window/Form1.h"
@@ -14,35 +14,78 @@ namespace exercise {
 
 namespace {
 
-// The ratio that a key asks for, or a negative value for a key that does
-// nothing here.
-double RatioAfterKey(double ratio, int key, int shift) {
-    const double step = (shift & 1) != 0 ? 0.01 : 0.05;
+int OtherEnd(const DragEdge& e) {
+    return e.end1 == e.base ? e.end2 : e.end1;
+}
+
+// -1, 0 or 1: which way a part of the edge's run on the canvas points, with a
+// part too small to see, as on an upright edge's width, taken as none.
+int Way(double part, double run) {
+    if (std::fabs(part) <= 1e-9 * run) return 0;
+    return part > 0 ? 1 : -1;
+}
+
+// +1 where the key moves towards the far end, -1 towards the near end, 0 for
+// a key that points across the edge or does nothing here.
+int Towards(const scene::Scene& s, const ScreenEnds& ends, int key) {
+    const double right = s.scrX[ends.farEnd] - s.scrX[ends.nearEnd];
+    const double up = s.scrY[ends.farEnd] - s.scrY[ends.nearEnd];
+    const double run = std::hypot(right, up);
+    const int farIsRight = Way(right, run);
+    const int farIsUp = Way(up, run);
     switch (key) {
-        case kKeyLeft:
-            return std::max(0.0, ratio - step);
         case kKeyRight:
-            return std::min(1.0, ratio + step);
-        case kKeyHome:
-            return 0;
-        case kKeyEnd:
-            return 1;
+            return farIsRight;
+        case kKeyLeft:
+            return -farIsRight;
+        case kKeyUp:
+            return farIsUp;
+        case kKeyDown:
+            return -farIsUp;
     }
-    return -1;
+    return 0;
+}
+
+// The place from the near end that a key asks for, or a negative value for a
+// key that does nothing here.
+double PlaceAfterKey(const scene::Scene& s, const ScreenEnds& ends, double place, int key,
+                     int shift) {
+    if (key == kKeyHome) return 0;
+    if (key == kKeyEnd) return 1;
+    const int direction = Towards(s, ends, key);
+    if (direction == 0) return -1;
+    const double step = (shift & 1) != 0 ? 0.01 : 0.05;
+    return std::clamp(place + direction * step, 0.0, 1.0);
 }
 
 }  // namespace
 
+ScreenEnds ScreenEndsOf(const scene::Scene& s, const DragEdge& e) {
+    const int other = OtherEnd(e);
+    const double right = s.scrX[other] - s.scrX[e.base];
+    const double up = s.scrY[other] - s.scrY[e.base];
+    const double run = std::hypot(right, up);
+    const int way = Way(right, run);
+    const bool otherIsFar = way > 0 || (way == 0 && Way(up, run) > 0);
+    return otherIsFar ? ScreenEnds{e.base, other} : ScreenEnds{other, e.base};
+}
+
+double ScreenRatio(const scene::Scene& s, const DragEdge& e, double bendRatio) {
+    return ScreenEndsOf(s, e).nearEnd == e.base ? bendRatio : 1 - bendRatio;
+}
+
 void Picture1_KeyDown(window::Form1& f, int, int key, int shift) {
     const scene::Edge edge = ChosenEdge(f);
     if (edge == scene::Edge::None) return;
+    scene::Scene& s = f.scene;
     const DragEdge& e = DragEdgeOf(edge);
-    const double ratio = RatioAfterKey(std::clamp(BendRatio(f, e), 0.0, 1.0), key, shift);
-    if (ratio < 0) return;
-    SetBendRatio(f, e, ratio);
+    const ScreenEnds ends = ScreenEndsOf(s, e);
+    const double place = ScreenRatio(s, e, std::clamp(BendRatio(s, e), 0.0, 1.0));
+    const double next = PlaceAfterKey(s, ends, place, key, shift);
+    if (next < 0) return;
+    SetBendRatio(s, e, ScreenRatio(s, e, next));
 
     // The same picture as a drag step that caught the edge.
-    scene::Scene& s = f.scene;
     draw::BeginScene(f);
     draw::DrawSolid(f);
     draw::DrawMarkers(f);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "exercise/Route.h"
+#include "scene/Solid.h"
 
 namespace exercise {
 
@@ -65,7 +66,58 @@ std::string Radical(long long k, long long m, long long denominator) {
     return denominator == 1 ? text : text + "/" + std::to_string(denominator);
 }
 
+// -1, 0 or 1 as a product's sign, without forming the product.
+int SignOfProduct(double a, double b) {
+    const int sa = a > 0 ? 1 : a < 0 ? -1 : 0;
+    const int sb = b > 0 ? 1 : b < 0 ? -1 : 0;
+    return sa * sb;
+}
+
+// The sign of (this route's length)^2 - (the other's)^2, from
+// BF^2 - BC^2 = 2 EF (FG - AE), BC^2 - CD^2 = 2 AE (EF - FG) and
+// BF^2 - CD^2 = 2 FG (EF - AE).
+int CompareRoutes(Edge edge, Edge other, BoxLengths b) {
+    const auto is = [&](Edge first, Edge second) { return edge == first && other == second; };
+    if (is(Edge::BF, Edge::BC)) return SignOfProduct(b.EF, b.FG - b.AE);
+    if (is(Edge::BC, Edge::BF)) return -SignOfProduct(b.EF, b.FG - b.AE);
+    if (is(Edge::BC, Edge::CD)) return SignOfProduct(b.AE, b.EF - b.FG);
+    if (is(Edge::CD, Edge::BC)) return -SignOfProduct(b.AE, b.EF - b.FG);
+    if (is(Edge::BF, Edge::CD)) return SignOfProduct(b.FG, b.EF - b.AE);
+    if (is(Edge::CD, Edge::BF)) return -SignOfProduct(b.FG, b.EF - b.AE);
+    return 0;
+}
+
 }  // namespace
+
+BoxLengths DrawnBox(const scene::Scene& s) {
+    return {2 * DistanceBetween(s, scene::kA, scene::kE),
+            2 * DistanceBetween(s, scene::kE, scene::kF),
+            2 * DistanceBetween(s, scene::kF, scene::kG)};
+}
+
+bool IsShortestRoute(Edge edge, BoxLengths box) {
+    for (const Edge other : {Edge::BF, Edge::BC, Edge::CD})
+        if (CompareRoutes(edge, other, box) > 0) return false;
+    return true;
+}
+
+double ShortestRatio(Edge edge, BoxLengths b) {
+    // From the unfolded straight line: BF is crossed FG / (EF + FG) of the way
+    // up from F, BC AE / (EF + AE) from C, and CD FG / (FG + AE) from D.
+    const auto share = [](double part, double other) {
+        return part + other == 0 ? 0 : part / (part + other);
+    };
+    switch (edge) {
+        case Edge::BC:
+            return share(b.AE, b.EF);
+        case Edge::CD:
+            return share(b.FG, b.AE);
+        case Edge::BF:
+        case Edge::None:
+            break;
+    }
+    return share(b.FG, b.EF);
+}
 
 double DrawnStringLength(const scene::Scene& s, Edge edge) {
     const Route& route = RouteOf(edge);
@@ -91,9 +143,14 @@ std::string ShortestAsWritten(Edge edge, BoxLengths box) {
         k /= 2;
         denominator = 1;
     }
+    // A radicand this long tells a pupil less than the decimal does.
+    constexpr long long kLongestRadicand = 9999;
+    if (m > kLongestRadicand) return decimal;
     const std::string exact = Radical(k, m, denominator);
-    if (m == 1 && denominator == 1) return exact;
-    return exact + " " + decimal;
+    if (m > 1) return exact + " " + decimal;
+    if (denominator == 1) return exact;
+    // An odd number of halves, exact in one place.
+    return exact + " = " + std::to_string(k / 2) + ".5";
 }
 
 std::string TwoPlaces(double value) {

@@ -14,6 +14,10 @@ struct BoxLengths {
     double AE = 0, EF = 0, FG = 0;
 };
 
+// The box's lengths as drawn, from the point table: what ▲/▼ or Enter last
+// applied, never below 0.
+BoxLengths DrawnBox(const scene::Scene& s);
+
 // The string as it is drawn over the edge: its two straight pieces.
 double DrawnStringLength(const scene::Scene& s, scene::Edge edge);
 
@@ -21,9 +25,19 @@ double DrawnStringLength(const scene::Scene& s, scene::Edge edge);
 // BF sqrt((EF+FG)^2 + AE^2), BC sqrt((EF+AE)^2 + FG^2), CD sqrt((FG+AE)^2 + EF^2).
 double ShortestOver(scene::Edge edge, BoxLengths box);
 
+// Whether no other edge's shortest string is shorter, decided exactly: two
+// routes differ in their squares by twice a product of the lengths, such as
+// BF^2 - BC^2 = 2 EF (FG - AE), whose sign needs no rounding.
+bool IsShortestRoute(scene::Edge edge, BoxLengths box);
+
+// Where the shortest string over the edge crosses it, from 0 at the end the
+// bend point is measured from (F, C, D) to 1 at the other.
+double ShortestRatio(scene::Edge edge, BoxLengths box);
+
 // That length as a pupil writes it: simplest radical form where the lengths
-// are multiples of 0.5 ("3√10 ≈ 9.49", "√41/2 ≈ 3.20", "5"), otherwise the
-// decimal alone ("≈ 9.49").
+// are multiples of 0.5 ("3√10 ≈ 9.49", "√41/2 ≈ 3.20", "29/2 = 14.5", "5"),
+// otherwise, or where the radicand runs past four digits, the decimal alone
+// ("≈ 9.49").
 std::string ShortestAsWritten(scene::Edge edge, BoxLengths box);
 
 // Two places after the point: "8.60".

@@ -139,6 +139,7 @@ class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
   public:
     using QtControl::QtControl;
     bool value() const override { return widget_->isChecked(); }
+    void turnOff() override { widget_->setChecked(false); }
 };
 
 class QtOptionButton : public QtControl<OptionButton, QRadioButton> {

@@ -1,6 +1,7 @@
 #include "scene/Solid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scene/Conversions.h"
 #include "window/Form1.h"
@@ -16,11 +17,15 @@ void SetPoint(Scene& scene, int i, double x, double y, double z) {
 }
 
 // Where the unfolded straight line from A to G crosses an edge, measured
-// along it. Two lengths that cancel leave no unfolded line: the bend point
-// then stays on the end the distance is measured from.
-double ShortestRouteOffset(double product, double sum) {
+// along it from the end it is counted from, towards the other end. The
+// distance comes from the lengths' sizes and its direction from the edge's
+// own sign, so that a box mirrored by a negative length has its bend points
+// on its edges. Two lengths of no size leave no unfolded line: the bend point
+// then stays on the end.
+double ShortestRouteOffset(double edge, double first, double second, double acrossThem) {
+    const double sum = std::fabs(first) + std::fabs(second);
     if (sum == 0) return 0;
-    return (product / sum) / 2;
+    return ((edge * std::fabs(acrossThem)) / sum) / 2;
 }
 
 }  // namespace
@@ -49,9 +54,9 @@ void FillPointTable(Scene& scene, double AE, double EF, double FG) {
     SetPoint(scene, kNetD_BC, -a, -b, c);
     SetPoint(scene, kNetH_CD, -a, -b, -c);
     SetPoint(scene, kNetG_CD, -a, b, -c);
-    SetPoint(scene, kBendBF, a, b, -c + ShortestRouteOffset(AE * FG, FG + EF));
-    SetPoint(scene, kBendBC, -a + ShortestRouteOffset(AE * FG, EF + AE), b, c);
-    SetPoint(scene, kBendCD, -a, b - ShortestRouteOffset(AE * EF, FG + AE), c);
+    SetPoint(scene, kBendBF, a, b, -c + ShortestRouteOffset(AE, FG, EF, FG));
+    SetPoint(scene, kBendBC, -a + ShortestRouteOffset(FG, EF, AE, AE), b, c);
+    SetPoint(scene, kBendCD, -a, b - ShortestRouteOffset(EF, FG, AE, AE), c);
 }
 
 void BuildSolid(window::Form1& f) {

@@ -55,8 +55,8 @@ TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     showLengths();
     EXPECT_TRUE(label("Label7")->isVisible());
     EXPECT_TRUE(widget("Picture2")->isVisible());
-    const QStringList expected = {"いまの長さ 8.60", "この辺で最短 8.60", "辺BF 3√10 ≈ 9.49",
-                                  "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94"};
+    const QStringList expected = {"いまの長さ 8.60",   "辺BCを通る最短 8.60", "辺BF 3√10 ≈ 9.49",
+                                  "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94",     "★ いちばん短い"};
     EXPECT_EQ(panelLines(), expected);
     // Dragged along BC, the length is A to the bend point to G, by hand.
     setBar("HScroll1", 0);
@@ -72,13 +72,14 @@ TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
         const double length = 2 * (Distance(box.point(1), bend) + Distance(bend, box.point(7)));
         EXPECT_EQ(panelLines()[0].toStdString(),
                   "いまの長さ " + QString::number(length, 'f', 2).toStdString());
-        // The graph's red dot stands at the place and the length.
+        // The graph's red dot stands at the place and the length, its axis
+        // running from the edge's left end on the canvas to its right end.
         const std::vector<CanvasOp>& drawn = graph().record();
         ASSERT_FALSE(drawn.empty());
         const CanvasOp& now = drawn.back();
         EXPECT_EQ(now.kind, CanvasOp::Kind::Dot);
         EXPECT_EQ(now.colour, (Rgb{255, 0, 0}));
-        EXPECT_NEAR(now.x1, t, 1e-3);
+        EXPECT_NEAR(now.x1, c.x < b.x ? t : 1 - t, 1e-3);
         EXPECT_NEAR(now.y1, length, 1e-4);
     }
     release(0, 0);
@@ -88,6 +89,115 @@ TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     const int clears = graph().clearCount();
     setBar("HScroll1", 20);
     EXPECT_EQ(graph().clearCount(), clears);
+}
+
+// Each arrow moves the bend point the way it points on the canvas, at any view
+// and on every edge: the route's bend is where its first piece ends.
+TEST_F(AdditionsTest, ArrowsMoveTheBendPointTheWayTheyPoint) {
+    const struct {
+        Qt::Key key;
+        double dx, dy;  // the way on the canvas, y upwards
+    } arrows[] = {
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, 1}, {Qt::Key_Down, 0, -1}};
+    const int ends[3][2] = {{2, 6}, {2, 3}, {3, 4}};  // BF, BC, CD
+    const HandBox box;
+    for (const int theta : {0, 50, 100, 170}) {
+        for (int option = 0; option < 3; ++option) {
+            clickOption(option);  // the bend point inside the edge
+            setBar("HScroll1", theta);
+            const toolkit::UserPoint p = ProjectedByHand(theta, 16, box.point(ends[option][0]));
+            const toolkit::UserPoint q = ProjectedByHand(theta, 16, box.point(ends[option][1]));
+            for (const auto& arrow : arrows) {
+                SCOPED_TRACE(std::to_string(theta) + " " + std::to_string(option) + " " +
+                             std::to_string(arrow.key));
+                const CanvasOp before = routeLines()[0];
+                key(arrow.key);
+                const CanvasOp after = routeLines()[0];
+                const double moved =
+                    (after.x2 - before.x2) * arrow.dx + (after.y2 - before.y2) * arrow.dy;
+                const double alongArrow = (q.x - p.x) * arrow.dx + (q.y - p.y) * arrow.dy;
+                if (std::fabs(alongArrow) > 1e-3) {
+                    EXPECT_GT(moved, 1e-4);
+                } else {
+                    EXPECT_TRUE(after.x2 == before.x2 && after.y2 == before.y2);
+                }
+            }
+        }
+    }
+}
+
+// Lengths applied with ▲ from a typed text, each route worked out by hand on
+// its net: BF over (EF + FG, AE), BC over (EF + AE, FG), CD over (FG + AE, EF).
+TEST_F(AdditionsTest, TheRoutesAreThoseOfTheBoxOnTheScreen) {
+    const struct {
+        const char* what;
+        const char* typed[3];  // AE, EF, FG, each then raised by 0.5
+        QStringList routes;
+        const char* nowOverBC;
+    } cases[] = {
+        {"a cube: three ties",
+         {"2.5", "2.5", "2.5"},
+         {"辺BF 3√5 ≈ 6.71 ★", "辺BC 3√5 ≈ 6.71 ★", "辺CD 3√5 ≈ 6.71 ★"},
+         "6.71"},
+        {"BC and CD tie",
+         {"0", "9.5", "9.5"},
+         {"辺BF √1601/2 ≈ 20.01", "辺BC 29/2 = 14.5 ★", "辺CD 29/2 = 14.5 ★"},
+         "14.50"},
+        {"AE negative: the mirrored 3, 4, 5 box",
+         {"-3.5", "3.5", "4.5"},
+         {"辺BF 3√10 ≈ 9.49", "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94"},
+         "8.60"},
+        {"EF negative",
+         {"2.5", "-4.5", "4.5"},
+         {"辺BF 3√10 ≈ 9.49", "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94"},
+         "8.60"},
+    };
+    const char* boxes[] = {"Text3(0)", "Text3(1)", "Text3(2)"};
+    const char* raise[] = {"Command2", "Command5", "Command7"};
+    showLengths();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            typeInto(boxes[i], c.typed[i]);
+            click(button(raise[i]));
+        }
+        clickOption(1);
+        const QStringList lines = panelLines();
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines.mid(2, 3), c.routes);
+        EXPECT_EQ(lines[0].toStdString(), std::string("いまの長さ ") + c.nowOverBC);
+        // The string drawn over BC lies on the box: its bend point between B and C.
+        const double x = scene().ptX[16];
+        EXPECT_LE(std::min(scene().ptX[2], scene().ptX[3]), x);
+        EXPECT_GE(std::max(scene().ptX[2], scene().ptX[3]), x);
+    }
+}
+
+// What is typed but not applied changes nothing the panel, the graph or the
+// keys describe: they follow the box on the screen.
+TEST_F(AdditionsTest, ALengthTypedButNotAppliedChangesNothingShown) {
+    clickOption(1);
+    showLengths();
+    const QStringList before = panelLines();
+    typeInto("Text3(2)", "10");
+    key(Qt::Key_End);
+    EXPECT_EQ(panelLines().mid(1), before.mid(1));
+    // End puts the bend point on an end of the drawn BC, from -1.25 to 1.25.
+    EXPECT_NEAR(std::fabs(scene().ptX[16]), 1.25, 1e-12);
+    const std::vector<CanvasOp>& drawn = graph().record();
+    EXPECT_NEAR(drawn.back().x1, 1, 1e-6) << "the red dot at the right end of the graph";
+}
+
+// The reset brings back the initial screen, which has the panel off.
+TEST_F(AdditionsTest, TheResetTurnsThePanelOff) {
+    clickOption(0);
+    showLengths();
+    click(button("Command3"));
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
+    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(widget("Picture2")->isVisible());
+    showLengths();
+    EXPECT_EQ(panelLines()[0], "いまの長さ ―");
 }
 
 TEST_F(AdditionsTest, TheGraphMarksTheShortestOnItsCurve) {
@@ -117,10 +227,11 @@ TEST_F(AdditionsTest, KeysMoveTheBendPointAlongTheChosenEdge) {
         Qt::KeyboardModifiers modifiers;
         double z;
     } steps[] = {
-        {Qt::Key_Home, Qt::NoModifier, -0.75},     {Qt::Key_Right, Qt::NoModifier, -0.675},
-        {Qt::Key_Right, Qt::ShiftModifier, -0.66}, {Qt::Key_Left, Qt::NoModifier, -0.735},
-        {Qt::Key_Left, Qt::NoModifier, -0.75},     {Qt::Key_End, Qt::NoModifier, 0.75},
-        {Qt::Key_Right, Qt::NoModifier, 0.75},
+        {Qt::Key_Home, Qt::NoModifier, -0.75},   {Qt::Key_Up, Qt::NoModifier, -0.675},
+        {Qt::Key_Up, Qt::ShiftModifier, -0.66},  {Qt::Key_Down, Qt::NoModifier, -0.735},
+        {Qt::Key_Right, Qt::NoModifier, -0.735},  // upright: no end lies further right
+        {Qt::Key_Down, Qt::NoModifier, -0.75},   {Qt::Key_End, Qt::NoModifier, 0.75},
+        {Qt::Key_Up, Qt::NoModifier, 0.75},
     };
     for (const auto& s : steps) {
         key(s.key, s.modifiers);

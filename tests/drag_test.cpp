@@ -252,14 +252,20 @@ TEST_F(DragTest, ReleasingLeavesTheUnfoldAngleShownSoTheNetKeepsItsLetters) {
     EXPECT_NE(scene().ptX[9], scene().ptX[1]);
 }
 
-TEST_F(DragTest, ALengthBoxWithoutANumberPutsTheBendPointOnItsBase) {
-    clickOption(0);
-    lookAlongX();
-    typeInto("Text3(0)", "abc");
-    press(1.2, 0.5);
-    moveTo(1.2, 0.5);
-    EXPECT_EQ(scene().ptZ[15], scene().ptZ[6]);
-    release(1.2, 0.5);
+// Looking along x, the canvas's height is z: the pointer at 0.5 is z = 0.5 on
+// the drawn BF, from -0.75 to 0.75, whatever the box holds before it is applied.
+TEST_F(DragTest, ALengthTypedButNotAppliedLeavesTheBendPointOnTheDrawnEdge) {
+    for (const char* typed : {"abc", "10", "-3"}) {
+        SCOPED_TRACE(typed);
+        clickOption(0);
+        lookAlongX();
+        typeInto("Text3(0)", typed);
+        press(1.2, 0.5);
+        moveTo(1.2, 0.5);
+        EXPECT_NEAR(scene().ptZ[15], 0.5, 1e-6);
+        release(1.2, 0.5);
+        typeInto("Text3(0)", "3");
+    }
 }
 
 TEST_F(DragTest, ABendPointDraggedOntoBDrawsBothPiecesSolid) {

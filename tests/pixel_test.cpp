@@ -149,9 +149,9 @@ TEST_F(PixelTest, APictureThatReusesItsUnchangedPartIsTheSameAsAFullPaint) {
     EXPECT_EQ(canvas().widget()->raster(), turned);
 }
 
-// A length that nearly cancels puts the bend point about 8e15 units away; the
-// string must still end at G on the screen, not run on past it.
-TEST(FarBendPoint, TheStringEndsAtItsEndOnTheScreen) {
+// A length that nearly cancels another once put the bend point about 8e15
+// units away. The mirrored box keeps it on its edge, and the string ends at G.
+TEST(NearlyCancellingLengths, TheStringEndsAtItsEndOnTheScreen) {
     VirtualClock clock;
     auto window = MakeWindow(clock);
     window->show();
@@ -173,7 +173,8 @@ TEST(FarBendPoint, TheStringEndsAtItsEndOnTheScreen) {
     const CanvasOp& piece = drawn.back();  // from the bend point to G
     const toolkit::DevicePoint far = canvas.toDevice(piece.x1, piece.y1);
     const toolkit::DevicePoint g = canvas.toDevice(piece.x2, piece.y2);
-    ASSERT_GT(std::hypot(far.x - g.x, far.y - g.y), 1e12) << "the bend point is far away";
+    ASSERT_LT(std::hypot(far.x - g.x, far.y - g.y), canvas.widget()->width())
+        << "the bend point is on the box";
     const double length = std::hypot(g.x - far.x, g.y - far.y);
     const double ux = (g.x - far.x) / length, uy = (g.y - far.y) / length;
     const QImage& raster = canvas.widget()->raster();

@@ -234,14 +234,24 @@ TEST(PointTable, LengthsThatCancelLeaveEveryPointFinite) {
     }
 }
 
-TEST(PointTable, CancellingLengthsPutTheBendPointOnItsMeasuringEnd) {
+// A negative length mirrors the box; its routes are those of the box of the
+// lengths' sizes. Worked by hand in entered units, then halved.
+TEST(PointTable, AMirroredBoxHasItsBendPointsOnItsEdges) {
     Scene s;
-    FillPointTable(s, 2, 3, -3);  // FG + EF = 0
+    FillPointTable(s, 2, 3, -3);  // BF: 2 * 3 / (3 + 3) = 1 above F at z = -0.5
+    EXPECT_DOUBLE_EQ(s.ptZ[kBendBF], 0);
+    FillPointTable(s, -2, 3, 3);  // the same, with F at z = 0.5 and B below it
+    EXPECT_DOUBLE_EQ(s.ptZ[kBendBF], 0);
+    FillPointTable(s, 3, -3, 5);  // BC: 3 * 5 / (3 + 3) = 2.5 from C at x = -1.25
+    EXPECT_DOUBLE_EQ(s.ptX[kBendBC], 0);
+    FillPointTable(s, 3, 4, -5);  // BC: 15 / 7 from C, now at x = 1.25, towards B
+    EXPECT_NEAR(s.ptX[kBendBC], 1.25 - 15.0 / 14, 1e-15);
+    FillPointTable(s, 3, 4, -3);  // CD: 3 * 4 / (3 + 3) = 2 from C at y = 1
+    EXPECT_DOUBLE_EQ(s.ptY[kBendCD], 0);
+    FillPointTable(s, -3, -4, 5);  // CD: 12 / 8 from C, now at y = -1, towards D
+    EXPECT_DOUBLE_EQ(s.ptY[kBendCD], -1 + 0.75);
+    FillPointTable(s, 2, 0, 0);  // nothing to unfold over BF: the bend point on F
     EXPECT_EQ(s.ptZ[kBendBF], s.ptZ[kF]);
-    FillPointTable(s, 3, -3, 5);  // EF + AE = 0
-    EXPECT_EQ(s.ptX[kBendBC], s.ptX[kC]);
-    FillPointTable(s, 3, 4, -3);  // FG + AE = 0
-    EXPECT_EQ(s.ptY[kBendCD], s.ptY[kC]);
 }
 
 TEST(EdgeLength, IsBoundedSoProductsCannotOverflow) {

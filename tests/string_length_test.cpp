@@ -2,6 +2,7 @@
 // drawn string's length minimised over the bend point's place by search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "exercise/StringLength.h"
@@ -78,6 +79,40 @@ TEST(StringLength, EachEdgeWinsWhenTheLengthItLeavesOutIsTheLongest) {
     }
 }
 
+// Every box of halves from 0.5 to 10: the marked routes are those whose square,
+// in whole quarters, is least. 590 of the 8,000 boxes have a tie.
+TEST(StringLength, EveryRouteOfLeastLengthIsMarked) {
+    int ties = 0;
+    for (long long ae = 1; ae <= 20; ++ae)
+        for (long long ef = 1; ef <= 20; ++ef)
+            for (long long fg = 1; fg <= 20; ++fg) {
+                const long long squares[] = {(ef + fg) * (ef + fg) + ae * ae,
+                                             (ef + ae) * (ef + ae) + fg * fg,
+                                             (fg + ae) * (fg + ae) + ef * ef};
+                const long long least = std::min({squares[0], squares[1], squares[2]});
+                const BoxLengths box{ae / 2.0, ef / 2.0, fg / 2.0};
+                int marked = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const Edge edge = i == 0 ? Edge::BF : i == 1 ? Edge::BC : Edge::CD;
+                    EXPECT_EQ(exercise::IsShortestRoute(edge, box), squares[i] == least)
+                        << ae << " " << ef << " " << fg << " halves, edge " << i;
+                    marked += squares[i] == least;
+                }
+                ties += marked > 1;
+            }
+    EXPECT_EQ(ties, 590);
+}
+
+// Lengths that are no whole halves tie only where they are equal.
+TEST(StringLength, TiesOfOtherLengthsAreFoundExactly) {
+    const BoxLengths cube{0.1, 0.1, 0.1};
+    for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
+        EXPECT_TRUE(exercise::IsShortestRoute(edge, cube));
+    const BoxLengths almost{0.3, 0.1 + 0.2, 0.1};  // 0.1 + 0.2 is just above 0.3
+    EXPECT_TRUE(exercise::IsShortestRoute(Edge::CD, almost));
+    EXPECT_FALSE(exercise::IsShortestRoute(Edge::BF, almost));
+}
+
 TEST(StringLength, WrittenAsAPupilWritesIt) {
     const struct {
         Edge edge;
@@ -89,7 +124,10 @@ TEST(StringLength, WrittenAsAPupilWritesIt) {
         {Edge::CD, {3, 4, 5}, "4√5 ≈ 8.94"},
         {Edge::BF, {2, 1, 1.5}, "√41/2 ≈ 3.20"},
         {Edge::BF, {3, 2, 2}, "5"},
-        {Edge::BF, {1.5, 1, 1}, "5/2 ≈ 2.50"},
+        {Edge::BF, {1.5, 1, 1}, "5/2 = 2.5"},
+        {Edge::BC, {0.5, 10, 10}, "29/2 = 14.5"},
+        {Edge::BF, {0.5, 10, 10}, "√1601/2 ≈ 20.01"},
+        {Edge::BF, {123456, 4, 5}, "≈ 123456.00"},  // 51√5859817 by hand
         {Edge::BF, {2, 2, 2}, "2√5 ≈ 4.47"},
         {Edge::BF, {1.2, 1, 1}, "≈ 2.33"},
         {Edge::CD, {0.5, 0.5, 0.5}, "√5/2 ≈ 1.12"},

@@ -62,6 +62,8 @@ class OptionButton : public virtual Control {
 class CheckBox : public virtual Control {
   public:
     virtual bool value() const = 0;
+    // Clears the tick without raising Click.
+    virtual void turnOff() = 0;
 };
 
 class PictureBox : public virtual Control, public Canvas {

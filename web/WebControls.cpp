@@ -128,6 +128,10 @@ bool WebCheckBox::value() const {
     return Page().call<bool>("checked", name_);
 }
 
+void WebCheckBox::turnOff() {
+    Page().call<void>("turnOff", name_);
+}
+
 bool WebOptionButton::value() const {
     return Page().call<bool>("checked", name_);
 }

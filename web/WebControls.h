@@ -100,6 +100,7 @@ class WebCheckBox : public WebControl<CheckBox> {
   public:
     using WebControl::WebControl;
     bool value() const override;
+    void turnOff() override;
 };
 
 class WebOptionButton : public WebControl<OptionButton> {

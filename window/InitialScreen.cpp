@@ -1,5 +1,6 @@
 #include "window/InitialScreen.h"
 
+#include "exercise/LengthPanel.h"
 #include "window/Form1.h"
 #include "window/Redraw.h"
 
@@ -32,6 +33,9 @@ void Command3_Click(Form1& f) {
     EndExercise(f);
     f.ui.Command9.setCaption("展開図へ視点切り替え");
     f.scene.netViewState = 0;
+    // The initial screen has the length panel off, as at start-up.
+    f.ui.Check1.turnOff();
+    exercise::Check1_Click(f);
 }
 
 }  // namespace window
