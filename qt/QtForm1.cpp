@@ -208,7 +208,9 @@ void QtForm1::createControl(const ControlDefinition& definition) {
     if (definition.background)
         SetColours(*widget, ToQColor(*definition.background),
                    definition.text ? ToQColor(*definition.text) : QColor());
-    if (definition.kind == Kind::Label)
+    if (definition.kind == Kind::Label && definition.fitsRoom)
+        static_cast<ClickableLabel*>(widget)->keepRoom(definition.points);
+    else if (definition.kind == Kind::Label)
         static_cast<ClickableLabel*>(widget)->sizeToText(definition.opening.height);
     if (definition.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(definition.accessibleName));

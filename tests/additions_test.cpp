@@ -188,6 +188,43 @@ TEST_F(AdditionsTest, ALengthTypedButNotAppliedChangesNothingShown) {
     EXPECT_NEAR(drawn.back().x1, 1, 1e-6) << "the red dot at the right end of the graph";
 }
 
+// Every line of the panel within its room and the room within the window, for
+// a grid of boxes at the smallest, the opening and a projector's size; the
+// text grows with the window.
+TEST_F(AdditionsTest, ThePanelFitsItsRoomAndGrowsWithTheWindow) {
+    const char* typed[] = {"0", "2.5", "9.5"};  // raised to 0.5, 3 and 10
+    const char* boxes[] = {"Text3(0)", "Text3(1)", "Text3(2)"};
+    const char* raise[] = {"Command2", "Command5", "Command7"};
+    showLengths();
+    double pointsAtOpening = 0;
+    for (const QSize size : {QSize(705, 569), QSize(721, 596), QSize(1100, 850)}) {
+        form().resize(size);
+        QCoreApplication::processEvents();
+        const QLabel* panel = label("Label7");
+        const QRect room = panel->geometry();
+        SCOPED_TRACE(size.width());
+        EXPECT_LE(room.right(), form().width() - 1);
+        EXPECT_FALSE(room.intersects(widget("Picture2")->geometry()));
+        EXPECT_LE(widget("Picture2")->geometry().bottom(), widget("Command9")->geometry().top());
+        for (int i = 0; i < 27; ++i) {
+            for (int k = 0, code = i; k < 3; ++k, code /= 3) {
+                typeInto(boxes[k], typed[code % 3]);
+                click(button(raise[k]));
+            }
+            clickOption(i % 3);
+            const QFontMetricsF metrics(panel->font());
+            const QStringList lines = panelLines();
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << line.toStdString();
+            EXPECT_LE(lines.size() * metrics.lineSpacing(), room.height());
+        }
+        if (size.width() == 721) pointsAtOpening = panel->font().pointSizeF();
+        if (size.width() == 1100) {
+            EXPECT_GT(panel->font().pointSizeF(), pointsAtOpening * 1.3);
+        }
+    }
+}
+
 // The reset brings back the initial screen, which has the panel off.
 TEST_F(AdditionsTest, TheResetTurnsThePanelOff) {
     clickOption(0);

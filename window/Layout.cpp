@@ -45,7 +45,11 @@ void SetCanvasScale(Form1& f) {
 void PlaceAdditions(Controls& ui) {
     Place(ui.Check1, 33.5f, 17);
     Place(ui.Label7, 33.5f, 18.1f);
-    Place(ui.Picture2, 33.5f, 21.1f);
+    ui.Label7.setWidth(6.4f);
+    ui.Label7.setHeight(3.2f);
+    Place(ui.Picture2, 33.5f, 21.4f);
+    ui.Picture2.setWidth(6.2f);
+    ui.Picture2.setHeight(2);
     Place(ui.Command10, 24, 1.35f);
     Place(ui.Command11, 28.6f, 1.35f);
 }

@@ -48,6 +48,33 @@ describe('start-up', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+
+  test('the panel keeps every line inside its room, clear of the graph', async () => {
+    const page = await open(browser, { width: 800, height: 661 });
+    await (await page.$('[data-name="Check1"] input')).click();
+    for (let i = 0; i < 8; ++i) {
+      for (const [k, [name, raise]] of [['Text3(0)', 'Command2'], ['Text3(1)', 'Command5'],
+                                        ['Text3(2)', 'Command7']].entries()) {
+        await typeInto(page, name, (i >> k) & 1 ? '9.5' : '0');
+        await click(page, raise);
+      }
+      await clickOption(page, i % 3);
+      await settle(page);
+      const room = await page.evaluate(() => {
+        const panel = document.querySelector('[data-name="Label7"]');
+        const graph = document.querySelector('[data-name="Picture2"]').getBoundingClientRect();
+        const form = document.querySelector('#form').getBoundingClientRect();
+        const r = panel.getBoundingClientRect();
+        return { text: panel.textContent, overflowX: panel.scrollWidth - panel.clientWidth,
+                 overflowY: panel.scrollHeight - panel.clientHeight,
+                 clearOfGraph: r.bottom <= graph.top + 0.5, inForm: r.right <= form.right + 0.5 };
+      });
+      assert.equal(room.overflowX, 0, room.text);
+      assert.equal(room.overflowY, 0, room.text);
+      assert.ok(room.clearOfGraph && room.inForm, room.text);
+    }
+    await page.close();
+  });
 });
 
 describe('the exercise', () => {
@@ -261,10 +288,12 @@ describe('beyond the exercise', () => {
     await settle(page);
     assert.equal(await shown(page, 'Label7'), true);
     const panel = await page.$eval('[data-name="Label7"]', (el) => el.textContent.split('\n'));
-    assert.deepEqual(panel, ['いまの長さ 8.60', 'この辺で最短 8.60', '辺BF 3√10 ≈ 9.49',
-                             '辺BC √74 ≈ 8.60 ★', '辺CD 4√5 ≈ 8.94']);
-    // Home puts the bend point on C, End on B; the string follows.
-    for (const [key, x] of [['Home', -1.25], ['End', 1.25]]) {
+    assert.deepEqual(panel, ['いまの長さ 8.60', '辺BCを通る最短 8.60', '辺BF 3√10 ≈ 9.49',
+                             '辺BC √74 ≈ 8.60 ★', '辺CD 4√5 ≈ 8.94', '★ いちばん短い']);
+    // Home puts the bend point on the end of BC further left on the canvas,
+    // End on the other; the string follows.
+    const bLeft = project(50, 16, boxPoint(2))[0] < project(50, 16, boxPoint(3))[0];
+    for (const [key, x] of [['Home', bLeft ? 1.25 : -1.25], ['End', bLeft ? -1.25 : 1.25]]) {
       await page.focus('[data-name="Picture1(1)"]');
       await page.keyboard.press(key);
       await settle(page);
