@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace toolkit::qt {
 
@@ -17,6 +20,16 @@ void PrepareApplication() {
                                {QStringLiteral("HGSSoeiKakupoptai"), QStringLiteral("MotoyaLMaru"),
                                 QStringLiteral("モトヤLマルベリ3等幅")});
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    LoadJapaneseTranslations();
+}
+
+// Qt's own dialogs in Japanese, like the rest of the window. Without the
+// translations installed they stay in English, and the window still works.
+void LoadJapaneseTranslations() {
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
 }
 
 }  // namespace toolkit::qt

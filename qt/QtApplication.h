@@ -7,4 +7,7 @@ namespace toolkit::qt {
 // they exist.
 void PrepareApplication();
 
+// Qt's own texts, as in its dialogs, from its Japanese translation.
+void LoadJapaneseTranslations();
+
 }  // namespace toolkit::qt

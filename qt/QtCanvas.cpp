@@ -130,12 +130,10 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
-    const std::pair<int, int> keys[] = {{Qt::Key_Left, exercise::kKeyLeft},
-                                        {Qt::Key_Right, exercise::kKeyRight},
-                                        {Qt::Key_Up, exercise::kKeyUp},
-                                        {Qt::Key_Down, exercise::kKeyDown},
-                                        {Qt::Key_Home, exercise::kKeyHome},
-                                        {Qt::Key_End, exercise::kKeyEnd}};
+    const std::pair<int, int> keys[] = {
+        {Qt::Key_Left, exercise::kKeyLeft}, {Qt::Key_Right, exercise::kKeyRight},
+        {Qt::Key_Up, exercise::kKeyUp},     {Qt::Key_Down, exercise::kKeyDown},
+        {Qt::Key_Home, exercise::kKeyHome}, {Qt::Key_End, exercise::kKeyEnd}};
     for (const auto& [qtKey, key] : keys) {
         if (event->key() == qtKey && onKey) {
             onKey(key, ShiftNumber(event->modifiers()));

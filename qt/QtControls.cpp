@@ -27,11 +27,14 @@ TextWidth WidthIn(const QFont& font) {
 void KeyedScrollBar::keyPressEvent(QKeyEvent* event) {
     const bool left = event->key() == Qt::Key_Left;
     const bool right = event->key() == Qt::Key_Right;
-    if (orientation() != Qt::Horizontal || (!left && !right)) {
+    if (!left && !right) {
         QScrollBar::keyPressEvent(event);
         return;
     }
-    const bool raise = right != isRightToLeft();
+    // → raises the value on every bar, as on the page; only a horizontal bar
+    // turns round in a right-to-left layout.
+    const bool mirrored = orientation() == Qt::Horizontal && isRightToLeft();
+    const bool raise = right != mirrored;
     triggerAction(raise ? SliderSingleStepAdd : SliderSingleStepSub);
     event->accept();
 }

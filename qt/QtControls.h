@@ -129,8 +129,8 @@ class QtTextBox : public QtControl<TextBox, FittingLineEdit> {
     std::string text() const override { return widget_->text().toStdString(); }
 };
 
-// Qt's horizontal scroll bars step the wrong way under the arrow keys: → must
-// raise the value and ← lower it, as the arrow buttons do.
+// Qt's scroll bars step the wrong way under ← and →: → must raise the value
+// and ← lower it, on the vertical bar as on the horizontal ones.
 class KeyedScrollBar : public QScrollBar {
   public:
     using QScrollBar::QScrollBar;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QShortcut>
@@ -267,10 +268,22 @@ void QtForm1::CopyFigure(const std::string& svg) {
 }
 
 void QtForm1::SaveFigure(const std::string& svg) {
+    QFileDialog dialog(this, QStringLiteral("図を保存"), QStringLiteral("図.png"),
+                       QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("図を保存"), QStringLiteral("図.png"),
-                                     QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
-    if (!path.isEmpty()) WriteFigure(path, canvas_->widget()->raster(), svg);
+        WithChosenSuffix(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+    if (!WriteFigure(path, canvas_->widget()->raster(), svg))
+        QMessageBox::warning(
+            this, QStringLiteral("図を保存"),
+            QStringLiteral("図を保存できませんでした。保存する場所を変えてください。"));
+}
+
+QString WithChosenSuffix(const QString& path, const QString& nameFilter) {
+    const QString suffix = nameFilter.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg")
+                                                                        : QStringLiteral(".png");
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
 bool WriteFigure(const QString& path, const QImage& raster, const std::string& svg) {

@@ -35,6 +35,10 @@ class QtEventPump : public EventPump {
 // The figure into a file: SVG when the name ends in .svg, PNG otherwise.
 bool WriteFigure(const QString& path, const QImage& raster, const std::string& svg);
 
+// The name with the suffix of the file type chosen in the save dialog, which
+// decides the format, added where the name lacks it.
+QString WithChosenSuffix(const QString& path, const QString& nameFilter);
+
 class QtForm1 : public QWidget, public ScaledForm {
   public:
     // Without a pump of its own the window uses the real clock and queue.

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -344,6 +348,49 @@ TEST_F(AdditionsTest, TheFigureIsTheCanvasDrawingAsSvgAndPng) {
     QFile written(svgFile);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), svg);
+}
+
+// The save dialog as the pupil fills it in: in Japanese, and the file type
+// chosen in it decides the format and the suffix.
+TEST_F(AdditionsTest, TheSaveDialogSpeaksJapaneseAndTheChosenTypeDecides) {
+    QTemporaryDir dir;
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* written;
+        const char* begins;
+    } cases[] = {
+        {"SVG 画像 (*.svg)", "fig2", "fig2.svg", "<?xml"},
+        {"PNG 画像 (*.png)", "fig3", "fig3.png", "\x89PNG"},
+        {"SVG 画像 (*.svg)", "fig4.png", "fig4.png.svg", "<?xml"},
+        {"PNG 画像 (*.png)", "fig5.PNG", "fig5.PNG", "\x89PNG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const QLabel* shown : dialog->findChildren<QLabel*>()) texts << shown->text();
+            for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                texts << b->text();
+            dialog->setDirectory(dir.path());
+            dialog->selectNameFilter(QString::fromUtf8(c.filter));
+            QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(button("Command11"));
+        QFile file(dir.filePath(QString::fromUtf8(c.written)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.begins));
+        const QString all = texts.join(QLatin1Char('|'));
+        EXPECT_TRUE(all.contains(QStringLiteral("ファイル名"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("保存"))) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("File name")) ||
+                     all.contains(QStringLiteral("Cancel")))
+            << all.toStdString();
+    }
 }
 
 TEST_F(AdditionsTest, ATextBoxKeepsCtrlCForItsOwnText) {

@@ -145,7 +145,8 @@ TEST_F(ExerciseTest, ArrowKeysStepTheFocusedBarAsItsArrowButtonsDo) {
         {"HScroll1", Qt::Key_Right, 51, "Text1"}, {"HScroll1", Qt::Key_Left, 50, "Text1"},
         {"HScroll1", Qt::Key_Left, 49, "Text1"},  {"HScroll5", Qt::Key_Right, 11, "Text6"},
         {"HScroll5", Qt::Key_Left, 10, "Text6"},  {"VScroll1", Qt::Key_Down, 17, "Text2"},
-        {"VScroll1", Qt::Key_Up, 16, "Text2"},
+        {"VScroll1", Qt::Key_Up, 16, "Text2"},    {"VScroll1", Qt::Key_Right, 17, "Text2"},
+        {"VScroll1", Qt::Key_Left, 16, "Text2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bar) + " " + QKeySequence(c.key).toString().toStdString());
