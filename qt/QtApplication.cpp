@@ -7,18 +7,16 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "toolkit/Faces.h"
+
 namespace toolkit::qt {
 
 void PrepareApplication() {
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                                QStringLiteral("IPA Pゴシック")});
-    QFont::insertSubstitutions(
-        QStringLiteral("ＭＳ ゴシック"),
-        {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("HGS創英角ﾎﾟｯﾌﾟ体"),
-                               {QStringLiteral("HGSSoeiKakupoptai"), QStringLiteral("MotoyaLMaru"),
-                                QStringLiteral("モトヤLマルベリ3等幅")});
+    for (const FaceFamily& family : FaceFamilies()) {
+        QStringList standIns;
+        for (const char* standIn : family.standIns) standIns << QString::fromUtf8(standIn);
+        QFont::insertSubstitutions(QString::fromUtf8(family.face), standIns);
+    }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LoadJapaneseTranslations();
 }

@@ -281,6 +281,12 @@ const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
     return font_;
 }
 
+double QtPictureBox::textAscent(const std::string& fontName, double fontSize) const {
+    QFont font(QString::fromStdString(fontName));
+    if (fontSize > 0) font.setPointSizeF(fontSize);
+    return QFontMetricsF(font).ascent();
+}
+
 // Each letter is laid out once in each face and then only drawn.
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
@@ -296,7 +302,13 @@ void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
         letter.prepare(QTransform(), font);
         found = letters_.emplace(key, letter).first;
     }
-    painter.drawStaticText(OnRaster(topLeft), found->second);
+    // Qt moves a text a fraction of a pixel down to the next whole row; put on
+    // the nearest row, it stays within half a pixel of where it was asked to
+    // hang, as other programs draw the figure. Across, Qt keeps fractions.
+    const double ratio = widget_->devicePixelRatioF();
+    const QPointF corner = OnRaster(topLeft);
+    painter.drawStaticText(QPointF(corner.x(), std::round(corner.y() * ratio) / ratio),
+                           found->second);
     widget_->changed();
 }
 

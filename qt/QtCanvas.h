@@ -73,6 +73,7 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
 
   protected:
     DeviceRect interior() const override { return widget_->interior(); }
+    double textAscent(const std::string& fontName, double fontSize) const override;
     void fillBackground(Rgb colour) override;
     void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                     PenStyle style) override;

@@ -20,6 +20,7 @@ class RasterProbe : public Canvas {
     std::vector<DevicePoint> texts;
     int fills = 0;
     using Canvas::replay;
+    double textAscent(const std::string&, double) const override { return 0; }
 
   protected:
     DeviceRect interior() const override { return area; }

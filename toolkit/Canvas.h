@@ -74,6 +74,10 @@ class Canvas {
     DevicePoint toDevice(float x, float y) const;
     UserPoint fromDevice(double px, double py) const;
 
+    // How far below the top-left corner a text is given the baseline of its
+    // letters sits, in device pixels, as this canvas paints it.
+    virtual double textAscent(const std::string& fontName, double fontSize) const = 0;
+
   protected:
     // The interior in device-independent pixels of the widget.
     virtual DeviceRect interior() const = 0;

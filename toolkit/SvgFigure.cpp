@@ -5,6 +5,8 @@
 #include <locale>
 #include <sstream>
 
+#include "toolkit/Faces.h"
+
 namespace toolkit {
 
 namespace {
@@ -86,11 +88,13 @@ std::string SvgFigure(const Canvas& canvas) {
                     << "\" fill=\"" << Colour(op.colour) << "\"/>\n";
                 break;
             case CanvasOp::Kind::Text:
-                // Points at 96 dots per inch; the text hangs from its top-left corner.
-                out << "<text x=\"" << a.x << "\" y=\"" << a.y << "\" font-family=\""
-                    << Escaped(op.fontName) << ", sans-serif\" font-size=\""
-                    << op.fontSize * 96 / 72 << "\" fill=\"" << Colour(op.colour)
-                    << "\" dominant-baseline=\"text-before-edge\">" << Escaped(op.text)
+                // Points at 96 dots per inch. The text hangs from its top-left
+                // corner; its baseline is placed as the canvas placed it, since
+                // not every renderer keeps a hanging baseline.
+                out << "<text x=\"" << a.x << "\" y=\""
+                    << a.y + canvas.textAscent(op.fontName, op.fontSize) << "\" font-family=\""
+                    << Escaped(CssFamily(op.fontName)) << "\" font-size=\"" << op.fontSize * 96 / 72
+                    << "\" fill=\"" << Colour(op.colour) << "\">" << Escaped(op.text)
                     << "</text>\n";
                 break;
         }

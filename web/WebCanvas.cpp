@@ -45,6 +45,10 @@ EM_JS(void, PaintCanvasText,
 
 namespace toolkit::web {
 
+double WebPictureBox::textAscent(const std::string& fontName, double fontSize) const {
+    return Page().call<double>("textAscent", fontName, fontSize);
+}
+
 WebPictureBox::WebPictureBox(std::string name, const FormScale& scale, double width, double height)
     : WebControl(std::move(name), scale),
       surface_(Page().call<int>("surfaceOf", name_)),

@@ -17,6 +17,7 @@ class WebPictureBox : public WebControl<PictureBox> {
   protected:
     void place(double x, double y, double width, double height) override;
     DeviceRect interior() const override;
+    double textAscent(const std::string& fontName, double fontSize) const override;
     void fillBackground(Rgb colour) override;
     void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                     PenStyle style) override;

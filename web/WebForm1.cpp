@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "toolkit/Faces.h"
 #include "web/WebPage.h"
 #include "window/Events.h"
 #include "window/Layout.h"
@@ -73,6 +74,8 @@ WebForm1::WebForm1()
           return DeviceRect{0, 0, size[0].as<double>(), size[1].as<double>()};
       }),
       pump_(*this) {
+    for (const FaceFamily& family : FaceFamilies())
+        Page().call<void>("setFamily", std::string(family.face), CssFamily(family.face));
     const window::WindowDefinition& window = window::Form1Definition();
     Page().call<void>("formLook", std::string(window.title), Packed(window.background));
     for (const window::ControlDefinition& definition : window.controls) createControl(definition);

@@ -48,33 +48,6 @@ describe('start-up', () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
-
-  test('the panel keeps every line inside its room, clear of the graph', async () => {
-    const page = await open(browser, { width: 800, height: 661 });
-    await (await page.$('[data-name="Check1"] input')).click();
-    for (let i = 0; i < 8; ++i) {
-      for (const [k, [name, raise]] of [['Text3(0)', 'Command2'], ['Text3(1)', 'Command5'],
-                                        ['Text3(2)', 'Command7']].entries()) {
-        await typeInto(page, name, (i >> k) & 1 ? '9.5' : '0');
-        await click(page, raise);
-      }
-      await clickOption(page, i % 3);
-      await settle(page);
-      const room = await page.evaluate(() => {
-        const panel = document.querySelector('[data-name="Label7"]');
-        const graph = document.querySelector('[data-name="Picture2"]').getBoundingClientRect();
-        const form = document.querySelector('#form').getBoundingClientRect();
-        const r = panel.getBoundingClientRect();
-        return { text: panel.textContent, overflowX: panel.scrollWidth - panel.clientWidth,
-                 overflowY: panel.scrollHeight - panel.clientHeight,
-                 clearOfGraph: r.bottom <= graph.top + 0.5, inForm: r.right <= form.right + 0.5 };
-      });
-      assert.equal(room.overflowX, 0, room.text);
-      assert.equal(room.overflowY, 0, room.text);
-      assert.ok(room.clearOfGraph && room.inForm, room.text);
-    }
-    await page.close();
-  });
 });
 
 describe('the exercise', () => {
@@ -313,6 +286,80 @@ describe('beyond the exercise', () => {
     assert.equal(figure.dotted, ops.filter((o) => o.kind === 'line' && o.style === 'dotted').length);
     assert.equal(figure.circles, ops.filter((o) => o.kind === 'dot').length);
     assert.equal(figure.texts, ops.filter((o) => o.kind === 'text').map((o) => o.text).join(''));
+    await page.close();
+  });
+
+  test("the figure's SVG, drawn by the browser, has every letter where the canvas has it", async () => {
+    const page = await open(browser);
+    await click(page, 'Command11');
+    const offsets = await page.evaluate(async () => {
+      const c = SurfacePath.canvas, r = c.getBoundingClientRect(), border = SurfacePath.zoom();
+      const d = c.width / (r.width - 2 * border);
+      const image = new Image();
+      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(SurfacePath.lastFigure);
+      await image.decode();
+      const other = document.createElement('canvas');
+      other.width = c.width;
+      other.height = c.height;
+      other.getContext('2d').drawImage(image, 0, 0, c.width, c.height);
+      const red = (data, w, x, y) => {
+        if (x < 0 || y < 0 || x >= w || y * w >= data.length / 4) return false;
+        const i = 4 * (y * w + x);
+        return data[i] > 200 && data[i + 1] < 90 && data[i + 2] < 90;
+      };
+      // The middle of a letter's red strokes: pixels with red on two sides,
+      // so that the red axis's single dots count for nothing.
+      const middle = (canvas, box) => {
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let sx = 0, sy = 0, n = 0;
+        for (let y = Math.floor(box.y); y < box.y + box.h; ++y)
+          for (let x = Math.floor(box.x); x < box.x + box.w; ++x) {
+            const sides = red(data, canvas.width, x - 1, y) + red(data, canvas.width, x + 1, y) +
+                          red(data, canvas.width, x, y - 1) + red(data, canvas.width, x, y + 1);
+            if (red(data, canvas.width, x, y) && sides >= 2) { sx += x; sy += y; ++n; }
+          }
+        return { x: sx / n, y: sy / n, n };
+      };
+      return SurfacePath.record().ops.filter((o) => o.kind === 'text').map((o) => {
+        const [vx, vy] = SurfacePath.canvasPoint(o.x1, o.y1);
+        const size = o.size * 96 / 72 * border * d;
+        const box = { x: (vx - r.left - border) * d, y: (vy - r.top - border) * d, w: size * 0.9, h: size * 1.1 };
+        const want = middle(c, box), got = middle(other, box);
+        return { text: o.text, dx: got.x - want.x, dy: got.y - want.y, n: Math.min(want.n, got.n), px: border * d };
+      });
+    });
+    assert.equal(offsets.length, 14);
+    for (const o of offsets) {
+      assert.ok(o.n > 5, JSON.stringify(o));
+      assert.ok(Math.abs(o.dx) <= o.px && Math.abs(o.dy) <= o.px, JSON.stringify(o));
+    }
+    await page.close();
+  });
+
+  test('the panel keeps every line inside its room, clear of the graph', async () => {
+    const page = await open(browser, { width: 800, height: 661 });
+    await (await page.$('[data-name="Check1"] input')).click();
+    for (let i = 0; i < 8; ++i) {
+      for (const [k, [name, raise]] of [['Text3(0)', 'Command2'], ['Text3(1)', 'Command5'],
+                                        ['Text3(2)', 'Command7']].entries()) {
+        await typeInto(page, name, (i >> k) & 1 ? '9.5' : '0');
+        await click(page, raise);
+      }
+      await clickOption(page, i % 3);
+      await settle(page);
+      const room = await page.evaluate(() => {
+        const panel = document.querySelector('[data-name="Label7"]');
+        const graph = document.querySelector('[data-name="Picture2"]').getBoundingClientRect();
+        const form = document.querySelector('#form').getBoundingClientRect();
+        const r = panel.getBoundingClientRect();
+        return { text: panel.textContent, overflowX: panel.scrollWidth - panel.clientWidth,
+                 overflowY: panel.scrollHeight - panel.clientHeight,
+                 clearOfGraph: r.bottom <= graph.top + 0.5, inForm: r.right <= form.right + 0.5 };
+      });
+      assert.equal(room.overflowX, 0, room.text);
+      assert.equal(room.overflowY, 0, room.text);
+      assert.ok(room.clearOfGraph && room.inForm, room.text);
+    }
     await page.close();
   });
 });
