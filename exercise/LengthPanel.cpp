@@ -5,6 +5,7 @@
 
 #include "exercise/BendPoint.h"
 #include "exercise/Keyboard.h"
+#include "exercise/PanelLines.h"
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
 #include "scene/Conversions.h"
@@ -36,18 +37,28 @@ const char* EdgeName(Edge edge) {
     return "BF";
 }
 
-std::string PanelText(const window::Form1& f, Edge chosen, BoxLengths box) {
-    const Edge edges[] = {Edge::BF, Edge::BC, Edge::CD};
-    const bool any = chosen != Edge::None;
-    std::string text = "いまの長さ " + (any ? TwoPlaces(DrawnStringLength(f.scene, chosen)) : "―");
-    text += any ? std::string("\n辺") + EdgeName(chosen) + "を通る最短 " +
-                      TwoPlaces(ShortestOver(chosen, box))
-                : std::string("\n辺を選ぶと最短を表示");
-    for (const Edge edge : edges) {
-        text += std::string("\n辺") + EdgeName(edge) + " " + ShortestAsWritten(edge, box);
-        if (IsShortestRoute(edge, box)) text += " ★";
+constexpr double kLargestPanelPoints = 16;
+
+std::vector<PanelLine> PanelLines(const window::Form1& f, Edge chosen, BoxLengths box) {
+    const auto decimal = [](double length) {
+        WrittenLength written;
+        written.decimal = TwoPlaces(length);
+        return written;
+    };
+    std::vector<PanelLine> lines;
+    if (chosen == Edge::None) {
+        lines.push_back({"いまの長さ ―", {}, ""});
+        lines.push_back({"辺を選ぶと最短を表示", {}, ""});
+    } else {
+        lines.push_back({"いまの長さ ", decimal(DrawnStringLength(f.scene, chosen)), ""});
+        lines.push_back({std::string("辺") + EdgeName(chosen) + "を通る最短 ",
+                         decimal(ShortestOver(chosen, box)), ""});
     }
-    return text + "\n★ いちばん短い";
+    for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
+        lines.push_back({std::string("辺") + EdgeName(edge) + " ", WrittenShortest(edge, box),
+                         IsShortestRoute(edge, box) ? " ★" : ""});
+    lines.push_back({"★ いちばん短い", {}, ""});
+    return lines;
 }
 
 // The length with the bend point at each place along the edge, from the end
@@ -104,7 +115,7 @@ void DrawGraph(window::Form1& f, Edge edge, BoxLengths box) {
 
 void Check1_Click(window::Form1& f) {
     const bool on = f.ui.Check1.value();
-    f.ui.Label7.setVisible(on);
+    f.ui.Picture3.setVisible(on);
     f.ui.Picture2.setVisible(on);
 }
 
@@ -112,7 +123,9 @@ void UpdateLengthPanel(window::Form1& f) {
     if (!f.ui.Check1.value()) return;
     const Edge edge = ChosenEdge(f);
     const BoxLengths box = DrawnBox(f.scene);
-    f.ui.Label7.setCaption(PanelText(f, edge, box));
+    const std::vector<PanelLine> lines = PanelLines(f, edge, box);
+    DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
+    f.ui.Picture3.setDescription(SpokenPanelLines(lines));
     DrawGraph(f, edge, box);
 }
 

@@ -130,11 +130,12 @@ double ShortestOver(Edge edge, BoxLengths box) {
     return std::hypot(t.along, t.across);
 }
 
-std::string ShortestAsWritten(Edge edge, BoxLengths box) {
+WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
     const NetTriangle t = TriangleOf(edge, box);
-    const std::string decimal = "≈ " + TwoPlaces(ShortestOver(edge, box));
+    WrittenLength written;
+    written.decimal = "≈ " + TwoPlaces(ShortestOver(edge, box));
     const long long along = Halves(t.along), across = Halves(t.across);
-    if (along < 0 || across < 0) return decimal;
+    if (along < 0 || across < 0) return written;
     // In halves the length is sqrt(along^2 + across^2) / 2.
     long long k = 1, m = 1;
     SplitSquares(along * along + across * across, k, m);
@@ -145,12 +146,22 @@ std::string ShortestAsWritten(Edge edge, BoxLengths box) {
     }
     // A radicand this long tells a pupil less than the decimal does.
     constexpr long long kLongestRadicand = 9999;
-    if (m > kLongestRadicand) return decimal;
-    const std::string exact = Radical(k, m, denominator);
-    if (m > 1) return exact + " " + decimal;
-    if (denominator == 1) return exact;
+    if (m > kLongestRadicand) return written;
+    written.exact = true;
+    written.whole = k;
+    written.radicand = m;
+    written.denominator = denominator;
+    if (m == 1 && denominator == 1) written.decimal.clear();
     // An odd number of halves, exact in one place.
-    return exact + " = " + std::to_string(k / 2) + ".5";
+    if (m == 1 && denominator == 2) written.decimal = "= " + std::to_string(k / 2) + ".5";
+    return written;
+}
+
+std::string ShortestAsWritten(Edge edge, BoxLengths box) {
+    const WrittenLength written = WrittenShortest(edge, box);
+    if (!written.exact) return written.decimal;
+    const std::string exact = Radical(written.whole, written.radicand, written.denominator);
+    return written.decimal.empty() ? exact : exact + " " + written.decimal;
 }
 
 std::string TwoPlaces(double value) {

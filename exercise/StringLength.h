@@ -34,7 +34,19 @@ bool IsShortestRoute(scene::Edge edge, BoxLengths box);
 // bend point is measured from (F, C, D) to 1 at the other.
 double ShortestRatio(scene::Edge edge, BoxLengths box);
 
-// That length as a pupil writes it: simplest radical form where the lengths
+// A length as a pupil writes it: whole √radicand over denominator, with its
+// decimal after it ("≈ 9.49", or "= 14.5" where one place is exact).
+struct WrittenLength {
+    bool exact = false;  // whole, radicand and denominator hold the length
+    long long whole = 0, radicand = 1, denominator = 1;
+    std::string decimal;  // empty where the exact form is a whole number
+};
+
+// The shortest string over the edge, written exactly where the lengths are
+// multiples of 0.5 and the radicand has at most four digits.
+WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
+
+// That length on one line as a pupil writes it: simplest radical form where the lengths
 // are multiples of 0.5 ("3√10 ≈ 9.49", "√41/2 ≈ 3.20", "29/2 = 14.5", "5"),
 // otherwise, or where the radicand runs past four digits, the decimal alone
 // ("≈ 9.49").

@@ -287,6 +287,13 @@ double QtPictureBox::textAscent(const std::string& fontName, double fontSize) co
     return QFontMetricsF(font).ascent();
 }
 
+double QtPictureBox::textWidth(const std::string& text, const std::string& fontName,
+                               double fontSize) const {
+    QFont font(QString::fromStdString(fontName));
+    if (fontSize > 0) font.setPointSizeF(fontSize);
+    return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+}
+
 // Each letter is laid out once in each face and then only drawn.
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {

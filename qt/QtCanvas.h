@@ -70,10 +70,12 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void setDescription(const std::string& text) override {
         widget_->setAccessibleDescription(QString::fromStdString(text));
     }
+    double textAscent(const std::string& fontName, double fontSize) const override;
+    double textWidth(const std::string& text, const std::string& fontName,
+                     double fontSize) const override;
 
   protected:
     DeviceRect interior() const override { return widget_->interior(); }
-    double textAscent(const std::string& fontName, double fontSize) const override;
     void fillBackground(Rgb colour) override;
     void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                     PenStyle style) override;

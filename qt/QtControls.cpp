@@ -130,44 +130,9 @@ void ClickableLabel::sizeToText(int minimumHeight) {
     resize(sizeHint().width(), std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()));
 }
 
-void ClickableLabel::keepRoom(double points) {
-    largestPoints_ = points;
-    fitToRoom();
-}
-
-void ClickableLabel::fitText() {
-    if (largestPoints_ > 0)
-        fitToRoom();
-    else
-        sizeToText(height());
-}
-
-void ClickableLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    if (largestPoints_ > 0) fitToRoom();
-}
-
-// A pixel to spare each way for the antialiased edges of the glyphs.
-void ClickableLabel::fitToRoom() {
-    std::vector<std::string> lines;
-    for (const QString& line : text().split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
-    const QFont shown(font());
-    const auto heightOf = [shown](std::size_t count, double points) {
-        QFont sized(shown);
-        sized.setPointSizeF(points);
-        return count * QFontMetricsF(sized).lineSpacing();
-    };
-    const double points = FittingRoomPointSize(lines, largestPoints_, width() - 2, height() - 2,
-                                               WidthIn(shown), heightOf);
-    if (points == font().pointSizeF()) return;
-    QFont fitted(font());
-    fitted.setPointSizeF(points);
-    setFont(fitted);
-}
-
 void QtLabel::setCaption(const std::string& caption) {
     widget_->setText(QString::fromStdString(caption));
-    widget_->fitText();
+    widget_->sizeToText(widget_->height());
 }
 
 // An exclusive group refuses to have none of its buttons on; the exclusivity

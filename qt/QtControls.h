@@ -46,20 +46,9 @@ class ClickableLabel : public QLabel {
     // the line spacing of the Japanese faces would otherwise make neighbouring
     // labels overlap and cut off each other's glyphs.
     void sizeToText(int minimumHeight);
-    // Keeps the size the layout gives it instead, its lines fitted into it
-    // at `points` at most.
-    void keepRoom(double points);
-    // Sizes itself to the text, or fits the text to its room.
-    void fitText();
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void fitToRoom();
-
-    double largestPoints_ = 0;  // 0: sizes itself to its text
 };
 
 class QtLabel : public QtControl<Label, ClickableLabel> {

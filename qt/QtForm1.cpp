@@ -209,9 +209,7 @@ void QtForm1::createControl(const ControlDefinition& definition) {
     if (definition.background)
         SetColours(*widget, ToQColor(*definition.background),
                    definition.text ? ToQColor(*definition.text) : QColor());
-    if (definition.kind == Kind::Label && definition.fitsRoom)
-        static_cast<ClickableLabel*>(widget)->keepRoom(definition.points);
-    else if (definition.kind == Kind::Label)
+    if (definition.kind == Kind::Label)
         static_cast<ClickableLabel*>(widget)->sizeToText(definition.opening.height);
     if (definition.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(definition.accessibleName));
@@ -305,7 +303,7 @@ void QtForm1::setFocusOrder() {
     }
     findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
         ->setFocus();
-    // The graph of the length takes no focus.
+    // The length panel and its graph take no focus.
     for (const auto& [name, control] : byName_)
         if (auto* canvas = dynamic_cast<QtPictureBox*>(control); canvas && canvas != canvas_)
             canvas->widget()->setFocusPolicy(Qt::NoFocus);

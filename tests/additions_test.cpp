@@ -31,7 +31,21 @@ class AdditionsTest : public WindowFixture {
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
         QCoreApplication::processEvents();
     }
-    QStringList panelLines() { return label("Label7")->text().split(QLatin1Char('\n')); }
+    // The panel as a screen reader reads it, a line for each line drawn.
+    QStringList panelLines() {
+        return widget("Picture3")->accessibleDescription().split(QLatin1Char('\n'));
+    }
+    toolkit::qt::QtPictureBox& panel() {
+        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    }
+    void setBox(const char* const typed[3]) {
+        const char* boxes[] = {"Text3(0)", "Text3(1)", "Text3(2)"};
+        const char* raise[] = {"Command2", "Command5", "Command7"};
+        for (int i = 0; i < 3; ++i) {
+            typeInto(boxes[i], typed[i]);
+            click(button(raise[i]));
+        }
+    }
     toolkit::qt::QtPictureBox& graph() {
         return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
     }
@@ -44,20 +58,20 @@ class AdditionsTest : public WindowFixture {
 
 TEST_F(AdditionsTest, OffAtStartAndNothingOfItIsDrawnWhileOff) {
     EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
-    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(widget("Picture3")->isVisible());
     EXPECT_FALSE(widget("Picture2")->isVisible());
     clickOption(0);
     press(1.2, 0);
     moveTo(1.2, 0.1);
     release(1.2, 0.1);
     EXPECT_EQ(graph().clearCount(), 0);
-    EXPECT_EQ(label("Label7")->text(), "");
+    EXPECT_EQ(panel().clearCount(), 0);
 }
 
 TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     clickOption(1);
     showLengths();
-    EXPECT_TRUE(label("Label7")->isVisible());
+    EXPECT_TRUE(widget("Picture3")->isVisible());
     EXPECT_TRUE(widget("Picture2")->isVisible());
     const QStringList expected = {"いまの長さ 8.60",   "辺BCを通る最短 8.60", "辺BF 3√10 ≈ 9.49",
                                   "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94",     "★ いちばん短い"};
@@ -89,7 +103,7 @@ TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     release(0, 0);
     // Off again: hidden, and no longer drawn.
     showLengths();
-    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(widget("Picture3")->isVisible());
     const int clears = graph().clearCount();
     setBar("HScroll1", 20);
     EXPECT_EQ(graph().clearCount(), clears);
@@ -145,7 +159,7 @@ TEST_F(AdditionsTest, TheRoutesAreThoseOfTheBoxOnTheScreen) {
          "6.71"},
         {"BC and CD tie",
          {"0", "9.5", "9.5"},
-         {"辺BF √1601/2 ≈ 20.01", "辺BC 29/2 = 14.5 ★", "辺CD 29/2 = 14.5 ★"},
+         {"辺BF 2分の√1601 ≈ 20.01", "辺BC 2分の29 = 14.5 ★", "辺CD 2分の29 = 14.5 ★"},
          "14.50"},
         {"AE negative: the mirrored 3, 4, 5 box",
          {"-3.5", "3.5", "4.5"},
@@ -192,41 +206,88 @@ TEST_F(AdditionsTest, ALengthTypedButNotAppliedChangesNothingShown) {
     EXPECT_NEAR(drawn.back().x1, 1, 1e-6) << "the red dot at the right end of the graph";
 }
 
-// Every line of the panel within its room and the room within the window, for
-// a grid of boxes at the smallest, the opening and a projector's size; the
-// text grows with the window.
+// Everything the panel draws lies within its room, and the room within the
+// window, for a grid of boxes at the smallest, the opening and a projector's
+// size; the text grows with the window.
 TEST_F(AdditionsTest, ThePanelFitsItsRoomAndGrowsWithTheWindow) {
     const char* typed[] = {"0", "2.5", "9.5"};  // raised to 0.5, 3 and 10
-    const char* boxes[] = {"Text3(0)", "Text3(1)", "Text3(2)"};
-    const char* raise[] = {"Command2", "Command5", "Command7"};
     showLengths();
     double pointsAtOpening = 0;
     for (const QSize size : {QSize(705, 569), QSize(721, 596), QSize(1100, 850)}) {
         form().resize(size);
         QCoreApplication::processEvents();
-        const QLabel* panel = label("Label7");
-        const QRect room = panel->geometry();
+        const QRect room = widget("Picture3")->geometry();
         SCOPED_TRACE(size.width());
         EXPECT_LE(room.right(), form().width() - 1);
         EXPECT_FALSE(room.intersects(widget("Picture2")->geometry()));
         EXPECT_LE(widget("Picture2")->geometry().bottom(), widget("Command9")->geometry().top());
         for (int i = 0; i < 27; ++i) {
-            for (int k = 0, code = i; k < 3; ++k, code /= 3) {
-                typeInto(boxes[k], typed[code % 3]);
-                click(button(raise[k]));
-            }
+            const char* box[3];
+            for (int k = 0, code = i; k < 3; ++k, code /= 3) box[k] = typed[code % 3];
+            setBox(box);
             clickOption(i % 3);
-            const QFontMetricsF metrics(panel->font());
-            const QStringList lines = panelLines();
-            for (const QString& line : lines)
-                EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << line.toStdString();
-            EXPECT_LE(lines.size() * metrics.lineSpacing(), room.height());
+            const toolkit::DeviceRect inside = panel().area();
+            const auto within = [&](double x, double y) {
+                return x >= inside.x - 0.5 && y >= inside.y - 0.5 &&
+                       x <= inside.x + inside.width + 0.5 && y <= inside.y + inside.height + 0.5;
+            };
+            for (const CanvasOp& op : panel().record()) {
+                const toolkit::DevicePoint a = panel().toDevice(op.x1, op.y1);
+                if (op.kind == CanvasOp::Kind::Text) {
+                    const double wide = panel().textWidth(op.text, op.fontName, op.fontSize);
+                    EXPECT_TRUE(within(a.x, a.y) && within(a.x + wide, a.y + op.fontSize * 96 / 72))
+                        << op.text;
+                } else if (op.kind == CanvasOp::Kind::Line) {
+                    const toolkit::DevicePoint b = panel().toDevice(op.x2, op.y2);
+                    EXPECT_TRUE(within(a.x, a.y) && within(b.x, b.y));
+                }
+            }
         }
-        if (size.width() == 721) pointsAtOpening = panel->font().pointSizeF();
+        const double points = panel().record().back().fontSize;
+        if (size.width() == 721) pointsAtOpening = points;
         if (size.width() == 1100) {
-            EXPECT_GT(panel->font().pointSizeF(), pointsAtOpening * 1.3);
+            EXPECT_GT(points, pointsAtOpening * 1.3);
         }
     }
+}
+
+// For 0.5, 10, 10: BF is √1601/2 and BC 29/2, set as a textbook sets them.
+TEST_F(AdditionsTest, TheRadicandStandsUnderItsBarAndAFractionOverItsDenominator) {
+    const char* box[] = {"0", "9.5", "9.5"};
+    setBox(box);
+    clickOption(1);
+    showLengths();
+    EXPECT_EQ(panelLines()[2], "辺BF 2分の√1601 ≈ 20.01");
+    EXPECT_EQ(panelLines()[3], "辺BC 2分の29 = 14.5 ★");
+    const std::vector<CanvasOp>& drawn = panel().record();
+    const auto text = [&](const std::string& wanted, int nth) {
+        for (const CanvasOp& op : drawn)
+            if (op.kind == CanvasOp::Kind::Text && op.text == wanted && nth-- == 0) return op;
+        ADD_FAILURE() << "no " << wanted;
+        return CanvasOp{};
+    };
+    const auto right = [&](const CanvasOp& op) {
+        return op.x1 + panel().textWidth(op.text, op.fontName, op.fontSize);
+    };
+    // A horizontal line from before `from` to after `to` at a height in [low, high].
+    const auto barOver = [&](double from, double to, double low, double high) {
+        for (const CanvasOp& op : drawn)
+            if (op.kind == CanvasOp::Kind::Line && op.y1 == op.y2 && op.y1 >= low &&
+                op.y1 <= high && std::min(op.x1, op.x2) <= from && std::max(op.x1, op.x2) >= to)
+                return true;
+        return false;
+    };
+    const CanvasOp radicand = text("1601", 0);
+    const double em = radicand.fontSize * 96 / 72;
+    EXPECT_TRUE(barOver(radicand.x1, right(radicand), radicand.y1, radicand.y1 + 0.2 * em))
+        << "the radical's bar over 1601";
+    const CanvasOp denominator = text("2", 0);
+    EXPECT_GT(denominator.y1, radicand.y1 + em * 0.9) << "2 under √1601";
+    EXPECT_TRUE(barOver(denominator.x1, right(denominator), radicand.y1 + em, denominator.y1));
+    const CanvasOp numerator = text("29", 0), under = text("2", 1);
+    EXPECT_NEAR((numerator.x1 + right(numerator)) / 2, (under.x1 + right(under)) / 2, 1)
+        << "29 and 2 centred on one bar";
+    EXPECT_GT(under.y1, numerator.y1);
 }
 
 // The reset brings back the initial screen, which has the panel off.
@@ -235,7 +296,7 @@ TEST_F(AdditionsTest, TheResetTurnsThePanelOff) {
     showLengths();
     click(button("Command3"));
     EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
-    EXPECT_FALSE(label("Label7")->isVisible());
+    EXPECT_FALSE(widget("Picture3")->isVisible());
     EXPECT_FALSE(widget("Picture2")->isVisible());
     showLengths();
     EXPECT_EQ(panelLines()[0], "いまの長さ ―");

@@ -21,6 +21,7 @@ class RasterProbe : public Canvas {
     int fills = 0;
     using Canvas::replay;
     double textAscent(const std::string&, double) const override { return 0; }
+    double textWidth(const std::string&, const std::string&, double) const override { return 0; }
 
   protected:
     DeviceRect interior() const override { return area; }

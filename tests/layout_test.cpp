@@ -206,7 +206,7 @@ TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
 TEST_F(LayoutTest, TheAdditionsMeetNoOtherControl) {
     clickOption(0);  // the drag instruction shown along the bottom
     static_cast<QAbstractButton*>(widget("Check1"))->click();  // the panel shown
-    const std::set<std::string> additions = {"Check1", "Label7", "Picture2", "Command10",
+    const std::set<std::string> additions = {"Check1", "Picture3", "Picture2", "Command10",
                                              "Command11"};
     for (const QSize size : {QSize(721, 596), QSize(705, 569), QSize(1400, 900)}) {
         SCOPED_TRACE(size.width());

@@ -43,28 +43,6 @@ TEST(FitCaption, BreaksAtTheEndOfAPhraseAndShrinksOnlyAsFarAsNeeded) {
     }
 }
 
-// Lines 1.2 of their size apart, as the page sets them.
-const toolkit::LinesHeight kSpaced = [](std::size_t lines, double points) {
-    return lines * points * 1.2;
-};
-
-TEST(FittingRoomPointSize, FillsTheRoomBothWaysAndNeverRunsOutOfIt) {
-    const std::vector<std::string> panel = {"1234567890", "12345"};
-    const struct {
-        double width, height, points;
-    } cases[] = {
-        {200, 100, 20},  // room to spare: the largest size asked for
-        {100, 100, 10},  // the widest line decides: 10 characters in 100
-        {200, 24, 10},   // the height decides: 2 lines of 1.2 × 10
-        {95, 23, 9.5},   // both press: 9.5 is the first quarter under each
-        {3, 100, 1},     // no room: the smallest size, still a number
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(toolkit::FittingRoomPointSize(panel, 20, c.width, c.height, kMonospace, kSpaced),
-                  c.points)
-            << c.width << " x " << c.height;
-}
-
 TEST(FittingPointSize, LargestQuarterPointThatFits) {
     EXPECT_EQ(FittingPointSize({"10.5"}, 20.25, 8, 81, kMonospace), 20.25);
     EXPECT_EQ(FittingPointSize({"10.5"}, 20.25, 8, 70, kMonospace), 17.5);

@@ -77,6 +77,9 @@ class Canvas {
     // How far below the top-left corner a text is given the baseline of its
     // letters sits, in device pixels, as this canvas paints it.
     virtual double textAscent(const std::string& fontName, double fontSize) const = 0;
+    // How wide a text is painted, in device pixels.
+    virtual double textWidth(const std::string& text, const std::string& fontName,
+                             double fontSize) const = 0;
 
   protected:
     // The interior in device-independent pixels of the widget.

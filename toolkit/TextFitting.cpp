@@ -60,15 +60,6 @@ double FittingPointSize(const std::vector<std::string>& lines, double points, do
     return std::max(size, floorPoints);
 }
 
-double FittingRoomPointSize(const std::vector<std::string>& lines, double points, double width,
-                            double height, const TextWidth& widthOf, const LinesHeight& heightOf) {
-    double size = points;
-    while (size > kSmallestPoints &&
-           (WidestLine(lines, size, widthOf) > width || heightOf(lines.size(), size) > height))
-        size -= 0.25;
-    return std::max(size, kSmallestPoints);
-}
-
 FittedCaption FitCaption(const std::string& caption, double points, double floorPoints,
                          double available, const TextWidth& widthOf) {
     if (widthOf(caption, points) <= available) return {{caption}, points};

@@ -19,19 +19,6 @@ using TextWidth = std::function<double(const std::string& text, double points)>;
 double FittingPointSize(const std::vector<std::string>& lines, double points, double floorPoints,
                         double available, const TextWidth& widthOf);
 
-// How high a number of lines stands at a point size, as the toolkit sets them.
-using LinesHeight = std::function<double(std::size_t lines, double points)>;
-
-// The smallest size a room is ever fitted with, so that a room of no size
-// still ends the search.
-inline constexpr double kSmallestPoints = 1;
-
-// The largest size from `points` down, in quarter points, at which every line
-// is at most `width` wide and all of them at most `height` high: text that
-// fills its room and is never cut while the room is of any use.
-double FittingRoomPointSize(const std::vector<std::string>& lines, double points, double width,
-                            double height, const TextWidth& widthOf, const LinesHeight& heightOf);
-
 struct FittedCaption {
     std::vector<std::string> lines;
     double points = 0;

@@ -45,6 +45,11 @@ EM_JS(void, PaintCanvasText,
 
 namespace toolkit::web {
 
+double WebPictureBox::textWidth(const std::string& text, const std::string& fontName,
+                                double fontSize) const {
+    return TextWidthIn(fontName, fontSize, false, text);
+}
+
 double WebPictureBox::textAscent(const std::string& fontName, double fontSize) const {
     return Page().call<double>("textAscent", fontName, fontSize);
 }

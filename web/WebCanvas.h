@@ -14,10 +14,13 @@ class WebPictureBox : public WebControl<PictureBox> {
     void refitRaster();
     void setDescription(const std::string& text) override;
 
+    double textAscent(const std::string& fontName, double fontSize) const override;
+    double textWidth(const std::string& text, const std::string& fontName,
+                     double fontSize) const override;
+
   protected:
     void place(double x, double y, double width, double height) override;
     DeviceRect interior() const override;
-    double textAscent(const std::string& fontName, double fontSize) const override;
     void fillBackground(Rgb colour) override;
     void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                     PenStyle style) override;

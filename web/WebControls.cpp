@@ -51,47 +51,7 @@ template class WebControl<PictureBox>;
 
 void WebLabel::setCaption(const std::string& caption) {
     Page().call<void>("setCaption", name_, caption);
-    if (largestPoints_ > 0)
-        fitToRoom();
-    else
-        sizeToText(minimumHeight_);
-}
-
-void WebLabel::keepRoom(const std::string& face, double points, bool bold, double width,
-                        double height) {
-    face_ = face;
-    largestPoints_ = points;
-    bold_ = bold;
-    roomWidth_ = width;
-    roomHeight_ = height;
-    place(kLeave, kLeave, width, height);
-}
-
-void WebLabel::place(double x, double y, double width, double height) {
-    WebControl::place(x, y, width, height);
-    if (largestPoints_ <= 0) return;
-    if (width != kLeave) roomWidth_ = width;
-    if (height != kLeave) roomHeight_ = height;
-    fitToRoom();
-}
-
-// Lines 1.2 of their size apart, as the page sets a label of several; a
-// pixel to spare each way for the antialiased edges of the glyphs.
-void WebLabel::fitToRoom() {
-    std::vector<std::string> lines;
-    const std::string text = caption();
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    const auto heightOf = [](std::size_t count, double points) {
-        return count * points * 96 / 72 * 1.2;
-    };
-    const double points = FittingRoomPointSize(lines, largestPoints_, roomWidth_ - 2,
-                                               roomHeight_ - 2, WidthIn(face_, bold_), heightOf);
-    Page().call<void>("fitLabel", name_, points);
+    sizeToText(minimumHeight_);
 }
 
 std::string WebLabel::caption() const {

@@ -39,25 +39,13 @@ class WebControl : public Interface {
 class WebLabel : public WebControl<Label> {
   public:
     using WebControl::WebControl;
-    // The label keeps its size to its text, or its text to its room.
+    // The label keeps its size to its text.
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
     void sizeToText(int minimumHeight);
-    // Keeps the room the layout gives it instead, its lines fitted into it
-    // at `points` at most.
-    void keepRoom(const std::string& face, double points, bool bold, double width, double height);
-
-  protected:
-    void place(double x, double y, double width, double height) override;
 
   private:
-    void fitToRoom();
-
     int minimumHeight_ = 0;
-    std::string face_;
-    double largestPoints_ = 0;  // 0: sizes itself to its text
-    bool bold_ = false;
-    double roomWidth_ = 0, roomHeight_ = 0;
 };
 
 // A push button whose caption goes onto two lines, broken between words, when

@@ -102,10 +102,7 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
     switch (d.kind) {
         case ControlKind::Label: {
             auto label = std::make_unique<WebLabel>(name, scale);
-            if (d.fitsRoom)
-                label->keepRoom(d.face, d.points, d.bold, d.opening.width, d.opening.height);
-            else
-                label->sizeToText(d.opening.height);
+            label->sizeToText(d.opening.height);
             controls_[name] = std::move(label);
             break;
         }

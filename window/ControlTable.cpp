@@ -6,8 +6,6 @@ namespace {
 
 using toolkit::Rgb;
 
-constexpr Rgb kHintBackground{255, 255, 192};
-
 constexpr ControlDefinition kControls[] = {
     {.name = "w",
      .kind = ControlKind::Label,
@@ -226,14 +224,13 @@ constexpr ControlDefinition kControls[] = {
      .caption = "ひもの長さを表示",
      .opening = {604, 375, 115, 20},
      .points = 9},
-    {.name = "Label7",
-     .kind = ControlKind::Label,
+    {.name = "Picture3",
+     .kind = ControlKind::Canvas,
      .caption = "",
      .opening = {604, 400, 115, 71},
      .points = 16,
-     .background = kHintBackground,
      .shown = false,
-     .fitsRoom = true},
+     .accessibleName = "ひもの長さ"},
     {.name = "Picture2",
      .kind = ControlKind::Canvas,
      .caption = "",

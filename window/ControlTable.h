@@ -20,12 +20,13 @@ struct PixelRect {
 
 inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr const char* kGothic = "ＭＳ ゴシック";
+// Behind the hints and the length panel.
+inline constexpr toolkit::Rgb kHintBackground{255, 255, 192};
 // The face of the letters on the canvas.
 inline constexpr const char* kPopFace = "HGS創英角ﾎﾟｯﾌﾟ体";
 
-// One control as the window opens. Labels size themselves to their text,
-// unless they fit it to a room; the others keep their opening size until the
-// layout sets it.
+// One control as the window opens. Labels size themselves to their text; the
+// others keep their opening size until the layout sets it.
 struct ControlDefinition {
     const char* name;
     ControlKind kind;
@@ -45,10 +46,6 @@ struct ControlDefinition {
     // A text box that only shows a value. The page makes it read-only; the
     // window lets it be typed into, which moves nothing.
     bool showsOnly = false;
-    // A label that keeps the room the layout gives it and fits its lines into
-    // it, at `points` at most, so that it grows with the window and is never
-    // cut.
-    bool fitsRoom = false;
 };
 
 struct WindowDefinition {

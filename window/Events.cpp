@@ -98,7 +98,7 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<TextBox>(find, "Text6"),
                     Find<ScrollBar>(find, "HScroll5"),
                     Find<CheckBox>(find, "Check1"),
-                    Find<Label>(find, "Label7"),
+                    Find<PictureBox>(find, "Picture3"),
                     Find<PictureBox>(find, "Picture2"),
                     Find<CommandButton>(find, "Command10"),
                     Find<CommandButton>(find, "Command11")};

@@ -35,7 +35,7 @@ struct Controls {
     toolkit::ScrollBar& HScroll5;
     // Beyond the exercise: the string's length, its graph, the figure.
     toolkit::CheckBox& Check1;
-    toolkit::Label& Label7;
+    toolkit::PictureBox& Picture3;
     toolkit::PictureBox& Picture2;
     toolkit::CommandButton& Command10;
     toolkit::CommandButton& Command11;

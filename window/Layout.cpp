@@ -44,9 +44,9 @@ void SetCanvasScale(Form1& f) {
 // figure's buttons sit over the canvas's right end, the one free row near it.
 void PlaceAdditions(Controls& ui) {
     Place(ui.Check1, 33.5f, 17);
-    Place(ui.Label7, 33.5f, 18.1f);
-    ui.Label7.setWidth(6.4f);
-    ui.Label7.setHeight(3.2f);
+    Place(ui.Picture3, 33.5f, 18.1f);
+    ui.Picture3.setWidth(6.4f);
+    ui.Picture3.setHeight(3.2f);
     Place(ui.Picture2, 33.5f, 21.4f);
     ui.Picture2.setWidth(6.2f);
     ui.Picture2.setHeight(2);

@@ -255,12 +255,14 @@ describe('screens', () => {
 describe('beyond the exercise', () => {
   test('the length panel, the keys on the canvas and the figure as in the window', async () => {
     const page = await open(browser);
-    assert.equal(await shown(page, 'Label7'), false);
+    assert.equal(await shown(page, 'Picture3'), false);
     await clickOption(page, 1);
     await (await page.$('[data-name="Check1"] input')).click();
     await settle(page);
-    assert.equal(await shown(page, 'Label7'), true);
-    const panel = await page.$eval('[data-name="Label7"]', (el) => el.textContent.split('\n'));
+    assert.equal(await shown(page, 'Picture3'), true);
+    const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+    assert.match(spoken, /^ひもの長さ。/);
+    const panel = spoken.replace(/^ひもの長さ。/, '').split('\n');
     assert.deepEqual(panel, ['いまの長さ 8.60', '辺BCを通る最短 8.60', '辺BF 3√10 ≈ 9.49',
                              '辺BC √74 ≈ 8.60 ★', '辺CD 4√5 ≈ 8.94', '★ いちばん短い']);
     // Home puts the bend point on the end of BC further left on the canvas,
@@ -336,7 +338,7 @@ describe('beyond the exercise', () => {
     await page.close();
   });
 
-  test('the panel keeps every line inside its room, clear of the graph', async () => {
+  test('the panel keeps everything inside its room, clear of the graph', async () => {
     const page = await open(browser, { width: 800, height: 661 });
     await (await page.$('[data-name="Check1"] input')).click();
     for (let i = 0; i < 8; ++i) {
@@ -347,17 +349,25 @@ describe('beyond the exercise', () => {
       }
       await clickOption(page, i % 3);
       await settle(page);
+      // Text cut at the panel's edge would leave ink in its outermost pixels.
       const room = await page.evaluate(() => {
-        const panel = document.querySelector('[data-name="Label7"]');
+        const panel = document.querySelector('[data-name="Picture3"]');
         const graph = document.querySelector('[data-name="Picture2"]').getBoundingClientRect();
         const form = document.querySelector('#form').getBoundingClientRect();
         const r = panel.getBoundingClientRect();
-        return { text: panel.textContent, overflowX: panel.scrollWidth - panel.clientWidth,
-                 overflowY: panel.scrollHeight - panel.clientHeight,
+        const c = panel.getContext('2d');
+        const data = c.getImageData(0, 0, panel.width, panel.height).data;
+        let inked = 0;
+        for (let y = 0; y < panel.height; ++y)
+          for (let x = 0; x < panel.width; ++x) {
+            if (x > 0 && y > 0 && x < panel.width - 1 && y < panel.height - 1) continue;
+            const i = 4 * (y * panel.width + x);
+            if (data[i] !== 255 || data[i + 1] !== 255 || data[i + 2] !== 192) ++inked;
+          }
+        return { text: panel.getAttribute('aria-label'), inked,
                  clearOfGraph: r.bottom <= graph.top + 0.5, inForm: r.right <= form.right + 0.5 };
       });
-      assert.equal(room.overflowX, 0, room.text);
-      assert.equal(room.overflowY, 0, room.text);
+      assert.equal(room.inked, 0, room.text);
       assert.ok(room.clearOfGraph && room.inForm, room.text);
     }
     await page.close();

@@ -1,0 +1,216 @@
+#include "exercise/PanelLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "window/ControlTable.h"
+
+namespace exercise {
+
+namespace {
+
+const toolkit::Rgb kInk{0, 0, 0};
+
+// Device pixels of an em at a point size.
+double Em(double points) {
+    return points * 96 / 72;
+}
+
+// What stands above a fraction's bar, or alone: "3√10", "√74", "5".
+struct Numerator {
+    std::string whole;     // empty where it is 1 before a root
+    std::string radicand;  // empty for a whole number
+};
+
+Numerator NumeratorOf(const WrittenLength& length) {
+    Numerator n;
+    if (length.radicand > 1) {
+        if (length.whole != 1) n.whole = std::to_string(length.whole);
+        n.radicand = std::to_string(length.radicand);
+    } else {
+        n.whole = std::to_string(length.whole);
+    }
+    return n;
+}
+
+bool IsFraction(const PanelLine& line) {
+    return line.length && line.length->exact && line.length->denominator != 1;
+}
+
+// A fraction's numerator and denominator are set smaller, as in a line of a
+// textbook's text.
+constexpr double kFractionScale = 0.75;
+// From the top of a fraction's line to its bar, in ems of the line.
+constexpr double kBarDepth = 1.05 * kFractionScale;
+
+// Heights of a line in ems: a fraction stands higher.
+double LineHeight(const PanelLine& line, double em) {
+    return (IsFraction(line) ? 2.3 * kFractionScale : 1.3) * em;
+}
+
+// The top of plain text on a line: level with a fraction's bar.
+double PlainTop(const PanelLine& line, double top, double em) {
+    return IsFraction(line) ? top + (kBarDepth - 0.55) * em : top;
+}
+
+class Setter {
+  public:
+    Setter(toolkit::Canvas& canvas, double points) : canvas_(canvas), points_(points) {}
+
+    double width(const std::string& text) const {
+        return text.empty() ? 0 : canvas_.textWidth(text, window::kPGothic, points_);
+    }
+    double numeratorWidth(const Numerator& n) const {
+        const double em = Em(points_);
+        return width(n.whole) +
+               (n.radicand.empty() ? 0 : kRootSign * em + width(n.radicand) + kBarOver * em);
+    }
+    double fractionWidth(const WrittenLength& length) const {
+        const Setter small(canvas_, points_ * kFractionScale);
+        return std::max(small.numeratorWidth(NumeratorOf(length)),
+                        small.width(std::to_string(length.denominator))) +
+               2 * kFramePixels;
+    }
+    double lengthWidth(const WrittenLength& length) const {
+        if (!length.exact) return width(length.decimal);
+        const double w =
+            length.denominator == 1 ? numeratorWidth(NumeratorOf(length)) : fractionWidth(length);
+        return w + (length.decimal.empty() ? 0 : width(" ") + width(length.decimal));
+    }
+    double lineWidth(const PanelLine& line) const {
+        return width(line.before) + (line.length ? lengthWidth(*line.length) : 0) +
+               width(line.after);
+    }
+
+    // Each draws from its top-left corner and returns its right end.
+    double text(double x, double y, const std::string& text) const {
+        if (text.empty()) return x;
+        canvas_.setFontSize(points_);
+        canvas_.setTextX(static_cast<float>(x));
+        canvas_.setTextY(static_cast<float>(y));
+        canvas_.DrawText(text);
+        return x + width(text);
+    }
+    double numerator(double x, double y, const Numerator& n) const {
+        x = text(x, y, n.whole);
+        if (n.radicand.empty()) return x;
+        const double em = Em(points_);
+        const double end = text(x + kRootSign * em, y, n.radicand) + kBarOver * em;
+        // The radical sign drawn as a textbook draws it, its last stroke
+        // running on as the bar over the radicand.
+        const double points[][2] = {{0, 0.62}, {0.12, 0.55}, {0.3, 0.95}, {0.55, 0.08}};
+        for (int i = 0; i < 3; ++i)
+            line(x + points[i][0] * em, y + points[i][1] * em, x + points[i + 1][0] * em,
+                 y + points[i + 1][1] * em);
+        line(x + points[3][0] * em, y + points[3][1] * em, end, y + points[3][1] * em);
+        return end;
+    }
+    void line(double x1, double y1, double x2, double y2) const {
+        canvas_.DrawLine(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                         static_cast<float>(y2));
+    }
+    // `top` is the top of the line; plain text on it stands at `plainTop`.
+    double length(double x, double top, double plainTop, const WrittenLength& length) const {
+        if (!length.exact) return text(x, plainTop, length.decimal);
+        const Numerator n = NumeratorOf(length);
+        double end;
+        if (length.denominator == 1) {
+            end = numerator(x, plainTop, n);
+        } else {
+            const Setter small(canvas_, points_ * kFractionScale);
+            const std::string denominator = std::to_string(length.denominator);
+            const double wide = fractionWidth(length);
+            const double smallEm = Em(points_ * kFractionScale);
+            const double bar = top + kBarDepth * Em(points_);
+            small.numerator(x + (wide - small.numeratorWidth(n)) / 2, top, n);
+            line(x, bar, x + wide, bar);
+            small.text(x + (wide - small.width(denominator)) / 2, bar + 0.1 * smallEm, denominator);
+            end = x + wide;
+        }
+        return length.decimal.empty() ? end : text(end + width(" "), plainTop, length.decimal);
+    }
+
+  private:
+    static constexpr double kFramePixels = 2;
+    static constexpr double kRootSign = 0.62;  // ems before the radicand
+    static constexpr double kBarOver = 0.08;   // ems the bar reaches past it
+    toolkit::Canvas& canvas_;
+    double points_;
+};
+
+bool Fits(toolkit::Canvas& canvas, const std::vector<PanelLine>& lines, double points, double width,
+          double height) {
+    const Setter setter(canvas, points);
+    double total = 0;
+    for (const PanelLine& line : lines) {
+        if (setter.lineWidth(line) > width) return false;
+        total += LineHeight(line, Em(points));
+    }
+    return total <= height;
+}
+
+// From the size the lines take at the largest, the size that fits, checked
+// and stepped down a quarter point where measured widths do not scale exactly.
+double FittingPoints(toolkit::Canvas& canvas, const std::vector<PanelLine>& lines,
+                     double largestPoints, double width, double height) {
+    constexpr double kSmallest = 1;
+    const Setter setter(canvas, largestPoints);
+    double widest = 0, total = 0;
+    for (const PanelLine& line : lines) {
+        widest = std::max(widest, setter.lineWidth(line));
+        total += LineHeight(line, Em(largestPoints));
+    }
+    double scale = 1;
+    if (widest > 0) scale = std::min(scale, width / widest);
+    if (total > 0) scale = std::min(scale, height / total);
+    double points = std::max(kSmallest, std::floor(largestPoints * scale * 4) / 4);
+    while (points > kSmallest && !Fits(canvas, lines, points, width, height)) points -= 0.25;
+    return points;
+}
+
+std::string WrittenAloud(const WrittenLength& length) {
+    if (!length.exact) return length.decimal;
+    const Numerator n = NumeratorOf(length);
+    std::string text = n.whole + (n.radicand.empty() ? "" : "√" + n.radicand);
+    if (length.denominator != 1) text = std::to_string(length.denominator) + "分の" + text;
+    return length.decimal.empty() ? text : text + " " + length.decimal;
+}
+
+}  // namespace
+
+double DrawPanelLines(toolkit::Canvas& canvas, const std::vector<PanelLine>& lines,
+                      double largestPoints) {
+    const toolkit::DeviceRect room = canvas.area();
+    canvas.setBackColour(window::kHintBackground);
+    canvas.SetScale(0, 0, static_cast<float>(room.width), static_cast<float>(room.height));
+    canvas.Clear();
+    // A pixel to spare on every side for the antialiased edges of the glyphs.
+    const double width = room.width - 2, height = room.height - 2;
+    if (!(width > 0 && height > 0)) return 0;
+    const double points = FittingPoints(canvas, lines, largestPoints, width, height);
+    const Setter setter(canvas, points);
+    canvas.setFontName(window::kPGothic);
+    canvas.setPenColour(kInk);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(toolkit::PenStyle::Solid);
+    double top = 1;
+    for (const PanelLine& line : lines) {
+        const double plainTop = PlainTop(line, top, Em(points));
+        double x = setter.text(1, plainTop, line.before);
+        if (line.length) x = setter.length(x, top, plainTop, *line.length);
+        setter.text(x, plainTop, line.after);
+        top += LineHeight(line, Em(points));
+    }
+    return points;
+}
+
+std::string SpokenPanelLines(const std::vector<PanelLine>& lines) {
+    std::string text;
+    for (const PanelLine& line : lines) {
+        if (!text.empty()) text += "\n";
+        text += line.before + (line.length ? WrittenAloud(*line.length) : "") + line.after;
+    }
+    return text;
+}
+
+}  // namespace exercise
