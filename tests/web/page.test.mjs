@@ -276,6 +276,12 @@ describe('beyond the exercise', () => {
       const bend = project(50, 16, [x, 1, 0.75]);
       assert.ok(near(route[0].x2, bend[0]) && near(route[0].y2, bend[1]), `${key}: ${JSON.stringify(route[0])}`);
     }
+    // From the right end, ← moves it left on the canvas.
+    await page.keyboard.press('ArrowLeft');
+    await settle(page);
+    const stepped = (await routeLines(page))[0];
+    const rightEnd = project(50, 16, [bLeft ? -1.25 : 1.25, 1, 0.75]);
+    assert.ok(stepped.x2 < rightEnd[0] - 1e-3, JSON.stringify(stepped));
     await click(page, 'Command10');
     const figure = await page.evaluate(() => {
       const svg = new DOMParser().parseFromString(SurfacePath.lastFigure, 'image/svg+xml');
