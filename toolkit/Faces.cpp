@@ -45,8 +45,13 @@ std::string CssFamily(const std::string& face) {
     for (const FaceFamily& family : kFamilies) {
         if (face != family.face) continue;
         std::string list = Quoted(face);
-        for (const char* standIn : family.standIns) list += "," + Quoted(standIn);
-        return list + "," + family.generic;
+        for (const char* standIn : family.standIns) {
+            list += ',';
+            list += Quoted(standIn);
+        }
+        list += ',';
+        list += family.generic;
+        return list;
     }
     return Quoted(face) + ",sans-serif";
 }
