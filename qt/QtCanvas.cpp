@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "exercise/Keyboard.h"
@@ -12,8 +13,6 @@ namespace toolkit::qt {
 namespace {
 
 constexpr int kBorder = 1;
-// From this width on a solid line is stroked whole.
-constexpr int kStrokedWidth = 3;
 
 QColor ToQColor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
@@ -66,8 +65,7 @@ void CanvasWidget::allocateRaster() {
     kept_ = QImage();
     const qreal ratio = devicePixelRatioF();
     const DeviceRect area = interior();
-    raster_ = QImage(qRound(area.width * ratio), qRound(area.height * ratio),
-                     QImage::Format_ARGB32_Premultiplied);
+    raster_ = QImage(qRound(area.width * ratio), qRound(area.height * ratio), QImage::Format_RGB32);
     raster_.setDevicePixelRatio(ratio);
     raster_.fill(Qt::white);
 }
@@ -179,10 +177,15 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)
     : QtControl(widget, scale) {
     widget_->onRasterLost = [this] { replay(); };
-    widget_->onFinishPicture = [this] { finishPicture(); };
+    widget_->onFinishPicture = [this] {
+        finishPicture();
+        drawWaitingLines();
+    };
 }
 
 void QtPictureBox::fillBackground(Rgb colour) {
+    // The fill covers every line still waiting.
+    pensWaiting_ = 0;
     QPainter& painter = widget_->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const DeviceRect area = interior();
@@ -211,63 +214,87 @@ const QImage& QtPictureBox::disc(double diameter, Rgb colour) {
     return discs_.emplace(key, image).first->second;
 }
 
-// Lines take Qt's fast path for one-pixel cosmetic lines where they can: a
-// dotted one at one device pixel, a face edge as one-pixel strands laid
-// across its width, overlapping so that its middle is fully covered, with a
-// stamped disc at each end: the round-capped line that the general path
-// stroker would draw at several times the cost. The string, the widest and
-// only two lines a picture, is stroked whole, so it shows no strands.
 void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                               PenStyle style) {
-    QPainter& painter = widget_->painter();
-    const QPointF a = OnRaster(from), b = OnRaster(to);
-    const double ratio = widget_->devicePixelRatioF();
-    const bool strands = style == PenStyle::Solid && width < kStrokedWidth;
-    QPen pen(ToQColor(colour), strands || style == PenStyle::Dotted ? 0 : width);
-    if (style == PenStyle::Dotted) {
-        // A dot and two gaps of one pixel each, at every ratio.
-        pen.setCosmetic(true);
-        pen.setDashPattern({ratio, 2 * ratio});
-        pen.setCapStyle(Qt::FlatCap);
-    } else {
-        pen.setCapStyle(strands ? Qt::FlatCap : Qt::RoundCap);
-    }
-    painter.setPen(pen);
-    if (strands) {
-        drawStrands(painter, a, b, width, colour);
-    } else {
-        painter.drawLine(a, b);
-    }
+    if (pensWaiting_ > 0 && waiting_.front().pen.colour != colour) drawWaitingLines();
+    addWaitingLine(Pen{colour, width, style}, QLineF(OnRaster(from), OnRaster(to)));
     widget_->changed();
 }
 
-void QtPictureBox::drawStrands(QPainter& painter, QPointF a, QPointF b, int width, Rgb colour) {
-    const double ratio = widget_->devicePixelRatioF();
-    const QPointF along = b - a;
-    const double length = std::hypot(along.x(), along.y());
-    const double span = width * ratio - 1;  // device pixels between the outer strands
-    const int count = span > 0 ? static_cast<int>(std::lround(width * ratio)) + 1 : 1;
-    if (length > 0) {
-        const QPointF normal(-along.y() / length / ratio, along.x() / length / ratio);
-        for (int i = 0; i < count; ++i) {
-            const double across = count > 1 ? span * (i / (count - 1.0) - 0.5) : 0;
-            painter.drawLine(a + normal * across, b + normal * across);
-        }
+// Two faces share each edge, so most edges come twice; a line already
+// waiting with the same pen is not drawn again.
+void QtPictureBox::addWaitingLine(const Pen& pen, const QLineF& line) {
+    std::size_t bucket = 0;
+    while (bucket < pensWaiting_ && !(waiting_[bucket].pen == pen)) ++bucket;
+    if (bucket == pensWaiting_) {
+        if (bucket == waiting_.size()) waiting_.emplace_back();
+        waiting_[bucket].pen = pen;
+        waiting_[bucket].lines.clear();
+        ++pensWaiting_;
     }
-    if (width > 1) {
-        const QImage& end = disc(width, colour);
-        const QPointF half(end.width() / end.devicePixelRatio() / 2,
-                           end.height() / end.devicePixelRatio() / 2);
-        painter.drawImage(a - half, end);
-        painter.drawImage(b - half, end);
+    std::vector<QLineF>& lines = waiting_[bucket].lines;
+    const QLineF reversed(line.p2(), line.p1());
+    for (const QLineF& waiting : lines) {
+        if (waiting == line || waiting == reversed) return;
+    }
+    lines.push_back(line);
+}
+
+void QtPictureBox::drawWaitingLines() {
+    if (pensWaiting_ == 0) return;
+    QPainter& painter = widget_->painter();
+    for (std::size_t bucket = 0; bucket < pensWaiting_; ++bucket)
+        drawLinesOfOnePen(painter, waiting_[bucket]);
+    pensWaiting_ = 0;
+}
+
+// Flat caps keep wide lines on Qt's fast rasteriser, many times cheaper than
+// the general stroker that round caps need; the round ends are stamped on
+// afterwards from cached discs, so the lines look round-capped all the same.
+void QtPictureBox::drawLinesOfOnePen(QPainter& painter, const WaitingLines& waiting) {
+    const Pen& pen = waiting.pen;
+    QPen qpen(ToQColor(pen.colour), pen.style == PenStyle::Dotted ? 0 : pen.width);
+    qpen.setCapStyle(Qt::FlatCap);
+    if (pen.style == PenStyle::Dotted) {
+        // A dot and two gaps of one pixel each, at every ratio.
+        const double ratio = widget_->devicePixelRatioF();
+        qpen.setCosmetic(true);
+        qpen.setDashPattern({ratio, 2 * ratio});
+    }
+    painter.setPen(qpen);
+    painter.drawLines(waiting.lines.data(), static_cast<int>(waiting.lines.size()));
+    if (pen.style != PenStyle::Solid || pen.width <= 1) return;
+    // Lines meet at the corners: one disc for each corner is enough.
+    ends_.clear();
+    for (const QLineF& line : waiting.lines) {
+        for (const QPointF& end : {line.p1(), line.p2()}) {
+            if (std::find(ends_.begin(), ends_.end(), end) != ends_.end()) continue;
+            ends_.push_back(end);
+            stampDisc(painter, end, pen.width, pen.colour);
+        }
     }
 }
 
+void QtPictureBox::stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour) {
+    const QImage& image = disc(diameter, colour);
+    const QPointF half(image.width() / image.devicePixelRatio() / 2,
+                       image.height() / image.devicePixelRatio() / 2);
+    painter.drawImage(centre - half, image);
+}
+
+void QtPictureBox::keepRaster() {
+    drawWaitingLines();
+    widget_->keepRaster();
+}
+
+bool QtPictureBox::restoreKeptRaster() {
+    drawWaitingLines();
+    return widget_->restoreKeptRaster();
+}
+
 void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
-    const QImage& dot = disc(diameter, colour);
-    const QPointF half(dot.width() / dot.devicePixelRatio() / 2,
-                       dot.height() / dot.devicePixelRatio() / 2);
-    widget_->painter().drawImage(OnRaster(centre) - half, dot);
+    drawWaitingLines();
+    stampDisc(widget_->painter(), OnRaster(centre), diameter, colour);
     widget_->changed();
 }
 
@@ -297,6 +324,7 @@ double QtPictureBox::textWidth(const std::string& text, const std::string& fontN
 // Each letter is laid out once in each face and then only drawn.
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
+    drawWaitingLines();
     QPainter& painter = widget_->painter();
     const QFont& font = fontFor(fontName, fontSize);
     painter.setFont(font);

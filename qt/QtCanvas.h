@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "qt/QtControls.h"
 #include "window/Events.h"
@@ -83,12 +84,29 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
                    double fontSize, Rgb colour) override;
     bool keepsRaster() const override { return true; }
-    void keepRaster() override { widget_->keepRaster(); }
-    bool restoreKeptRaster() override { return widget_->restoreKeptRaster(); }
+    void keepRaster() override;
+    bool restoreKeptRaster() override;
 
   private:
-    // A face edge as one-pixel strands with round ends stamped on.
-    void drawStrands(QPainter& painter, QPointF a, QPointF b, int width, Rgb colour);
+    struct Pen {
+        Rgb colour;
+        int width = 1;
+        PenStyle style = PenStyle::Solid;
+        bool operator==(const Pen& other) const {
+            return colour == other.colour && width == other.width && style == other.style;
+        }
+    };
+    struct WaitingLines {
+        Pen pen;
+        std::vector<QLineF> lines;
+    };
+    // Lines of one colour wait here, sorted by pen, and each pen's are drawn
+    // in one call when another colour or another kind of operation follows,
+    // or when the picture is shown.
+    void addWaitingLine(const Pen& pen, const QLineF& line);
+    void drawWaitingLines();
+    void drawLinesOfOnePen(QPainter& painter, const WaitingLines& waiting);
+    void stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour);
     const QFont& fontFor(const std::string& name, double points);
     // A filled disc drawn once for each size, colour and pixel ratio, then
     // stamped: dots and the round ends of thick lines.
@@ -101,6 +119,11 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     double fontSize_ = -1;
     std::map<std::tuple<int, int, int, int, double>, QImage> discs_;
     std::map<std::pair<std::string, std::string>, QStaticText> letters_;
+    // The buckets are kept from picture to picture; the first pensWaiting_
+    // are in use.
+    std::vector<WaitingLines> waiting_;
+    std::size_t pensWaiting_ = 0;
+    std::vector<QPointF> ends_;
 };
 
 }  // namespace toolkit::qt
