@@ -63,6 +63,7 @@ bool CanvasWidget::rasterFits() const {
 void CanvasWidget::allocateRaster() {
     endPainting();
     kept_ = QImage();
+    showsKept_ = false;
     const qreal ratio = devicePixelRatioF();
     const DeviceRect area = interior();
     raster_ = QImage(qRound(area.width * ratio), qRound(area.height * ratio), QImage::Format_RGB32);
@@ -70,24 +71,39 @@ void CanvasWidget::allocateRaster() {
     raster_.fill(Qt::white);
 }
 
-const QImage& CanvasWidget::raster() {
+void CanvasWidget::finishRaster() {
     if (!rasterFits()) allocateRaster();
     if (onFinishPicture) onFinishPicture();
     endPainting();
+}
+
+const QImage& CanvasWidget::raster() {
+    finishRaster();
+    if (showsKept_) {
+        copyKeptIntoRaster();
+        endPainting();
+    }
     return raster_;
 }
 
-void CanvasWidget::keepRaster() {
-    kept_ = raster_.copy();
-}
-
-bool CanvasWidget::restoreKeptRaster() {
-    if (kept_.size() != raster_.size() || kept_.devicePixelRatio() != raster_.devicePixelRatio())
-        return false;
+void CanvasWidget::copyKeptIntoRaster() {
+    showsKept_ = false;
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPointF(0, 0), kept_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (onPaintOverKept) onPaintOverKept(p);
+}
+
+void CanvasWidget::keepRaster() {
+    if (showsKept_) copyKeptIntoRaster();
+    kept_ = raster_.copy();
+}
+
+bool CanvasWidget::showKeptRaster() {
+    if (kept_.size() != raster_.size() || kept_.devicePixelRatio() != raster_.devicePixelRatio())
+        return false;
+    showsKept_ = true;
     changed();
     return true;
 }
@@ -115,11 +131,23 @@ void CanvasWidget::changed() {
 void CanvasWidget::paintEvent(QPaintEvent*) {
     updatePending_ = false;
     if (!rasterFits() && onRasterLost) onRasterLost();
+    finishRaster();
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
-    painter.drawImage(QPointF(kBorder, kBorder), raster());
+    if (showsKept_) {
+        painter.drawImage(QPointF(kBorder, kBorder), kept_);
+        painter.save();
+        painter.translate(kBorder, kBorder);
+        painter.setClipRect(QRectF(QPointF(0, 0), raster_.deviceIndependentSize()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        if (onPaintOverKept) onPaintOverKept(painter);
+        painter.restore();
+    } else {
+        painter.drawImage(QPointF(kBorder, kBorder), raster_);
+    }
     // The keyboard moves the bend point while this frame shows.
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -181,11 +209,30 @@ QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)
         finishPicture();
         drawWaitingLines();
     };
+    widget_->onPaintOverKept = [this](QPainter& painter) { paintOverKept(painter); };
+}
+
+QPainter& QtPictureBox::painter() {
+    return paintingOver_ ? *paintingOver_ : widget_->painter();
+}
+
+bool QtPictureBox::paintsNow() {
+    if (paintingOver_) return true;
+    widget_->changed();
+    return !widget_->showsKeptRaster();
+}
+
+void QtPictureBox::paintOverKept(QPainter& painter) {
+    paintingOver_ = &painter;
+    paintFrom(overFrom_);
+    drawWaitingLines();
+    paintingOver_ = nullptr;
 }
 
 void QtPictureBox::fillBackground(Rgb colour) {
     // The fill covers every line still waiting.
     pensWaiting_ = 0;
+    widget_->leaveKeptRaster();
     QPainter& painter = widget_->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const DeviceRect area = interior();
@@ -216,9 +263,9 @@ const QImage& QtPictureBox::disc(double diameter, Rgb colour) {
 
 void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
                               PenStyle style) {
+    if (!paintsNow()) return;
     if (pensWaiting_ > 0 && waiting_.front().pen.colour != colour) drawWaitingLines();
     addWaitingLine(Pen{colour, width, style}, QLineF(OnRaster(from), OnRaster(to)));
-    widget_->changed();
 }
 
 // Two faces share each edge, so most edges come twice; a line already
@@ -242,7 +289,7 @@ void QtPictureBox::addWaitingLine(const Pen& pen, const QLineF& line) {
 
 void QtPictureBox::drawWaitingLines() {
     if (pensWaiting_ == 0) return;
-    QPainter& painter = widget_->painter();
+    QPainter& painter = this->painter();
     for (std::size_t bucket = 0; bucket < pensWaiting_; ++bucket)
         drawLinesOfOnePen(painter, waiting_[bucket]);
     pensWaiting_ = 0;
@@ -288,14 +335,17 @@ void QtPictureBox::keepRaster() {
 }
 
 bool QtPictureBox::restoreKeptRaster() {
-    drawWaitingLines();
-    return widget_->restoreKeptRaster();
+    // The kept raster covers every line still waiting.
+    pensWaiting_ = 0;
+    if (!widget_->showKeptRaster()) return false;
+    overFrom_ = keptLength();
+    return true;
 }
 
 void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
+    if (!paintsNow()) return;
     drawWaitingLines();
-    stampDisc(widget_->painter(), OnRaster(centre), diameter, colour);
-    widget_->changed();
+    stampDisc(painter(), OnRaster(centre), diameter, colour);
 }
 
 const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
@@ -324,8 +374,9 @@ double QtPictureBox::textWidth(const std::string& text, const std::string& fontN
 // Each letter is laid out once in each face and then only drawn.
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
+    if (!paintsNow()) return;
     drawWaitingLines();
-    QPainter& painter = widget_->painter();
+    QPainter& painter = this->painter();
     const QFont& font = fontFor(fontName, fontSize);
     painter.setFont(font);
     painter.setPen(ToQColor(colour));
@@ -344,7 +395,6 @@ void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
     const QPointF corner = OnRaster(topLeft);
     painter.drawStaticText(QPointF(corner.x(), std::round(corner.y() * ratio) / ratio),
                            found->second);
-    widget_->changed();
 }
 
 }  // namespace toolkit::qt

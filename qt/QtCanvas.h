@@ -39,10 +39,17 @@ class CanvasWidget : public QWidget {
     QPainter& painter();
     // Marks the widget for repainting once, however many operations follow.
     void changed();
-    // A copy of the raster as it is now, and putting it back; false when the
-    // raster has changed its size since.
+    // The rest of the picture, painted over the kept raster.
+    std::function<void(QPainter&)> onPaintOverKept;
+    // A copy of the raster as it is now.
     void keepRaster();
-    bool restoreKeptRaster();
+    // The picture becomes the kept raster with the rest painted over it where
+    // it is shown, so that a drag step copies no whole canvas but the one to
+    // the screen; false when the raster has changed its size since.
+    bool showKeptRaster();
+    bool showsKeptRaster() const { return showsKept_; }
+    // The raster is painted whole again.
+    void leaveKeptRaster() { showsKept_ = false; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,11 +64,15 @@ class CanvasWidget : public QWidget {
   private:
     bool rasterFits() const;
     void allocateRaster();
+    // The picture complete and no painter open on the raster.
+    void finishRaster();
+    void copyKeptIntoRaster();
     void endPainting();
 
     QImage raster_;
     QImage kept_;
     std::unique_ptr<QPainter> painter_;
+    bool showsKept_ = false;
     bool updatePending_ = false;
 };
 
@@ -106,6 +117,14 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void addWaitingLine(const Pen& pen, const QLineF& line);
     void drawWaitingLines();
     void drawLinesOfOnePen(QPainter& painter, const WaitingLines& waiting);
+    // The raster's painter, or the screen's while the rest of the picture is
+    // painted over the kept raster there.
+    QPainter& painter();
+    // Marks the picture changed; false while the kept raster is shown, when
+    // the operations after it are painted only as the picture is shown or
+    // read.
+    bool paintsNow();
+    void paintOverKept(QPainter& painter);
     void stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour);
     const QFont& fontFor(const std::string& name, double points);
     // A filled disc drawn once for each size, colour and pixel ratio, then
@@ -124,6 +143,8 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     std::vector<WaitingLines> waiting_;
     std::size_t pensWaiting_ = 0;
     std::vector<QPointF> ends_;
+    QPainter* paintingOver_ = nullptr;
+    std::size_t overFrom_ = 0;
 };
 
 }  // namespace toolkit::qt

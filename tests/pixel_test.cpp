@@ -13,6 +13,17 @@ namespace {
 
 using namespace testing_support;
 
+// The canvas's interior as the widget paints it on the screen, in device
+// pixels, without the one-pixel border.
+QImage ShownInterior(QWidget* widget) {
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int border = static_cast<int>(std::lround(shown.devicePixelRatio()));
+    QImage interior =
+        shown.copy(border, border, shown.width() - 2 * border, shown.height() - 2 * border);
+    interior.setDevicePixelRatio(shown.devicePixelRatio());
+    return interior;
+}
+
 class PixelTest : public WindowFixture {
   protected:
     void SetUp() override {
@@ -147,6 +158,26 @@ TEST_F(PixelTest, APictureThatReusesItsUnchangedPartIsTheSameAsAFullPaint) {
     const QImage turned = canvas().widget()->raster().copy();
     canvas().widget()->onRasterLost();
     EXPECT_EQ(canvas().widget()->raster(), turned);
+}
+
+// During a drag the screen shows the kept part with the rest of the picture
+// painted over it there; read back, the raster must hold the same picture.
+TEST_F(PixelTest, ADragStepOnTheScreenIsThePictureInTheRaster) {
+    clickOption(0);
+    const HandBox box;
+    const toolkit::UserPoint b = ProjectedByHand(50, 16, box.point(2));
+    const toolkit::UserPoint f = ProjectedByHand(50, 16, box.point(6));
+    press(f.x, f.y);
+    for (const double t : {0.2, 0.3, 0.5, 0.7}) {
+        SCOPED_TRACE(t);
+        moveTo(f.x + (b.x - f.x) * t + 0.1, f.y + (b.y - f.y) * t);
+        if (t < 0.5) continue;  // the first steps keep the common part
+        const QImage shown = ShownInterior(canvas().widget());
+        EXPECT_EQ(shown, canvas().widget()->raster().convertToFormat(QImage::Format_RGB32));
+        canvas().widget()->onRasterLost();
+        EXPECT_EQ(shown, canvas().widget()->raster().convertToFormat(QImage::Format_RGB32));
+    }
+    release(0, 0);
 }
 
 // A length that nearly cancels another once put the bend point about 8e15

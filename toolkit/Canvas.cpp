@@ -255,6 +255,10 @@ void Canvas::replay() {
     for (const CanvasOp& op : record_) rasterise(op);
 }
 
+void Canvas::paintFrom(std::size_t first) {
+    for (std::size_t i = first; i < record_.size(); ++i) rasterise(record_[i]);
+}
+
 void Canvas::rasterise(const CanvasOp& op) {
     const DeviceRect area = interior();
     if (area.width <= 0 || area.height <= 0) return;

@@ -104,6 +104,10 @@ class Canvas {
     // False when the kept copy no longer fits the raster.
     virtual bool restoreKeptRaster() { return false; }
     void finishPicture();
+    // How many operations, from the start of the picture, the kept raster
+    // holds, and painting the operations from one of them on.
+    std::size_t keptLength() const { return keptOps_.size(); }
+    void paintFrom(std::size_t first);
 
   private:
     bool hasRaster() const;
