@@ -59,7 +59,7 @@ web-run: web
 	cd $(WEB_DIR) && python3 -m http.server 8000 --bind 127.0.0.1
 
 # Figures, not pass or fail: the desktop's redraws and glide, then the page's.
-bench: build web
+bench: x-deps build web
 	./$(BUILD_DIR)/bench/table_bench
 	./$(BUILD_DIR)/bench/soak_bench
 	SURFACE_PATH_PAGE=$(PAGE) node bench/page_bench.mjs

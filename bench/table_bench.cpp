@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +21,8 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "exercise/Drag.h"
@@ -86,16 +92,11 @@ double ProcessorSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+QByteArray ChildOutput(const char* mode, const QStringList& environment);
+
 // A figure that needs a process of its own: this program again, in a mode.
 double FromChild(const char* mode, const QStringList& environment = {}) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
-    child.waitForFinished(120000);
-    return child.readAllStandardOutput().trimmed().toDouble();
+    return ChildOutput(mode, environment).trimmed().toDouble();
 }
 
 void Row(const char* figure, const std::string& measured, const char* target) {
@@ -108,10 +109,208 @@ std::string Ratio(double value, const char* detail = "") {
     return text;
 }
 
+long long MonotonicNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+// A private X server for the figures that need a real one.
+class XServer {
+  public:
+    XServer() {
+        for (int n = 150; n < 250; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            display_ = QStringLiteral(":%1").arg(n);
+            server_.start(QStringLiteral("Xvfb"),
+                          {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+            for (int wait = 0; wait < 100 && !QFile::exists(socket()); ++wait) QThread::msleep(50);
+            return;
+        }
+    }
+    ~XServer() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    bool running() const { return !display_.isEmpty() && QFile::exists(socket()); }
+    QStringList environment() const {
+        return {QStringLiteral("DISPLAY=") + display_, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    }
+
+  private:
+    QString socket() const { return QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1); }
+    QString display_;
+    QProcess server_;
+};
+
+// The least a window can do for a mouse move: clear its image and copy it
+// to the screen.
+class FloorWindow : public QWidget {
+  public:
+    explicit FloorWindow(QSize size) : image_(size, QImage::Format_RGB32) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+    }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent*) override {
+        image_.fill(Qt::white);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image_);
+    }
+
+  private:
+    QImage image_;
+};
+
+// Mouse moves at 120 a second, each painted and sent to the X server before
+// the next; the processor time of this process per move, in microseconds.
+double ProcessorPerMove(QWidget* target, QPointF from, QPointF to) {
+    constexpr int kMoves = 360;
+    const auto interval = std::chrono::microseconds(8333);
+    for (int warm = 0; warm < 2; ++warm) QCoreApplication::processEvents();
+    const double before = ProcessorSeconds();
+    auto next = Clock::now();
+    for (int i = 0; i < kMoves; ++i) {
+        const double t = (i % 24) / 23.0;
+        const QPointF at = from + (to - from) * (i / 24 % 2 ? 1 - t : t);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QCoreApplication::processEvents();
+        next += interval;
+        std::this_thread::sleep_until(next);
+    }
+    return (ProcessorSeconds() - before) / kMoves * 1e6;
+}
+
+// Where the canvas shows a point of the box, in the canvas widget's pixels.
+QPointF OnCanvas(toolkit::qt::QtForm1& form, int point) {
+    const window::Form1& f = form.system();
+    const toolkit::DevicePoint p = form.canvas().toDevice(static_cast<float>(f.scene.scrX[point]),
+                                                          static_cast<float>(f.scene.scrY[point]));
+    return QPointF(p.x, p.y);
+}
+
+double DragOnX() {
+    Window w;
+    QWidget* canvas = w.form.canvas().widget();
+    const QPointF b = OnCanvas(w.form, 2), f = OnCanvas(w.form, 6);
+    const QPointF start = f + (b - f) * 0.3, end = f + (b - f) * 0.7;
+    QMouseEvent press(QEvent::MouseButtonPress, start, canvas->mapToGlobal(start), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    return ProcessorPerMove(canvas, start, end);
+}
+
+double FloorOnX() {
+    Window w;
+    FloorWindow floor(w.form.canvas().widget()->size());
+    floor.show();
+    QCoreApplication::processEvents();
+    return ProcessorPerMove(&floor, QPointF(10, 10), QPointF(200, 100));
+}
+
+// The glide's processor share, its wall time against its 89 pauses of
+// 40 ms, and the shortest and the median time between two of its pictures.
+// Each of its three stretches begins with a pause at the current value,
+// which changes no picture.
+void GlideOnX() {
+    Window w;
+    std::vector<long long> painted;
+    struct PaintClock : QObject {
+        std::vector<long long>* times = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) times->push_back(MonotonicNanoseconds());
+            return false;
+        }
+    } paintClock;
+    paintClock.times = &painted;
+    w.form.canvas().widget()->installEventFilter(&paintClock);
+    for (int warm = 0; warm < 5; ++warm) QCoreApplication::processEvents();
+    painted.clear();
+    const double cpu = ProcessorSeconds();
+    const auto start = Clock::now();
+    w.form.findChild<QPushButton*>("Command9")->click();
+    const double wall = Seconds(Clock::now() - start);
+    const double busy = (ProcessorSeconds() - cpu) / wall;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < painted.size(); ++i)
+        gaps.push_back((painted[i] - painted[i - 1]) / 1e6);
+    std::sort(gaps.begin(), gaps.end());
+    if (gaps.empty()) gaps.push_back(0);
+    std::printf("%f %f %f %f %zu\n", busy * 100, wall / (89 * 0.040), gaps.front(),
+                gaps[gaps.size() / 2], painted.size());
+}
+
+// The time from the parent's start of this process to the first picture of
+// a window flushed to the X server, as the monotonic clock reads it.
+class FirstPicture : public QObject {
+  public:
+    explicit FirstPicture(QWidget* watched) { watched->installEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void ReportFirstPicture(QWidget* window, QWidget* watched) {
+    FirstPicture first(watched);
+    window->show();
+    while (!first.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The paint is flushed to the server in the same pass of the loop.
+    QCoreApplication::processEvents();
+    std::printf("%lld\n", MonotonicNanoseconds());
+}
+
+// Milliseconds from starting a child in a mode to its first picture.
+double StartupOnX(const char* mode, const XServer& x) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : x.environment())
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    child.setProcessEnvironment(env);
+    const long long started = MonotonicNanoseconds();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
+    child.waitForFinished(60000);
+    const long long shown = child.readAllStandardOutput().trimmed().toLongLong();
+    return (shown - started) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::vector<double> Numbers(const QByteArray& text) {
+    std::vector<double> numbers;
+    for (const QByteArray& word : text.simplified().split(' ')) numbers.push_back(word.toDouble());
+    return numbers;
+}
+
+QByteArray ChildOutput(const char* mode, const QStringList& environment) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
+    child.waitForFinished(120000);
+    return child.readAllStandardOutput();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const auto processStart = Clock::now();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     toolkit::qt::PrepareApplication();
@@ -119,14 +318,31 @@ int main(int argc, char* argv[]) {
 
     if (mode == "--startup") {
         toolkit::qt::QtForm1 form;
-        form.show();
-        QCoreApplication::processEvents();
-        std::printf("%f\n", Seconds(Clock::now() - processStart) * 1000);
+        ReportFirstPicture(&form, form.canvas().widget());
+        return 0;
+    }
+    if (mode == "--empty-window") {
+        QWidget empty;
+        empty.resize(800, 600);
+        ReportFirstPicture(&empty, &empty);
         return 0;
     }
     if (mode == "--redraw") {
         Window w;
-        std::printf("%f\n", MedianOf([&] { w.redraw(); }) * 1e6);
+        const double redraw = MedianOf([&] { w.redraw(); });
+        std::printf("%f\n", redraw / MedianOf([&] { w.clear(); }));
+        return 0;
+    }
+    if (mode == "--drag") {
+        std::printf("%f\n", DragOnX());
+        return 0;
+    }
+    if (mode == "--floor") {
+        std::printf("%f\n", FloorOnX());
+        return 0;
+    }
+    if (mode == "--glide") {
+        GlideOnX();
         return 0;
     }
 
@@ -135,7 +351,10 @@ int main(int argc, char* argv[]) {
     const double redraw = MedianOf([&] { w.redraw(); });
     const double clear = MedianOf([&] { w.clear(); });
     Row("full redraw at the opening size ÷ clearing the same canvas",
-        Ratio(redraw / clear, (" (" + std::to_string(int(redraw * 1e6)) + " µs)").c_str()), "≤ 12");
+        Ratio(redraw / clear, (" (" + std::to_string(int(redraw * 1e6)) + " µs)").c_str()), "≤ 9");
+
+    Row("full redraw ÷ clearing, at device pixel ratio 2",
+        Ratio(FromChild("--redraw", {"QT_SCALE_FACTOR=2"})), "≤ 6");
 
     {
         Window big;
@@ -145,10 +364,6 @@ int main(int argc, char* argv[]) {
         Row("full redraw on a 3840 × 2160 canvas ÷ clearing it", Ratio(bigRedraw / bigClear),
             "≤ 1.5");
     }
-
-    const double atOne = FromChild("--redraw", {"QT_SCALE_FACTOR=1"});
-    const double atTwo = FromChild("--redraw", {"QT_SCALE_FACTOR=2"});
-    Row("full redraw at device pixel ratio 2 ÷ at ratio 1", Ratio(atTwo / atOne), "≤ 2.5");
 
     {
         window::Form1& f = w.form.system();
@@ -164,29 +379,49 @@ int main(int argc, char* argv[]) {
         Row("one drag step ÷ a full redraw", Ratio(drag / redraw), "≤ 0.5");
     }
 
-    {
-        QPushButton* command9 = w.form.findChild<QPushButton*>("Command9");
-        std::vector<double> walls, busy;
-        for (int run = 0; run < 3; ++run) {
-            w.form.findChild<QPushButton*>("Command3")->click();
-            w.form.findChild<QRadioButton*>("Option1(0)")->click();
-            const double cpu = ProcessorSeconds();
-            const auto start = Clock::now();
-            command9->click();
-            const double wall = Seconds(Clock::now() - start);
-            walls.push_back(wall / (89 * 0.040));
-            busy.push_back((ProcessorSeconds() - cpu) / wall);
+    const XServer x;
+    bool complete = true;
+    if (!x.running()) {
+        std::printf("| the figures on a real X server | Xvfb did not start | install xvfb |\n");
+        complete = false;
+    } else {
+        std::vector<double> drags, floors;
+        for (int run = 0; run < 5; ++run) {
+            drags.push_back(FromChild("--drag", x.environment()));
+            floors.push_back(FromChild("--floor", x.environment()));
         }
-        std::sort(walls.begin(), walls.end());
-        std::sort(busy.begin(), busy.end());
-        Row("glide from the start view with BF ÷ 89 × 40 ms", Ratio(walls[1]), "≤ 1.02");
-        Row("processor time during the glide ÷ its wall time", Ratio(busy[1] * 100, " %"), "≤ 3 %");
-    }
+        const double drag = Median(drags), floor = Median(floors);
+        char detail[96];
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", drag, floor);
+        Row("drag on Xvfb, 120 moves a second: processor per move ÷ a window that only clears "
+            "and copies",
+            Ratio(drag / floor, detail), "≤ 1.3");
 
-    std::vector<double> startups;
-    for (int run = 0; run < 5; ++run) startups.push_back(FromChild("--startup"));
-    std::sort(startups.begin(), startups.end());
-    Row("start-up to the first finished picture", Ratio(startups[2], " ms"), "≤ 80 ms");
+        std::vector<std::vector<double>> glides;
+        for (int run = 0; run < 3; ++run)
+            glides.push_back(Numbers(ChildOutput("--glide", x.environment())));
+        std::sort(glides.begin(), glides.end(),
+                  [](const auto& a, const auto& b) { return a.at(1) < b.at(1); });
+        const std::vector<double>& glide = glides[1];
+        std::sort(glides.begin(), glides.end(),
+                  [](const auto& a, const auto& b) { return a.at(0) < b.at(0); });
+        Row("glide on Xvfb: processor time ÷ its wall time", Ratio(glides[1].at(0), " %"), "≤ 3 %");
+        std::snprintf(detail, sizeof detail, " (%.0f pictures, %.1f ms apart, at least %.1f)",
+                      glide.at(4), glide.at(3), glide.at(2));
+        Row("glide from the start view with BF ÷ 89 × 40 ms", Ratio(glide.at(1), detail),
+            "≤ 1.02, every pause 40 ms");
+
+        // Taken in turns, so that both see the server and the machine alike.
+        std::vector<double> startups, empties;
+        for (int run = 0; run < 15; ++run) {
+            startups.push_back(StartupOnX("--startup", x));
+            empties.push_back(StartupOnX("--empty-window", x));
+        }
+        const double startup = Median(startups), empty = Median(empties);
+        std::snprintf(detail, sizeof detail, " (%.0f ms ÷ %.0f ms)", startup, empty);
+        Row("start-up to the first picture on Xvfb ÷ an empty Qt window's",
+            Ratio(startup / empty, detail), "≤ 1.15");
+    }
 
     {
         const double before = ResidentMegabytes();
@@ -207,5 +442,5 @@ int main(int argc, char* argv[]) {
         const double huge = MedianOf([&] { w.redraw(); });
         Row("redraw with edge lengths 10⁶ ÷ with 3, 4, 5", Ratio(huge / usual), "≤ 1.2");
     }
-    return 0;
+    return complete ? 0 : 1;
 }

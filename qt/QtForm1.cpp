@@ -78,8 +78,8 @@ std::uint32_t QtEventPump::GetTickCount() {
 // last read, which is where the caller's wait began, so the processor idles
 // between the steps of an animation while events still run as they come.
 // The timer alone wakes up to a millisecond late, and events cut its waits
-// short, so the last stretch is waited out in short naps that still run
-// events.
+// short, so the last stretch is slept out in one nap, and the events that
+// came meanwhile run after it.
 void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
     QCoreApplication::processEvents();
     if (waitMs == 0) return;
@@ -97,7 +97,7 @@ void QtEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
             timer.start(static_cast<int>((left - kNapFrom) / 1'000'000) + 1);
             loop.exec();
         } else {
-            QThread::usleep(100);
+            QThread::usleep(static_cast<unsigned long>(left / 1000));
             QCoreApplication::processEvents();
         }
     }
