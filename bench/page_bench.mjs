@@ -1,6 +1,7 @@
 // The page in headless Chromium and in WebKit, Safari's engine: its size, the
-// time to its first picture, a full redraw, and the glide's wall time against
-// its 89 pauses of 40 ms. Each figure is a median over repeated runs.
+// time to its first picture, a full redraw against a clear, and the glide's
+// wall time against its 89 pauses of 40 ms, with the main thread's share of
+// it in Chromium. Each figure is a median over repeated runs.
 // Run: make bench
 import { statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -11,18 +12,32 @@ import { startWebKit } from '../tests/web/webdriver.mjs';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ideal = 89 * 40;
 
-// Each arrow key on the focused bar is one full redraw, run at once. The
-// page's clock is coarse (0.1 ms), so the figure is the mean of many.
-async function meanRedraw() {
+// Each arrow key on the focused bar is one full redraw, run at once; a clear
+// is one fill of the canvas's interior. After each, one pixel is read back,
+// so that the browser has rasterised what the step drew before the clock
+// stops. The page's clock is coarse (0.1 ms), so each figure is the mean of
+// many, and the two take turns.
+async function redrawAndClear() {
   const bar = document.querySelector('[data-name="HScroll1"]');
-  const times = [];
+  const canvas = SurfacePath.canvas;
+  const c = canvas.getContext('2d');
+  const interior = canvas.getBoundingClientRect();
+  const readBack = () => c.getImageData(0, 0, 1, 1);
+  let redraw = 0, clear = 0;
   for (let i = 0; i < 400; ++i) {
     while (!SurfacePath.idle()) await null;
-    const start = performance.now();
+    let start = performance.now();
     bar.dispatchEvent(new KeyboardEvent('keydown', { key: i % 2 ? 'ArrowLeft' : 'ArrowRight' }));
-    times.push(performance.now() - start);
+    SurfacePath.flushLines();
+    readBack();
+    redraw += performance.now() - start;
+    start = performance.now();
+    c.fillStyle = '#fff';
+    c.fillRect(1, 1, interior.width - 2, interior.height - 2);
+    readBack();
+    clear += performance.now() - start;
   }
-  return times.reduce((sum, t) => sum + t, 0) / times.length;
+  return { redraw: redraw / 400, clear: clear / 400 };
 }
 
 // From the initial screen with BF chosen, the click on the glide button to
@@ -46,13 +61,14 @@ function glide() {
   });
 }
 
-function table(engine, firstPictures, redraw, glides) {
+function table(engine, firstPictures, timing, glides, busy) {
   const rows = [
     ['file size', `${(statSync(PAGE).size / 1e6).toFixed(3)} MB`, '<= 1.5 MB'],
     ['opening to the first picture', `${median(firstPictures).toFixed(0)} ms`, '<= 500 ms'],
-    ['full redraw', `${(redraw * 1000).toFixed(0)} µs`, '<= 1 ms'],
+    ['full redraw / clearing the canvas', `${(timing.redraw / timing.clear).toFixed(2)} (${(timing.redraw * 1000).toFixed(0)} µs)`, '<= 10'],
     ['glide wall time / 89 x 40 ms', `${(median(glides) / ideal).toFixed(3)} (${median(glides).toFixed(0)} ms)`, '<= 1.03'],
   ];
+  if (busy.length) rows.push(['main thread busy during the glide', `${(median(busy) * 100).toFixed(1)} %`, '<= 5 %']);
   console.log(`| page in ${engine} | measured | target |\n|---|---|---|`);
   for (const row of rows) console.log(`| ${row.join(' | ')} |`);
 }
@@ -68,14 +84,20 @@ async function inChromium() {
     }
     const page = await open(browser);
     await clickOption(page, 0);
-    const redraw = await page.evaluate(meanRedraw);
+    const timing = await page.evaluate(redrawAndClear);
     await settle(page);
-    const glides = [];
+    // The main thread's share of the glide's wall time: Chromium's own sum of
+    // the time its tasks ran.
+    const glides = [], busy = [];
     for (let run = 0; run < 3; ++run) {
-      glides.push(await page.evaluate(glide));
+      const before = (await page.metrics()).TaskDuration;
+      const wall = await page.evaluate(glide);
+      const after = (await page.metrics()).TaskDuration;
+      glides.push(wall);
+      busy.push((after - before) * 1000 / wall);
       await settle(page);
     }
-    table('Chromium', firstPictures, redraw, glides);
+    table('Chromium', firstPictures, timing, glides, busy);
   } finally {
     await browser.close();
   }
@@ -93,14 +115,14 @@ async function inWebKit() {
     }
     await webkit.click('[data-name="Option1(0)"] input');
     await webkit.settle();
-    const redraw = await webkit.runAsync(meanRedraw);
+    const timing = await webkit.runAsync(redrawAndClear);
     await webkit.settle();
     const glides = [];
     for (let run = 0; run < 3; ++run) {
       glides.push(await webkit.runAsync(glide));
       await webkit.settle();
     }
-    table('WebKit', firstPictures, redraw, glides);
+    table('WebKit', firstPictures, timing, glides, []);
   } finally {
     await webkit.quit();
     await server.close();

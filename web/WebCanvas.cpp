@@ -7,29 +7,17 @@
 // The hot path of every redraw, straight onto the 2D context; coordinates
 // are pixels of the window, which the context's transform takes to the
 // bitmap's.
-EM_JS(void, FillCanvas, (int surface, int rgb, double width, double height), {
-    var c = SurfacePath.surface(surface).ctx;
-    if (!c) return;
-    SurfacePath.flushLines();
-    c.fillStyle = SurfacePath.colour(rgb);
-    c.fillRect(1, 1, width, height);
-});
+EM_JS(void, FillCanvas, (int surface, int rgb, double width, double height),
+      { SurfacePath.fill(surface, rgb, width, height); });
 
-// Lines of one pen in a row go into one path, stroked when the pen changes or
+// Lines of one colour in a row wait and go out as one path for each pen when
 // anything else is drawn: far fewer strokes for the same picture.
 EM_JS(void, StrokeCanvasLine,
       (int surface, double x1, double y1, double x2, double y2, int rgb, int width, int dotted),
       { SurfacePath.line(surface, x1, y1, x2, y2, rgb, width, dotted); });
 
-EM_JS(void, FillCanvasDot, (int surface, double x, double y, double diameter, int rgb), {
-    var c = SurfacePath.surface(surface).ctx;
-    if (!c) return;
-    SurfacePath.flushLines();
-    c.fillStyle = SurfacePath.colour(rgb);
-    c.beginPath();
-    c.arc(x, y, diameter / 2, 0, 2 * Math.PI);
-    c.fill();
-});
+EM_JS(void, FillCanvasDot, (int surface, double x, double y, double diameter, int rgb),
+      { SurfacePath.dot(surface, x, y, diameter, rgb); });
 
 EM_JS(void, PaintCanvasText,
       (int surface, double x, double y, const char* text, const char* face, double points, int rgb),
