@@ -42,7 +42,7 @@ constexpr double kLargestPanelPoints = 16;
 std::vector<PanelLine> PanelLines(const window::Form1& f, Edge chosen, BoxLengths box) {
     const auto decimal = [](double length) {
         WrittenLength written;
-        written.decimal = TwoPlaces(length);
+        written.decimal = scene::TwoPlaces(length);
         return written;
     };
     std::vector<PanelLine> lines;

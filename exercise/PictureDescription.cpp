@@ -2,6 +2,7 @@
 
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
+#include "scene/Conversions.h"
 #include "window/Form1.h"
 
 namespace exercise {
@@ -31,7 +32,7 @@ std::string PictureDescription(const window::Form1& f) {
     text += std::string("ひもは頂点Aから辺") + EdgeName(edge) + "上を通って頂点Gまで。";
     text += "面を開いた角度は" + std::to_string(f.ui.HScroll5.value()) + "度。";
     if (f.ui.Check1.value())
-        text += "ひもの長さは" + TwoPlaces(DrawnStringLength(f.scene, edge)) + "。";
+        text += "ひもの長さは" + scene::TwoPlaces(DrawnStringLength(f.scene, edge)) + "。";
     return text;
 }
 

@@ -1,11 +1,9 @@
 #include "exercise/StringLength.h"
 
 #include <cmath>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "exercise/Route.h"
+#include "scene/Conversions.h"
 #include "scene/Solid.h"
 
 namespace exercise {
@@ -34,13 +32,6 @@ NetTriangle TriangleOf(Edge edge, BoxLengths b) {
             break;
     }
     return {b.EF + b.FG, b.AE};
-}
-
-// A whole number of halves, or -1.
-long long Halves(double length) {
-    const double halves = length * 2;
-    if (!(std::fabs(halves) < 1e6) || halves != std::floor(halves)) return -1;
-    return static_cast<long long>(halves);
 }
 
 // n = k * k * m with m free of squares.
@@ -133,8 +124,8 @@ double ShortestOver(Edge edge, BoxLengths box) {
 WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
     const NetTriangle t = TriangleOf(edge, box);
     WrittenLength written;
-    written.decimal = "≈ " + TwoPlaces(ShortestOver(edge, box));
-    const long long along = Halves(t.along), across = Halves(t.across);
+    written.decimal = "≈ " + scene::TwoPlaces(ShortestOver(edge, box));
+    const long long along = scene::WholeHalves(t.along), across = scene::WholeHalves(t.across);
     if (along < 0 || across < 0) return written;
     // In halves the length is sqrt(along^2 + across^2) / 2.
     long long k = 1, m = 1;
@@ -162,13 +153,6 @@ std::string ShortestAsWritten(Edge edge, BoxLengths box) {
     if (!written.exact) return written.decimal;
     const std::string exact = Radical(written.whole, written.radicand, written.denominator);
     return written.decimal.empty() ? exact : exact + " " + written.decimal;
-}
-
-std::string TwoPlaces(double value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::fixed << std::setprecision(2) << value;
-    return out.str();
 }
 
 }  // namespace exercise

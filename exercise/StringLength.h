@@ -52,7 +52,4 @@ WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
 // ("≈ 9.49").
 std::string ShortestAsWritten(scene::Edge edge, BoxLengths box);
 
-// Two places after the point: "8.60".
-std::string TwoPlaces(double value);
-
 }  // namespace exercise

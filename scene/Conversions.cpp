@@ -125,4 +125,17 @@ float ToSingle(double value) {
     return static_cast<float>(value);
 }
 
+std::string TwoPlaces(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
+}
+
+long long WholeHalves(double length) {
+    const double halves = length * 2;
+    if (!(std::fabs(halves) < 1e6) || halves != std::floor(halves)) return -1;
+    return static_cast<long long>(halves);
+}
+
 }  // namespace scene

@@ -19,6 +19,13 @@ std::string NumberToText(double value);
 // range; not-a-number gives 0.
 std::int16_t RoundToInt16(double value);
 
+// Two places after the point: "8.60".
+std::string TwoPlaces(double value);
+
+// A length as a whole number of halves, -1 when it is not one or is a
+// million halves or more.
+long long WholeHalves(double length);
+
 // Narrowing for the canvas, saturated to the single-precision range; not a
 // number gives 0.
 float ToSingle(double value);
