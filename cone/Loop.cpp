@@ -1,0 +1,82 @@
+#include "cone/Loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+#include "scene/Conversions.h"
+
+namespace cone {
+
+namespace {
+
+double HalfAngleInRadians(const Cone& c) {
+    return CentralAngle(c) / 2 * std::numbers::pi / 180;
+}
+
+// ℓ√root for ℓ of so many halves: "3√3", "√2", "5√2/2".
+std::string SlantTimesRoot(long long slantHalves, int root) {
+    const std::string radical = "√" + std::to_string(root);
+    if (slantHalves % 2 == 0) {
+        const long long whole = slantHalves / 2;
+        return (whole == 1 ? "" : std::to_string(whole)) + radical;
+    }
+    return (slantHalves == 1 ? "" : std::to_string(slantHalves)) + radical + "/2";
+}
+
+}  // namespace
+
+double CentralAngle(const Cone& c) {
+    return c.slant > 0 ? 360 * c.radius / c.slant : 0;
+}
+
+double LoopLength(const Cone& c, double t) {
+    const double l = c.slant;
+    return 2 *
+           std::sqrt(std::max(0.0, l * l + t * t - 2 * l * t * std::cos(HalfAngleInRadians(c))));
+}
+
+bool ShortestRunsThroughApex(const Cone& c) {
+    return 2 * c.radius >= c.slant;
+}
+
+double ShortestLength(const Cone& c) {
+    if (ShortestRunsThroughApex(c)) return 2 * c.slant;
+    return 2 * c.slant * std::sin(HalfAngleInRadians(c));
+}
+
+double ShortestDistanceOfP(const Cone& c) {
+    if (ShortestRunsThroughApex(c)) return 0;
+    return c.slant * std::cos(HalfAngleInRadians(c));
+}
+
+std::string CentralAngleAsWritten(const Cone& c) {
+    const std::string decimal = scene::TwoPlaces(CentralAngle(c)) + "°";
+    const long long r = scene::WholeHalves(c.radius), l = scene::WholeHalves(c.slant);
+    if (r <= 0 || l <= 0) return "360° × r/ℓ ≈ " + decimal;
+    const long long g = std::gcd(r, l);
+    const long long p = r / g, q = l / g;
+    const std::string ratio = "360° × " + std::to_string(p) + "/" + std::to_string(q);
+    if (360 * p % q == 0) return ratio + " = " + std::to_string(360 * p / q) + "°";
+    return ratio + " ≈ " + decimal;
+}
+
+std::string ShortestAsWritten(const Cone& c) {
+    const std::string decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
+    const long long r = scene::WholeHalves(c.radius), l = scene::WholeHalves(c.slant);
+    if (r > 0 && l > 0) {
+        if (2 * r >= l) return std::to_string(l);                     // 2ℓ
+        if (3 * r == l) return SlantTimesRoot(l, 3) + " " + decimal;  // 120°
+        if (4 * r == l) return SlantTimesRoot(l, 2) + " " + decimal;  // 90°
+        if (6 * r == l) return std::to_string(l / 2);                 // 60°: ℓ
+    } else if (ShortestRunsThroughApex(c)) {
+        return decimal;
+    }
+    const double halfAngle = CentralAngle(c) / 2;
+    const std::string angle = halfAngle == std::floor(halfAngle) ? scene::NumberToText(halfAngle)
+                                                                 : scene::TwoPlaces(halfAngle);
+    return "2 × " + scene::NumberToText(c.slant) + " × sin " + angle + "° " + decimal;
+}
+
+}  // namespace cone

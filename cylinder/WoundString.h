@@ -1,0 +1,32 @@
+// A string wound round the side of a cylinder: from A on the bottom rim, n
+// times round, to B on the top rim directly above A. Cut along AB and laid
+// flat, the side is n rectangles 2πr × h side by side, with A at (0, 0) and
+// B at (2πrn, h).
+#pragma once
+
+#include <string>
+
+namespace cylinder {
+
+struct Cylinder {
+    double radius = 1;
+    double height = 4;
+    int turns = 1;
+};
+
+// The string through P, where its first turn crosses the line opposite AB,
+// P at height p: straight on the net from A to P, then on to B.
+double StringLength(const Cylinder& c, double p);
+
+// The net's diagonal, √((2πrn)² + h²).
+double ShortestLength(const Cylinder& c);
+
+// P's height on the shortest string, h / 2n: half a turn of the diagonal.
+double ShortestHeightOfP(const Cylinder& c);
+
+// The shortest as a pupil writes it, the common factor out of the radical,
+// where r and h are multiples of 0.5: "2√(π² + 4) ≈ 7.45",
+// "√(4π² + 1)/2 ≈ 3.18"; otherwise the decimal alone, "≈ 7.45".
+std::string ShortestAsWritten(const Cylinder& c);
+
+}  // namespace cylinder

@@ -1,0 +1,98 @@
+// The loop round a cone: the sector's angle, the loop through P, and the
+// shortest, against values worked out by hand and a search over P's place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cone/Loop.h"
+
+namespace {
+
+using cone::Cone;
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Sin(double degrees) {
+    return std::sin(degrees * kPi / 180);
+}
+
+// The least loop over P's distance from O, sampled finely from O to the rim.
+double LeastOverPlaces(const Cone& c, double& at) {
+    double best = cone::LoopLength(c, 0);
+    at = 0;
+    constexpr int kSamples = 20000;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double t = c.slant * i / kSamples;
+        const double length = cone::LoopLength(c, t);
+        if (length < best) {
+            best = length;
+            at = t;
+        }
+    }
+    return best;
+}
+
+TEST(ConeLoop, ThroughPAsWorkedOutByHand) {
+    // r = 1, ℓ = 3: a sector of 120°, the line opposite A at 60° from it.
+    const Cone c{1, 3};
+    EXPECT_NEAR(cone::CentralAngle(c), 120, 1e-12);
+    EXPECT_NEAR(cone::LoopLength(c, 0), 6, 1e-12);  // up to O and down again
+    EXPECT_NEAR(cone::LoopLength(c, 3), 6, 1e-12);  // A, P and A′ an equilateral pair
+    // P at 1.5 from O: the law of cosines, 9 + 2.25 - 2 × 3 × 1.5 × cos 60°.
+    EXPECT_NEAR(cone::LoopLength(c, 1.5), 2 * std::sqrt(6.75), 1e-12);
+}
+
+TEST(ConeLoop, TheShortestIsTheChordOrTheWayThroughTheApex) {
+    const struct {
+        double r, slant;
+        double angle;
+        double shortest;
+        bool throughApex;
+    } cases[] = {
+        {0.5, 3, 60, 3, false},                  // ℓ
+        {1, 4, 90, 4 * std::sqrt(2.0), false},   // ℓ√2
+        {1, 3, 120, 3 * std::sqrt(3.0), false},  // ℓ√3
+        {1.5, 3, 180, 6, true},                  // 2ℓ: the chord runs through O
+        {3, 5, 216, 10, true},                   // the chord would leave the sector
+        {0.5, 2.5, 72, 5 * Sin(36), false},
+        {1.5, 3.5, 360.0 * 3 / 7, 7 * Sin(180.0 * 3 / 7), false},
+        {4.5, 5, 324, 10, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.r << " " << t.slant);
+        const Cone c{t.r, t.slant};
+        EXPECT_NEAR(cone::CentralAngle(c), t.angle, 1e-9);
+        EXPECT_EQ(cone::ShortestRunsThroughApex(c), t.throughApex);
+        EXPECT_NEAR(cone::ShortestLength(c), t.shortest, 1e-9);
+        EXPECT_NEAR(cone::LoopLength(c, cone::ShortestDistanceOfP(c)), t.shortest, 1e-9);
+        double at = 0;
+        EXPECT_NEAR(LeastOverPlaces(c, at), t.shortest, 1e-6);
+        EXPECT_NEAR(at, cone::ShortestDistanceOfP(c), t.slant / 1000);
+    }
+}
+
+TEST(ConeLoop, TheAngleAndTheShortestAsAPupilWritesThem) {
+    const struct {
+        Cone c;
+        const char* angle;
+        const char* shortest;
+    } cases[] = {
+        {{1, 3}, "360° × 1/3 = 120°", "3√3 ≈ 5.20"},
+        {{0.5, 1.5}, "360° × 1/3 = 120°", "3√3/2 ≈ 2.60"},
+        {{1, 4}, "360° × 1/4 = 90°", "4√2 ≈ 5.66"},
+        {{0.5, 2}, "360° × 1/4 = 90°", "2√2 ≈ 2.83"},
+        {{0.5, 3}, "360° × 1/6 = 60°", "3"},
+        {{1.5, 3}, "360° × 1/2 = 180°", "6"},
+        {{3, 5}, "360° × 3/5 = 216°", "10"},
+        {{0.5, 2.5}, "360° × 1/5 = 72°", "2 × 2.5 × sin 36° ≈ 2.94"},
+        {{1.5, 3.5}, "360° × 3/7 ≈ 154.29°", "2 × 3.5 × sin 77.14° ≈ 6.82"},
+        {{0.25, 3}, "360° × r/ℓ ≈ 30.00°", "2 × 3 × sin 15° ≈ 1.55"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.shortest);
+        EXPECT_EQ(cone::CentralAngleAsWritten(t.c), t.angle);
+        EXPECT_EQ(cone::ShortestAsWritten(t.c), t.shortest);
+    }
+}
+
+}  // namespace

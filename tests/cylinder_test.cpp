@@ -1,0 +1,87 @@
+// The string wound round a cylinder: its length through P and the shortest,
+// against values worked out by hand and a search over P's height.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cylinder/WoundString.h"
+
+namespace {
+
+using cylinder::Cylinder;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The least length over P's height, sampled finely and then narrowed down.
+double LeastOverHeights(const Cylinder& c, double& at) {
+    double best = cylinder::StringLength(c, 0);
+    at = 0;
+    constexpr int kSamples = 20000;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double p = c.height * i / kSamples;
+        const double length = cylinder::StringLength(c, p);
+        if (length < best) {
+            best = length;
+            at = p;
+        }
+    }
+    return best;
+}
+
+TEST(WoundString, ThroughPAsWorkedOutByHand) {
+    // r = 1, h = 4, one turn: A to P is √(π² + p²), P to B √(π² + (4 - p)²).
+    const Cylinder c{1, 4, 1};
+    EXPECT_NEAR(cylinder::StringLength(c, 0), kPi + std::sqrt(kPi * kPi + 16), 1e-12);
+    EXPECT_NEAR(cylinder::StringLength(c, 4), kPi + std::sqrt(kPi * kPi + 16), 1e-12);
+    EXPECT_NEAR(cylinder::StringLength(c, 1), std::sqrt(kPi * kPi + 1) + std::sqrt(kPi * kPi + 9),
+                1e-12);
+    // Two turns: after half a turn, one and a half turns, 3π, are left.
+    EXPECT_NEAR(cylinder::StringLength({1, 4, 2}, 1),
+                std::sqrt(kPi * kPi + 1) + std::sqrt(9 * kPi * kPi + 9), 1e-12);
+}
+
+TEST(WoundString, TheShortestIsTheNetsDiagonalAndNoPlaceOfPIsShorter) {
+    const struct {
+        double r, h;
+        int turns;
+        double shortest;  // √((2πrn)² + h²) by hand
+        double heightOfP;
+    } cases[] = {
+        {1, 4, 1, 2 * std::sqrt(kPi * kPi + 4), 2},
+        {1, 4, 2, 4 * std::sqrt(kPi * kPi + 1), 1},
+        {0.5, 0.5, 1, std::sqrt(4 * kPi * kPi + 1) / 2, 0.25},
+        {1.5, 3, 1, 3 * std::sqrt(kPi * kPi + 1), 1.5},
+        {2, 1, 4, std::sqrt(256 * kPi * kPi + 1), 0.125},
+        {0.5, 10, 3, std::sqrt(9 * kPi * kPi + 100), 10.0 / 6},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.r << " " << t.h << " " << t.turns);
+        const Cylinder c{t.r, t.h, t.turns};
+        EXPECT_NEAR(cylinder::ShortestLength(c), t.shortest, 1e-9);
+        EXPECT_NEAR(cylinder::ShortestHeightOfP(c), t.heightOfP, 1e-12);
+        EXPECT_NEAR(cylinder::StringLength(c, t.heightOfP), t.shortest, 1e-9);
+        double at = 0;
+        EXPECT_NEAR(LeastOverHeights(c, at), t.shortest, 1e-7);
+        EXPECT_NEAR(at, t.heightOfP, t.h / 1000);
+    }
+}
+
+TEST(WoundString, TheShortestWrittenWithTheCommonFactorOutOfTheRadical) {
+    const struct {
+        Cylinder c;
+        const char* written;
+    } cases[] = {
+        {{1, 4, 1}, "2√(π² + 4) ≈ 7.45"},
+        {{1, 4, 2}, "4√(π² + 1) ≈ 13.19"},
+        {{0.5, 0.5, 1}, "√(4π² + 1)/2 ≈ 3.18"},
+        {{1, 3, 1}, "√(4π² + 9) ≈ 6.96"},
+        {{1.5, 3, 1}, "3√(π² + 1) ≈ 9.89"},
+        {{1.2, 4, 1}, "≈ 8.54"},  // not in halves: the decimal alone
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.written);
+        EXPECT_EQ(cylinder::ShortestAsWritten(t.c), t.written);
+    }
+}
+
+}  // namespace
