@@ -1,0 +1,23 @@
+// The cylinder exercise on the canvas: the rims, the outline lines, the cut
+// AB, the string through P, and the dots and letters. Lines facing away
+// from the viewer are dotted, by the rule of the box's faces.
+#pragma once
+
+#include "cylinder/WoundString.h"
+#include "scene/Scene.h"
+#include "toolkit/Canvas.h"
+
+namespace cylinder {
+
+// The state that decides the picture: P's height on the line opposite AB,
+// and how far the side is unrolled, 0° to 90°.
+struct PictureState {
+    double heightOfP = 2;
+    double unfoldDegrees = 0;
+};
+
+// Draws onto a canvas already cleared, in the scene's view direction.
+void DrawCylinder(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c,
+                  const PictureState& state);
+
+}  // namespace cylinder
