@@ -10,12 +10,11 @@
 #pragma once
 
 #include "cylinder/WoundString.h"
+#include "scene/SpacePoint.h"
 
 namespace cylinder {
 
-struct SpacePoint {
-    double x = 0, y = 0, z = 0;
-};
+using scene::SpacePoint;
 
 // Where a point of the net lies on the sheet: `along` from A's edge round
 // the side (0 to 2πrn), `up` from the bottom rim (0 to h), both in lengths.

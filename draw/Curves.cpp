@@ -1,0 +1,66 @@
+#include "draw/Curves.h"
+
+#include "scene/Conversions.h"
+#include "scene/Projection.h"
+
+namespace draw {
+
+namespace {
+
+constexpr toolkit::Rgb kDotColour{0, 0, 255};
+constexpr toolkit::Rgb kLetterColour{255, 0, 0};
+constexpr int kDotDiameter = 8;
+
+struct CanvasPoint {
+    float x = 0, y = 0;
+};
+
+CanvasPoint Project(scene::Scene& s, scene::SpacePoint p) {
+    s.projX = p.x;
+    s.projY = p.y;
+    s.projZ = p.z;
+    scene::ProjectPoint(s);
+    return {scene::ToSingle(s.screenX), scene::ToSingle(s.screenY)};
+}
+
+void Piece(toolkit::Canvas& canvas, CanvasPoint from, CanvasPoint to, bool seen, CurvePen pen) {
+    canvas.setPenColour(pen.colour);
+    canvas.setPenStyle(seen ? toolkit::PenStyle::Solid : toolkit::PenStyle::Dotted);
+    canvas.setPenWidth(seen ? pen.solidWidth : 1);
+    canvas.DrawLine(from.x, from.y, to.x, to.y);
+}
+
+}  // namespace
+
+bool FacesViewer(const scene::Scene& s, scene::SpacePoint normal) {
+    return normal.x * s.viewDirX + normal.y * s.viewDirY + normal.z * s.viewDirZ >= 0;
+}
+
+void DrawCurve(scene::Scene& s, toolkit::Canvas& canvas,
+               const std::function<scene::SpacePoint(double t)>& at,
+               const std::function<bool(double t)>& seen, int pieces, CurvePen pen) {
+    CanvasPoint from = Project(s, at(0));
+    for (int i = 1; i <= pieces; ++i) {
+        const CanvasPoint to = Project(s, at(static_cast<double>(i) / pieces));
+        Piece(canvas, from, to, seen((i - 0.5) / pieces), pen);
+        from = to;
+    }
+}
+
+void DrawStraight(scene::Scene& s, toolkit::Canvas& canvas, scene::SpacePoint from,
+                  scene::SpacePoint to, bool seen, CurvePen pen) {
+    Piece(canvas, Project(s, from), Project(s, to), seen, pen);
+}
+
+void DrawMarker(scene::Scene& s, toolkit::Canvas& canvas, scene::SpacePoint at,
+                const char* letter) {
+    const CanvasPoint p = Project(s, at);
+    canvas.setPenWidth(kDotDiameter);
+    canvas.DrawDot(p.x, p.y, kDotColour);
+    canvas.setPenColour(kLetterColour);
+    canvas.setTextX(p.x);
+    canvas.setTextY(p.y);
+    canvas.DrawText(letter);
+}
+
+}  // namespace draw
