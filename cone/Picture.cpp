@@ -1,0 +1,115 @@
+#include "cone/Picture.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "cone/Sheet.h"
+#include "draw/Curves.h"
+#include "toolkit/Palette.h"
+
+namespace cone {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr draw::CurvePen kEdgePen{{0, 0, 0}, 2};
+// The string's colour on the box, number 1 of the palette.
+constexpr int kStringPaletteNumber = 1;
+constexpr int kRimPieces = 96;
+constexpr int kStringPieces = 48;  // on each side of P
+
+struct Drawing {
+    scene::Scene& s;
+    toolkit::Canvas& canvas;
+    const Cone& c;
+    double unfold;
+
+    double halfAngle() const { return CentralAngle(c) / 2 * kPi / 180; }
+    SpacePoint at(double out, double turn) const { return SheetPoint(c, unfold, out, turn); }
+    bool seen(double turn) const { return draw::FacesViewer(s, SheetNormal(c, unfold, turn)); }
+};
+
+// The rim is seen where the side faces the viewer, and on the closed cone
+// also where its base does.
+void DrawRim(Drawing& d) {
+    const bool baseSeen = d.unfold == 0 && d.s.viewDirZ < 0;
+    const double half = d.halfAngle();
+    draw::DrawCurve(
+        d.s, d.canvas, [&](double t) { return d.at(d.c.slant, -half + 2 * half * t); },
+        [&](double t) { return baseSeen || d.seen(-half + 2 * half * t); }, kRimPieces, kEdgePen);
+}
+
+void DrawSlant(Drawing& d, double turn, bool seen) {
+    draw::DrawStraight(d.s, d.canvas, Apex(d.c), d.at(d.c.slant, turn), seen, kEdgePen);
+}
+
+// The cut OA, and opened, OA′.
+void DrawCuts(Drawing& d) {
+    DrawSlant(d, -d.halfAngle(), d.seen(-d.halfAngle()));
+    if (d.unfold > 0) DrawSlant(d, d.halfAngle(), d.seen(d.halfAngle()));
+}
+
+// The outline: the slant lines where the side's normal is square to the
+// view. Seen from within the cone of its normals, from high above, it has
+// none.
+void DrawOutline(Drawing& d) {
+    const SpacePoint up = SheetNormal(d.c, d.unfold, 0);
+    const double slope = std::hypot(up.x, up.y);  // the normal's part across the axis
+    const double level = std::hypot(d.s.viewDirX, d.s.viewDirY);
+    if (slope * level == 0) return;
+    const double cosine = -up.z * d.s.viewDirZ / (slope * level);
+    if (std::fabs(cosine) > 1) return;
+    const double view = std::atan2(d.s.viewDirY, d.s.viewDirX);
+    const double wound = RimRadius(d.c, d.unfold) / d.c.slant;
+    for (const double side : {-1.0, 1.0}) {
+        // The azimuth less the π of the line opposite A, into (-π, π].
+        double azimuth = view + side * std::acos(cosine) - kPi;
+        azimuth -= 2 * kPi * std::ceil((azimuth - kPi) / (2 * kPi));
+        const double turn = azimuth * wound;
+        if (std::fabs(turn) <= d.halfAngle()) DrawSlant(d, turn, true);
+    }
+}
+
+// Straight on the sector from A to P and from P to A′.
+void DrawLoop(Drawing& d, double distanceOfP) {
+    const draw::CurvePen pen{toolkit::PaletteColour(kStringPaletteNumber), 4};
+    const double half = d.halfAngle();
+    for (const double side : {-1.0, 1.0}) {
+        const double endX = d.c.slant * std::cos(half), endY = side * d.c.slant * std::sin(half);
+        const auto onSector = [&](double t, double& out, double& turn) {
+            const double x = endX + t * (distanceOfP - endX), y = endY * (1 - t);
+            out = std::hypot(x, y);
+            turn = out > 0 ? std::atan2(y, x) : 0;
+        };
+        draw::DrawCurve(
+            d.s, d.canvas,
+            [&](double t) {
+                double out = 0, turn = 0;
+                onSector(t, out, turn);
+                return d.at(out, turn);
+            },
+            [&](double t) {
+                double out = 0, turn = 0;
+                onSector(t, out, turn);
+                return d.seen(turn);
+            },
+            kStringPieces, pen);
+    }
+}
+
+}  // namespace
+
+void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state) {
+    Drawing d{s, canvas, c, state.unfoldDegrees};
+    DrawRim(d);
+    DrawCuts(d);
+    DrawOutline(d);
+    DrawLoop(d, state.distanceOfP);
+    canvas.setFontSize(16);
+    draw::DrawMarker(s, canvas, Apex(c), "O");
+    draw::DrawMarker(s, canvas, d.at(c.slant, -d.halfAngle()), "A");
+    if (d.unfold > 0) draw::DrawMarker(s, canvas, d.at(c.slant, d.halfAngle()), "A′");
+    draw::DrawMarker(s, canvas, d.at(state.distanceOfP, 0), "P");
+}
+
+}  // namespace cone

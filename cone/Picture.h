@@ -1,0 +1,22 @@
+// The cone exercise on the canvas: the rim, the outline lines, the cut OA,
+// the loop through P, and the dots and letters. Lines facing away from the
+// viewer are dotted, by the rule of the box's faces.
+#pragma once
+
+#include "cone/Loop.h"
+#include "scene/Scene.h"
+#include "toolkit/Canvas.h"
+
+namespace cone {
+
+// The state that decides the picture: P's distance from O on the line
+// opposite A, and how far the side is flattened, 0° to 90°.
+struct PictureState {
+    double distanceOfP = 1.5;
+    double unfoldDegrees = 0;
+};
+
+// Draws onto a canvas already cleared, in the scene's view direction.
+void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state);
+
+}  // namespace cone
