@@ -50,4 +50,8 @@ SpacePoint SheetNormal(const Cone& c, double unfoldDegrees, double turn) {
             SineOfOpening(c, unfoldDegrees)};
 }
 
+SpacePoint RimOppositeA(const Cone& c, double unfoldDegrees) {
+    return SheetPoint(c, unfoldDegrees, c.slant, 0);
+}
+
 }  // namespace cone

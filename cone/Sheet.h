@@ -28,6 +28,9 @@ SpacePoint SheetNormal(const Cone& c, double unfoldDegrees, double turn);
 // The apex O.
 SpacePoint Apex(const Cone& c);
 
+// The point on the line from O opposite A that P moves on, at the rim.
+SpacePoint RimOppositeA(const Cone& c, double unfoldDegrees);
+
 // The radius the rim stands on, in lengths: r, growing to ℓ.
 double RimRadius(const Cone& c, double unfoldDegrees);
 

@@ -40,4 +40,9 @@ SpacePoint SheetNormal(const Cylinder& c, double unfoldDegrees, double along) {
     return {-std::cos(angle), -std::sin(angle), 0};
 }
 
+Line LineOppositeAB(const Cylinder& c, double unfoldDegrees) {
+    const double along = std::numbers::pi * c.radius;
+    return {SheetPoint(c, unfoldDegrees, along, 0), SheetPoint(c, unfoldDegrees, along, c.height)};
+}
+
 }  // namespace cylinder

@@ -23,6 +23,12 @@ SpacePoint SheetPoint(const Cylinder& c, double unfoldDegrees, double along, dou
 // The sheet's outward normal there, of unit length; on the flat net, −x.
 SpacePoint SheetNormal(const Cylinder& c, double unfoldDegrees, double along);
 
+// The line opposite AB that P moves on, at the bottom rim and at the top.
+struct Line {
+    SpacePoint bottom, top;
+};
+Line LineOppositeAB(const Cylinder& c, double unfoldDegrees);
+
 // The sheet's curvature, one over its radius in lengths: 1/r, falling to 0.
 double Curvature(const Cylinder& c, double unfoldDegrees);
 

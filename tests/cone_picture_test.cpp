@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "cone/Picture.h"
 #include "cone/Sheet.h"
 #include "scene/Projection.h"
+#include "scene/ScreenLine.h"
 
 namespace {
 
@@ -208,6 +210,22 @@ TEST_F(ConePicture, FlatTheSectorHasItsAngleAndTheShortestLoopIsTheChordOrGoesTh
             }
         }
         EXPECT_GT(pieces, 0);
+    }
+}
+
+TEST_F(ConePicture, ADragOnTheLineFromOOppositeAPutsPWhereThePupilPoints) {
+    const Cone c{1, 3};
+    for (const double unfold : {0.0, 45.0, 90.0}) {
+        SCOPED_TRACE(unfold);
+        scene::SetViewDirection(s_, 200, 40);
+        const SpacePoint o = cone::Apex(c), rim = cone::RimOppositeA(c, unfold);
+        EXPECT_NEAR(Distance(o, rim), 1.5, 1e-12);  // the slant, in points
+        const SpacePoint third{o.x + (rim.x - o.x) / 3, o.y + (rim.y - o.y) / 3,
+                               o.z + (rim.z - o.z) / 3};
+        const toolkit::UserPoint at = HandView{200, 40}.project(third);
+        const std::optional<double> ratio = scene::DraggedAlong(s_, o, rim, at.x, at.y);
+        ASSERT_TRUE(ratio.has_value());
+        EXPECT_NEAR(*ratio, 1.0 / 3, 1e-6);
     }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "cylinder/Picture.h"
 #include "cylinder/Sheet.h"
 #include "scene/Projection.h"
+#include "scene/ScreenLine.h"
 
 namespace {
 
@@ -212,6 +214,23 @@ TEST_F(CylinderPicture, UnrolledAndSeenStraightOnTheStringIsTheNetsDiagonal) {
             EXPECT_NE(lineBetween(view.project(-0.5, y, -1), view.project(-0.5, y, 1)), nullptr)
                 << seam;
         }
+    }
+}
+
+TEST_F(CylinderPicture, ADragOnTheLineOppositeABPutsPWhereThePupilPoints) {
+    const Cylinder c{1, 4, 1};
+    for (const double unfold : {0.0, 45.0, 90.0}) {
+        SCOPED_TRACE(unfold);
+        scene::SetViewDirection(s_, 230, 16);
+        const cylinder::Line line = cylinder::LineOppositeAB(c, unfold);
+        // The line stays where it is: x = -r/2 on the axis's far side.
+        EXPECT_NEAR(line.bottom.x, -0.5, 1e-12);
+        EXPECT_NEAR(line.top.z - line.bottom.z, 2, 1e-12);
+        const toolkit::UserPoint at = HandView{230, 16}.project(-0.5, 0, -1 + 2 * 0.25);
+        const std::optional<double> ratio =
+            scene::DraggedAlong(s_, line.bottom, line.top, at.x + 0.1, at.y);
+        ASSERT_TRUE(ratio.has_value());
+        EXPECT_NEAR(*ratio, 0.25, 1e-6);
     }
 }
 
