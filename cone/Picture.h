@@ -16,6 +16,10 @@ struct PictureState {
     double unfoldDegrees = 0;
 };
 
+// Pieces of the rim, and of the loop on each side of P.
+inline constexpr int kRimPieces = 48;
+inline constexpr int kStringPieces = 24;
+
 // Draws onto a canvas already cleared, in the scene's view direction.
 void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state);
 

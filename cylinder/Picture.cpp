@@ -15,8 +15,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr draw::CurvePen kEdgePen{{0, 0, 0}, 2};
 // The string's colour on the box, number 1 of the palette.
 constexpr int kStringPaletteNumber = 1;
-// Pieces of a curve for each turn round the side.
-constexpr int kPiecesPerTurn = 96;
 
 struct Drawing {
     scene::Scene& s;

@@ -16,6 +16,9 @@ struct PictureState {
     double unfoldDegrees = 0;
 };
 
+// Pieces of each curve for a turn round the side; half as many from A to P.
+inline constexpr int kPiecesPerTurn = 48;
+
 // Draws onto a canvas already cleared, in the scene's view direction.
 void DrawCylinder(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c,
                   const PictureState& state);

@@ -39,6 +39,35 @@ QPointF OnRaster(DevicePoint p) {
     return QPointF(p.x - kBorder, p.y - kBorder);
 }
 
+bool Before(QPointF a, QPointF b) {
+    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+}
+
+// Two faces share each edge, so most edges come twice: each line once, in
+// any order, as they are all of one pen.
+void OnceEach(std::vector<QLineF>& lines) {
+    for (QLineF& line : lines) {
+        if (Before(line.p2(), line.p1())) line = QLineF(line.p2(), line.p1());
+    }
+    const auto order = [](const QLineF& a, const QLineF& b) {
+        if (a.p1() != b.p1()) return Before(a.p1(), b.p1());
+        return Before(a.p2(), b.p2());
+    };
+    std::sort(lines.begin(), lines.end(), order);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+}
+
+// Two pieces of a curve that meet running on almost straight leave no gap
+// at their flat ends worth a disc: under a fifth of a pixel for a 4-pixel
+// line turning 10°.
+bool RunsOnStraight(QPointF away, QPointF otherAway) {
+    constexpr double kCosineOf170Degrees = -0.98480775301220806;
+    const double lengths =
+        std::hypot(away.x(), away.y()) * std::hypot(otherAway.x(), otherAway.y());
+    if (!(lengths > 0)) return false;
+    return (away.x() * otherAway.x() + away.y() * otherAway.y()) / lengths < kCosineOf170Degrees;
+}
+
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -268,8 +297,6 @@ void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int 
     addWaitingLine(Pen{colour, width, style}, QLineF(OnRaster(from), OnRaster(to)));
 }
 
-// Two faces share each edge, so most edges come twice; a line already
-// waiting with the same pen is not drawn again.
 void QtPictureBox::addWaitingLine(const Pen& pen, const QLineF& line) {
     std::size_t bucket = 0;
     while (bucket < pensWaiting_ && !(waiting_[bucket].pen == pen)) ++bucket;
@@ -279,12 +306,7 @@ void QtPictureBox::addWaitingLine(const Pen& pen, const QLineF& line) {
         waiting_[bucket].lines.clear();
         ++pensWaiting_;
     }
-    std::vector<QLineF>& lines = waiting_[bucket].lines;
-    const QLineF reversed(line.p2(), line.p1());
-    for (const QLineF& waiting : lines) {
-        if (waiting == line || waiting == reversed) return;
-    }
-    lines.push_back(line);
+    waiting_[bucket].lines.push_back(line);
 }
 
 void QtPictureBox::drawWaitingLines() {
@@ -298,8 +320,9 @@ void QtPictureBox::drawWaitingLines() {
 // Flat caps keep wide lines on Qt's fast rasteriser, many times cheaper than
 // the general stroker that round caps need; the round ends are stamped on
 // afterwards from cached discs, so the lines look round-capped all the same.
-void QtPictureBox::drawLinesOfOnePen(QPainter& painter, const WaitingLines& waiting) {
+void QtPictureBox::drawLinesOfOnePen(QPainter& painter, WaitingLines& waiting) {
     const Pen& pen = waiting.pen;
+    OnceEach(waiting.lines);
     QPen qpen(ToQColor(pen.colour), pen.style == PenStyle::Dotted ? 0 : pen.width);
     qpen.setCapStyle(Qt::FlatCap);
     if (pen.style == PenStyle::Dotted) {
@@ -311,14 +334,19 @@ void QtPictureBox::drawLinesOfOnePen(QPainter& painter, const WaitingLines& wait
     painter.setPen(qpen);
     painter.drawLines(waiting.lines.data(), static_cast<int>(waiting.lines.size()));
     if (pen.style != PenStyle::Solid || pen.width <= 1) return;
-    // Lines meet at the corners: one disc for each corner is enough.
     ends_.clear();
     for (const QLineF& line : waiting.lines) {
-        for (const QPointF& end : {line.p1(), line.p2()}) {
-            if (std::find(ends_.begin(), ends_.end(), end) != ends_.end()) continue;
-            ends_.push_back(end);
-            stampDisc(painter, end, pen.width, pen.colour);
-        }
+        ends_.push_back({line.p1(), line.p2() - line.p1()});
+        ends_.push_back({line.p2(), line.p1() - line.p2()});
+    }
+    std::sort(ends_.begin(), ends_.end(),
+              [](const LineEnd& a, const LineEnd& b) { return Before(a.at, b.at); });
+    for (std::size_t first = 0; first < ends_.size();) {
+        std::size_t last = first + 1;
+        while (last < ends_.size() && ends_[last].at == ends_[first].at) ++last;
+        if (!(last - first == 2 && RunsOnStraight(ends_[first].away, ends_[first + 1].away)))
+            stampDisc(painter, ends_[first].at, pen.width, pen.colour);
+        first = last;
     }
 }
 

@@ -116,7 +116,7 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     // or when the picture is shown.
     void addWaitingLine(const Pen& pen, const QLineF& line);
     void drawWaitingLines();
-    void drawLinesOfOnePen(QPainter& painter, const WaitingLines& waiting);
+    void drawLinesOfOnePen(QPainter& painter, WaitingLines& waiting);
     // The raster's painter, or the screen's while the rest of the picture is
     // painted over the kept raster there.
     QPainter& painter();
@@ -142,7 +142,12 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     // are in use.
     std::vector<WaitingLines> waiting_;
     std::size_t pensWaiting_ = 0;
-    std::vector<QPointF> ends_;
+    // The ends of one pen's lines, each with the way its line runs from it,
+    // to find the corners that need a round end.
+    struct LineEnd {
+        QPointF at, away;
+    };
+    std::vector<LineEnd> ends_;
     QPainter* paintingOver_ = nullptr;
     std::size_t overFrom_ = 0;
 };

@@ -133,8 +133,9 @@ TEST_F(ConePicture, TheRimIsDottedWhereTheSideTurnsAwayAndSolidSeenFromBelow) {
     for (const HandView& view : views) {
         SCOPED_TRACE(::testing::Message() << view.theta << " " << view.phi);
         draw(c, view.theta, view.phi, {1.5, 0});
-        for (int i = 0; i < 96; ++i) {
-            const double a = 2 * kPi * i / 96, b = 2 * kPi * (i + 1) / 96;
+        const int pieces = cone::kRimPieces;
+        for (int i = 0; i < pieces; ++i) {
+            const double a = 2 * kPi * i / pieces, b = 2 * kPi * (i + 1) / pieces;
             const std::vector<const CanvasOp*> piece =
                 linesBetween(view.project(RimAt(c, a)), view.project(RimAt(c, b)));
             ASSERT_EQ(piece.size(), 1u) << i;

@@ -127,8 +127,9 @@ TEST_F(CylinderPicture, TheHiddenHalfOfTheBottomRimIsDottedFromSeveralViews) {
     for (const HandView& view : views) {
         SCOPED_TRACE(::testing::Message() << view.theta << " " << view.phi);
         draw(c, view.theta, view.phi, {2, 0});
-        for (int i = 0; i < 96; ++i) {
-            const double a = 2 * kPi * i / 96, b = 2 * kPi * (i + 1) / 96;
+        const int pieces = cylinder::kPiecesPerTurn;
+        for (int i = 0; i < pieces; ++i) {
+            const double a = 2 * kPi * i / pieces, b = 2 * kPi * (i + 1) / pieces;
             for (const double z : {-1.0, 1.0}) {
                 const CanvasOp* piece =
                     lineBetween(view.project(0.5 * std::cos(a), 0.5 * std::sin(a), z),
@@ -172,9 +173,9 @@ TEST_F(CylinderPicture, TheStringIsDottedBehindTheSideAndSolidInFront) {
     // On the net the string is straight from A to P and P to B; rolled up,
     // the place at angle psi round from A has height 2 psi / π on the first
     // half, with the side's middle at 0.
-    int checked = 0;
-    for (int i = 0; i < 48; ++i) {
-        const double a = kPi * i / 48, b = kPi * (i + 1) / 48;
+    const int pieces = cylinder::kPiecesPerTurn / 2;
+    for (int i = 0; i < pieces; ++i) {
+        const double a = kPi * i / pieces, b = kPi * (i + 1) / pieces;
         const auto at = [&](double psi) {
             return view.project(0.5 * std::cos(psi), 0.5 * std::sin(psi), (2 * psi / kPi - 2) / 2);
         };
@@ -183,9 +184,7 @@ TEST_F(CylinderPicture, TheStringIsDottedBehindTheSideAndSolidInFront) {
         const bool seen = view.sees((a + b) / 2);
         EXPECT_EQ(piece->style, seen ? PenStyle::Solid : PenStyle::Dotted) << i;
         EXPECT_EQ(piece->width, seen ? 4 : 1) << i;
-        ++checked;
     }
-    EXPECT_EQ(checked, 48);
 }
 
 TEST_F(CylinderPicture, UnrolledAndSeenStraightOnTheStringIsTheNetsDiagonal) {
