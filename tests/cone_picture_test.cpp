@@ -200,9 +200,10 @@ TEST_F(ConePicture, FlatTheSectorHasItsAngleAndTheShortestLoopIsTheChordOrGoesTh
         for (const CanvasOp& op : canvas_.record()) {
             if (op.kind != CanvasOp::Kind::Line || op.width != 4) continue;
             ++pieces;
-            for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
+            for (const toolkit::UserPoint end :
+                 {toolkit::UserPoint{op.x1, op.y1}, toolkit::UserPoint{op.x2, op.y2}}) {
                 const auto off = [&](toolkit::UserPoint p, toolkit::UserPoint q) {
-                    return std::fabs((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x)) /
+                    return std::fabs((q.x - p.x) * (end.y - p.y) - (q.y - p.y) * (end.x - p.x)) /
                            std::hypot(q.x - p.x, q.y - p.y);
                 };
                 const double away =
