@@ -108,6 +108,26 @@ TEST_F(PixelTest, LinesAndDotsAreAsWideAsTheirPen) {
     EXPECT_NEAR(runThrough(300, 200, false, Blue), 8 * ratio_, 1 + ratio_ / 2) << "down";
 }
 
+// A thick line is drawn with flat ends and a disc stamped on each end and
+// corner; where two pieces of a curve run on almost straight the disc is
+// left out, and no gap may show.
+TEST_F(PixelTest, ThickLinesHaveRoundEndsAndCornersAndNoGapWhereTheyRunOnStraight) {
+    // One line: round past its end, not square.
+    line(50, 150.5, 150, 150.5, 4, PenStyle::Solid);
+    EXPECT_TRUE(Dark(pixel(151, 150.5))) << "the end is not flat";
+    EXPECT_FALSE(Dark(pixel(151.6, 152.2))) << "the end is not square";
+    // A right-angled corner: its outer corner rounded over.
+    line(300, 100.5, 400, 100.5, 4, PenStyle::Solid);
+    line(400, 100.5, 400, 200.5, 4, PenStyle::Solid);
+    EXPECT_TRUE(Dark(pixel(400.5, 99.5))) << "the corner";
+    EXPECT_FALSE(Dark(pixel(401.6, 98.6))) << "the corner is not square";
+    // Two pieces turning 5°: the outer side of the joint stays covered.
+    const double rise = 100 * std::tan(5 * 3.14159265358979 / 180);
+    line(50, 250.5, 150, 250.5, 4, PenStyle::Solid);
+    line(150, 250.5, 250, 250.5 - rise, 4, PenStyle::Solid);
+    for (const double x : {149.5, 150.0, 150.5}) EXPECT_TRUE(Dark(pixel(x, 251.6))) << x;
+}
+
 TEST_F(PixelTest, ALetterIsPaintedInItsColour) {
     const toolkit::UserPoint at = user(200, 200);
     canvas().setPenColour({255, 0, 0});
