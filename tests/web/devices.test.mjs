@@ -235,6 +235,46 @@ describe('dotted lines', () => {
   }
 });
 
+describe('thick lines', () => {
+  // Drawn straight onto the canvas in pixels of the window, at the form's
+  // own size and so at whole densities: the ends and a right-angled corner
+  // round, not flat or square, and two pieces turning 5° with no gap at
+  // their joint.
+  for (const density of [1, 2]) {
+    test(`are round at their ends and corners at density ${density}`, async () => {
+      const page = await open(browser, { width: 721, height: 596, deviceScaleFactor: density });
+      const ink = await page.evaluate(() => {
+        const i = SurfacePath.surfaceOf('Picture1(1)'), surface = SurfacePath.surface(i);
+        const c = surface.ctx, d = surface.density;
+        if (d !== Math.round(d)) return { density: d };
+        SurfacePath.fill(i, 0xffffff, 400, 300);
+        const line = (x1, y1, x2, y2) => SurfacePath.line(i, x1, y1, x2, y2, 0, 4, 0);
+        line(20, 50.5, 120, 50.5);
+        line(200, 50.5, 300, 50.5);
+        line(300, 50.5, 300, 150.5);
+        const rise = 100 * Math.tan(5 * Math.PI / 180);
+        line(20, 200.5, 120, 200.5);
+        line(120, 200.5, 220, 200.5 - rise);
+        SurfacePath.flushLines();
+        // The ink of the bitmap's pixel under a point of the window.
+        const at = (x, y) => 255 - c.getImageData(Math.floor(x * d - d), Math.floor(y * d - d), 1, 1).data[1];
+        return {
+          pastTheEnd: at(121, 50.5), squareEnd: at(121.6, 52.2),
+          corner: at(300.5, 49.5), squareCorner: at(301.6, 48.6),
+          joint: [at(119.5, 201.6), at(120, 201.6), at(120.5, 201.6)],
+        };
+      });
+      assert.equal(ink.density, undefined, 'a whole density');
+      assert.ok(ink.pastTheEnd > 128, `the end is not flat: ${ink.pastTheEnd}`);
+      assert.ok(ink.squareEnd < 128, `the end is not square: ${ink.squareEnd}`);
+      assert.ok(ink.corner > 128, `the corner: ${ink.corner}`);
+      assert.ok(ink.squareCorner < 128, `the corner is not square: ${ink.squareCorner}`);
+      for (const joint of ink.joint) assert.ok(joint > 128, `the joint: ${ink.joint}`);
+      await page.close();
+    });
+  }
+});
+
 describe('the figure', () => {
   test('図をコピー hands the clipboard a promise inside the click', async () => {
     const page = await open(browser);
