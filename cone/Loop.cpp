@@ -15,14 +15,18 @@ double HalfAngleInRadians(const Cone& c) {
     return CentralAngle(c) / 2 * std::numbers::pi / 180;
 }
 
-// ℓ√root for ℓ of so many halves: "3√3", "√2", "5√2/2".
-std::string SlantTimesRoot(long long slantHalves, int root) {
-    const std::string radical = "√" + std::to_string(root);
+// ℓ√root for ℓ of so many halves, as a written length: 3√3, √2, 5√2/2.
+exercise::WrittenLength SlantTimesRoot(long long slantHalves, long long root) {
+    exercise::WrittenLength written;
+    written.exact = true;
+    written.radicand = root;
     if (slantHalves % 2 == 0) {
-        const long long whole = slantHalves / 2;
-        return (whole == 1 ? "" : std::to_string(whole)) + radical;
+        written.whole = slantHalves / 2;
+    } else {
+        written.whole = slantHalves;
+        written.denominator = 2;
     }
-    return (slantHalves == 1 ? "" : std::to_string(slantHalves)) + radical + "/2";
+    return written;
 }
 
 }  // namespace
@@ -62,21 +66,33 @@ std::string CentralAngleAsWritten(const Cone& c) {
     return ratio + " ≈ " + decimal;
 }
 
-std::string ShortestAsWritten(const Cone& c) {
+exercise::WrittenLength WrittenShortest(const Cone& c) {
     const std::string decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
     const long long r = scene::WholeHalves(c.radius), l = scene::WholeHalves(c.slant);
+    exercise::WrittenLength written;
     if (r > 0 && l > 0) {
-        if (2 * r >= l) return std::to_string(l);                     // 2ℓ
-        if (3 * r == l) return SlantTimesRoot(l, 3) + " " + decimal;  // 120°
-        if (4 * r == l) return SlantTimesRoot(l, 2) + " " + decimal;  // 90°
-        if (6 * r == l) return std::to_string(l / 2);                 // 60°: ℓ
-    } else if (ShortestRunsThroughApex(c)) {
-        return decimal;
+        // 2ℓ, and ℓ at 60°, are whole: ℓ = 3r there.
+        if (2 * r >= l || 6 * r == l) written = SlantTimesRoot(2 * r >= l ? 2 * l : l, 1);
+        if (3 * r == l) written = SlantTimesRoot(l, 3);  // 120°
+        if (4 * r == l) written = SlantTimesRoot(l, 2);  // 90°
+        if (written.exact) {
+            if (written.radicand != 1) written.decimal = decimal;
+            return written;
+        }
+    }
+    if (ShortestRunsThroughApex(c)) {
+        written.decimal = decimal;
+        return written;
     }
     const double halfAngle = CentralAngle(c) / 2;
     const std::string angle = halfAngle == std::floor(halfAngle) ? scene::NumberToText(halfAngle)
                                                                  : scene::TwoPlaces(halfAngle);
-    return "2 × " + scene::NumberToText(c.slant) + " × sin " + angle + "° " + decimal;
+    written.decimal = "2 × " + scene::NumberToText(c.slant) + " × sin " + angle + "° " + decimal;
+    return written;
+}
+
+std::string ShortestAsWritten(const Cone& c) {
+    return exercise::AsWritten(WrittenShortest(c));
 }
 
 }  // namespace cone

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "exercise/StringLength.h"
+
 namespace cone {
 
 // A cone has r < ℓ.
@@ -35,6 +37,10 @@ double ShortestDistanceOfP(const Cone& c);
 // "360° × 3/7 ≈ 154.29°"; the decimal form where r and ℓ are not multiples
 // of 0.5: "360° × r/ℓ ≈ 128.57°".
 std::string CentralAngleAsWritten(const Cone& c);
+
+// The shortest for the length panel: ℓ, ℓ√2, ℓ√3 or 2ℓ exactly, or the
+// decimal with 2ℓ sin(α/2) worked out.
+exercise::WrittenLength WrittenShortest(const Cone& c);
 
 // The shortest as a pupil writes it. Where r and ℓ are multiples of 0.5 the
 // angles 60°, 90° and 120° give ℓ, ℓ√2 and ℓ√3 ("3√3 ≈ 5.20"), and from

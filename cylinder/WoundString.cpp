@@ -31,19 +31,24 @@ double ShortestHeightOfP(const Cylinder& c) {
 // In quarters of the radius and halves of the height the length is
 // √(a²π² + b²) / 2 with whole a = 4rn and b = 2h; their common divisor g
 // comes out of the radical as g / 2.
-std::string ShortestAsWritten(const Cylinder& c) {
-    const std::string decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
+exercise::WrittenLength WrittenShortest(const Cylinder& c) {
+    exercise::WrittenLength written;
+    written.decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
     const long long radiusHalves = scene::WholeHalves(c.radius), b = scene::WholeHalves(c.height);
-    if (radiusHalves <= 0 || b <= 0 || c.turns < 1) return decimal;
+    if (radiusHalves <= 0 || b <= 0 || c.turns < 1) return written;
     const long long a = 2 * radiusHalves * c.turns;
     const long long g = std::gcd(a, b);
     const long long piSquares = (a / g) * (a / g), ones = (b / g) * (b / g);
-    const long long whole = g % 2 == 0 ? g / 2 : g;
-    const bool halved = g % 2 != 0;
-    const std::string inside =
+    written.exact = true;
+    written.whole = g % 2 == 0 ? g / 2 : g;
+    written.denominator = g % 2 == 0 ? 1 : 2;
+    written.radicandText =
         (piSquares == 1 ? "" : std::to_string(piSquares)) + "π² + " + std::to_string(ones);
-    return (whole == 1 ? "" : std::to_string(whole)) + "√(" + inside + ")" + (halved ? "/2" : "") +
-           " " + decimal;
+    return written;
+}
+
+std::string ShortestAsWritten(const Cylinder& c) {
+    return exercise::AsWritten(WrittenShortest(c));
 }
 
 }  // namespace cylinder

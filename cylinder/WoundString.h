@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "exercise/StringLength.h"
+
 namespace cylinder {
 
 struct Cylinder {
@@ -23,6 +25,10 @@ double ShortestLength(const Cylinder& c);
 
 // P's height on the shortest string, h / 2n: half a turn of the diagonal.
 double ShortestHeightOfP(const Cylinder& c);
+
+// The shortest for the length panel: the whole before the root, the
+// radicand written out, over 2 where it must be, and the decimal.
+exercise::WrittenLength WrittenShortest(const Cylinder& c);
 
 // The shortest as a pupil writes it, the common factor out of the radical,
 // where r and h are multiples of 0.5: "2√(π² + 4) ≈ 7.45",

@@ -24,7 +24,10 @@ struct Numerator {
 
 Numerator NumeratorOf(const WrittenLength& length) {
     Numerator n;
-    if (length.radicand > 1) {
+    if (!length.radicandText.empty()) {
+        if (length.whole != 1) n.whole = std::to_string(length.whole);
+        n.radicand = length.radicandText;
+    } else if (length.radicand > 1) {
         if (length.whole != 1) n.whole = std::to_string(length.whole);
         n.radicand = std::to_string(length.radicand);
     } else {
@@ -171,7 +174,10 @@ double FittingPoints(toolkit::Canvas& canvas, const std::vector<PanelLine>& line
 std::string WrittenAloud(const WrittenLength& length) {
     if (!length.exact) return length.decimal;
     const Numerator n = NumeratorOf(length);
-    std::string text = n.whole + (n.radicand.empty() ? "" : "√" + n.radicand);
+    // A radicand written out is read in brackets, so that "+ 4" stays under the root.
+    const std::string root =
+        length.radicandText.empty() ? "√" + n.radicand : "√(" + n.radicand + ")";
+    std::string text = n.whole + (n.radicand.empty() ? "" : root);
     if (length.denominator != 1) text = std::to_string(length.denominator) + "分の" + text;
     return length.decimal.empty() ? text : text + " " + length.decimal;
 }

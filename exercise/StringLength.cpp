@@ -46,15 +46,19 @@ void SplitSquares(long long n, long long& k, long long& m) {
     }
 }
 
-// k√m over the denominator, with 1 and √1 left out.
-std::string Radical(long long k, long long m, long long denominator) {
+// k√m over the denominator, with 1 and √1 left out; a radicand written out
+// stands in brackets.
+std::string Radical(const WrittenLength& length) {
+    const std::string k = length.whole == 1 ? "" : std::to_string(length.whole);
     std::string text;
-    if (m == 1) {
-        text = std::to_string(k);
+    if (!length.radicandText.empty()) {
+        text = k + "√(" + length.radicandText + ")";
+    } else if (length.radicand == 1) {
+        text = std::to_string(length.whole);
     } else {
-        text = (k == 1 ? "" : std::to_string(k)) + "√" + std::to_string(m);
+        text = k + "√" + std::to_string(length.radicand);
     }
-    return denominator == 1 ? text : text + "/" + std::to_string(denominator);
+    return length.denominator == 1 ? text : text + "/" + std::to_string(length.denominator);
 }
 
 // -1, 0 or 1 as a product's sign, without forming the product.
@@ -148,11 +152,14 @@ WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
     return written;
 }
 
-std::string ShortestAsWritten(Edge edge, BoxLengths box) {
-    const WrittenLength written = WrittenShortest(edge, box);
+std::string AsWritten(const WrittenLength& written) {
     if (!written.exact) return written.decimal;
-    const std::string exact = Radical(written.whole, written.radicand, written.denominator);
+    const std::string exact = Radical(written);
     return written.decimal.empty() ? exact : exact + " " + written.decimal;
+}
+
+std::string ShortestAsWritten(Edge edge, BoxLengths box) {
+    return AsWritten(WrittenShortest(edge, box));
 }
 
 }  // namespace exercise

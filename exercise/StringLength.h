@@ -39,12 +39,18 @@ double ShortestRatio(scene::Edge edge, BoxLengths box);
 struct WrittenLength {
     bool exact = false;  // whole, radicand and denominator hold the length
     long long whole = 0, radicand = 1, denominator = 1;
+    // A radicand written out, such as "π² + 4", in place of the number.
+    std::string radicandText;
     std::string decimal;  // empty where the exact form is a whole number
 };
 
 // The shortest string over the edge, written exactly where the lengths are
 // multiples of 0.5 and the radicand has at most four digits.
 WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
+
+// A written length on one line: "3√10 ≈ 9.49", "√41/2 ≈ 3.20", "5",
+// "2√(π² + 4) ≈ 7.45", or the decimal alone where it is not exact.
+std::string AsWritten(const WrittenLength& written);
 
 // That length on one line as a pupil writes it: simplest radical form where the lengths
 // are multiples of 0.5 ("3√10 ≈ 9.49", "√41/2 ≈ 3.20", "29/2 = 14.5", "5"),

@@ -2,9 +2,13 @@
 // against values worked out by hand and a search over P's height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cylinder/WoundString.h"
+#include "exercise/PanelLines.h"
 
 namespace {
 
@@ -82,6 +86,57 @@ TEST(WoundString, TheShortestWrittenWithTheCommonFactorOutOfTheRadical) {
         SCOPED_TRACE(t.written);
         EXPECT_EQ(cylinder::ShortestAsWritten(t.c), t.written);
     }
+}
+
+// A canvas that keeps its record, with letters 0.6 em wide.
+class RecordOnly : public toolkit::Canvas {
+  public:
+    double textAscent(const std::string&, double points) const override { return points; }
+    double textWidth(const std::string& text, const std::string&, double points) const override {
+        double letters = 0;
+        for (const char c : text)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+        return letters * 0.6 * points * 96 / 72;
+    }
+
+  protected:
+    toolkit::DeviceRect interior() const override { return {1, 1, 300, 60}; }
+    void fillBackground(toolkit::Rgb) override {}
+    void strokeLine(toolkit::DevicePoint, toolkit::DevicePoint, toolkit::Rgb, int,
+                    toolkit::PenStyle) override {}
+    void fillDot(toolkit::DevicePoint, int, toolkit::Rgb) override {}
+    void paintText(toolkit::DevicePoint, const std::string&, const std::string&, double,
+                   toolkit::Rgb) override {}
+};
+
+TEST(WoundString, ThePanelSetsTheRadicandUnderTheRootsBarAndReadsItInBrackets) {
+    const std::vector<exercise::PanelLine> lines{
+        {"最短 ", cylinder::WrittenShortest({1, 4, 1}), ""}};
+    RecordOnly canvas;
+    const double points = exercise::DrawPanelLines(canvas, lines, 14);
+    const double em = points * 96 / 72;
+    std::vector<std::string> texts;
+    const toolkit::CanvasOp* radicand = nullptr;
+    for (const toolkit::CanvasOp& op : canvas.record()) {
+        if (op.kind != toolkit::CanvasOp::Kind::Text) continue;
+        texts.push_back(op.text);
+        if (op.text == "π² + 4") radicand = &op;
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"最短 ", "2", "π² + 4", "≈ 7.45"}));
+    ASSERT_NE(radicand, nullptr);
+    const double right = radicand->x1 + canvas.textWidth("π² + 4", "", points);
+    bool barred = false;
+    for (const toolkit::CanvasOp& op : canvas.record()) {
+        if (op.kind != toolkit::CanvasOp::Kind::Line || op.y1 != op.y2) continue;
+        barred =
+            barred || (std::min(op.x1, op.x2) <= radicand->x1 && std::max(op.x1, op.x2) >= right &&
+                       op.y1 >= radicand->y1 && op.y1 <= radicand->y1 + 0.2 * em);
+    }
+    EXPECT_TRUE(barred) << "a bar over π² + 4";
+    EXPECT_EQ(exercise::SpokenPanelLines(lines), "最短 2√(π² + 4) ≈ 7.45");
+    // Over 2: the fraction's numerator holds the root.
+    EXPECT_EQ(exercise::SpokenPanelLines({{"", cylinder::WrittenShortest({0.5, 0.5, 1}), ""}}),
+              "2分の√(4π² + 1) ≈ 3.18");
 }
 
 }  // namespace
