@@ -40,19 +40,14 @@ const char* EdgeName(Edge edge) {
 constexpr double kLargestPanelPoints = 16;
 
 std::vector<PanelLine> PanelLines(const window::Form1& f, Edge chosen, BoxLengths box) {
-    const auto decimal = [](double length) {
-        WrittenLength written;
-        written.decimal = scene::TwoPlaces(length);
-        return written;
-    };
     std::vector<PanelLine> lines;
     if (chosen == Edge::None) {
         lines.push_back({"いまの長さ ―", {}, ""});
         lines.push_back({"辺を選ぶと最短を表示", {}, ""});
     } else {
-        lines.push_back({"いまの長さ ", decimal(DrawnStringLength(f.scene, chosen)), ""});
+        lines.push_back({"いまの長さ ", InDecimals(DrawnStringLength(f.scene, chosen)), ""});
         lines.push_back({std::string("辺") + EdgeName(chosen) + "を通る最短 ",
-                         decimal(ShortestOver(chosen, box)), ""});
+                         InDecimals(ShortestOver(chosen, box)), ""});
     }
     for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
         lines.push_back({std::string("辺") + EdgeName(edge) + " ", WrittenShortest(edge, box),

@@ -152,6 +152,12 @@ WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
     return written;
 }
 
+WrittenLength InDecimals(double length) {
+    WrittenLength written;
+    written.decimal = scene::TwoPlaces(length);
+    return written;
+}
+
 std::string AsWritten(const WrittenLength& written) {
     if (!written.exact) return written.decimal;
     const std::string exact = Radical(written);

@@ -48,6 +48,9 @@ struct WrittenLength {
 // multiples of 0.5 and the radicand has at most four digits.
 WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
 
+// A length in decimals alone, two places: "8.60".
+WrittenLength InDecimals(double length);
+
 // A written length on one line: "3√10 ≈ 9.49", "√41/2 ≈ 3.20", "5",
 // "2√(π² + 4) ≈ 7.45", or the decimal alone where it is not exact.
 std::string AsWritten(const WrittenLength& written);

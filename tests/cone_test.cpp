@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cone/Loop.h"
+#include "cone/Panel.h"
 
 namespace {
 
@@ -93,6 +94,16 @@ TEST(ConeLoop, TheAngleAndTheShortestAsAPupilWritesThem) {
         EXPECT_EQ(cone::CentralAngleAsWritten(t.c), t.angle);
         EXPECT_EQ(cone::ShortestAsWritten(t.c), t.shortest);
     }
+}
+
+TEST(ConeLoop, ThePanelWorksTheAngleOutAndSaysPlainlyWhenTheLoopRunsThroughO) {
+    // 120°: P halfway, 2√(9 + 2.25 - 4.5) = 5.20, the chord 3√3 as short.
+    EXPECT_EQ(exercise::SpokenPanelLines(cone::PanelLines({1, 3}, 1.5)),
+              "中心角 360° × 1/3 = 120°\nいまの長さ 5.20\n最短 3√3 ≈ 5.20（弦AA′）");
+    // 240°: P at 1 from O, 2√(9 + 1 + 3) = 2√13 = 7.21; the shortest is 2ℓ.
+    EXPECT_EQ(exercise::SpokenPanelLines(cone::PanelLines({2, 3}, 1)),
+              "中心角 360° × 2/3 = 240°\nいまの長さ 7.21\n最短 6（頂点Oを通る）\n"
+              "中心角が180°以上なので、弦AA′は展開図の外");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cylinder/Panel.h"
 #include "cylinder/WoundString.h"
 #include "exercise/PanelLines.h"
 
@@ -137,6 +138,14 @@ TEST(WoundString, ThePanelSetsTheRadicandUnderTheRootsBarAndReadsItInBrackets) {
     // Over 2: the fraction's numerator holds the root.
     EXPECT_EQ(exercise::SpokenPanelLines({{"", cylinder::WrittenShortest({0.5, 0.5, 1}), ""}}),
               "2分の√(4π² + 1) ≈ 3.18");
+}
+
+TEST(WoundString, ThePanelSaysTheStringAsDrawnAndTheShortest) {
+    // P at the bottom: π + √(π² + 16) = 8.23 by hand; at h/2 it is the shortest.
+    EXPECT_EQ(exercise::SpokenPanelLines(cylinder::PanelLines({1, 4, 1}, 0)),
+              "いまの長さ 8.23\n最短 2√(π² + 4) ≈ 7.45\n（展開図の長方形の対角線）");
+    EXPECT_EQ(exercise::SpokenPanelLines(cylinder::PanelLines({1, 4, 1}, 2)),
+              "いまの長さ 7.45\n最短 2√(π² + 4) ≈ 7.45\n（展開図の長方形の対角線）");
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "cone/Panel.h"
+
+namespace cone {
+
+std::vector<exercise::PanelLine> PanelLines(const Cone& c, double distanceOfP) {
+    std::vector<exercise::PanelLine> lines{
+        {"中心角 " + CentralAngleAsWritten(c), {}, ""},
+        {"いまの長さ ", exercise::InDecimals(LoopLength(c, distanceOfP)), ""},
+    };
+    if (ShortestRunsThroughApex(c)) {
+        lines.push_back({"最短 ", WrittenShortest(c), "（頂点Oを通る）"});
+        lines.push_back({"中心角が180°以上なので、弦AA′は展開図の外", {}, ""});
+    } else {
+        lines.push_back({"最短 ", WrittenShortest(c), "（弦AA′）"});
+    }
+    return lines;
+}
+
+}  // namespace cone
