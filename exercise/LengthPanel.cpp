@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draw/LengthGraph.h"
 #include "exercise/BendPoint.h"
 #include "exercise/Keyboard.h"
 #include "exercise/PanelLines.h"
@@ -20,9 +21,6 @@ namespace {
 using scene::Edge;
 
 constexpr int kSamples = 40;
-const toolkit::Rgb kGraphFrame{160, 160, 160};
-const toolkit::Rgb kNow{255, 0, 0};
-const toolkit::Rgb kShortest{0, 0, 255};
 
 const char* EdgeName(Edge edge) {
     switch (edge) {
@@ -69,41 +67,24 @@ std::vector<double> LengthsAlong(const window::Form1& f, const DragEdge& e, Edge
 }
 
 void DrawGraph(window::Form1& f, Edge edge, BoxLengths box) {
-    toolkit::PictureBox& graph = f.ui.Picture2;
-    graph.Clear();
-    if (edge == Edge::None) return;
+    if (edge == Edge::None) {
+        f.ui.Picture2.Clear();
+        return;
+    }
     const DragEdge& e = DragEdgeOf(edge);
-    const std::vector<double> lengths = LengthsAlong(f, e, edge);
-    const auto [low, high] = std::minmax_element(lengths.begin(), lengths.end());
-    const double margin = std::max((*high - *low) * 0.15, 0.05);
-    graph.SetScale(-0.06f, scene::ToSingle(*high + margin), 1.06f, scene::ToSingle(*low - margin));
-
-    graph.setPenStyle(toolkit::PenStyle::Solid);
-    graph.setPenWidth(1);
-    graph.setPenColour(kGraphFrame);
-    const float floor = scene::ToSingle(*low - margin * 0.5);
-    graph.DrawLine(0, floor, 1, floor);
     // The edge's ends above the two ends of the curve, as they lie on the canvas.
-    graph.setFontName(window::kPGothic);
-    graph.setFontSize(8);
     const char* const letters = "ABCDEFGH";
     const ScreenEnds ends = ScreenEndsOf(f.scene, e);
-    graph.setTextX(-0.05f);
-    graph.setTextY(scene::ToSingle(*high + margin));
-    graph.DrawText(std::string(1, letters[ends.nearEnd - 1]));
-    graph.setTextX(0.96f);
-    graph.DrawText(std::string(1, letters[ends.farEnd - 1]));
-    graph.setPenWidth(2);
-    graph.setPenColour(toolkit::PaletteColour(RouteOf(edge).first.colour));
-    for (int i = 0; i < kSamples; ++i)
-        graph.DrawLine(float(i) / kSamples, scene::ToSingle(lengths[i]), float(i + 1) / kSamples,
-                       scene::ToSingle(lengths[i + 1]));
-
-    graph.setPenWidth(6);
-    graph.DrawDot(scene::ToSingle(ScreenRatio(f.scene, e, ShortestRatio(edge, box))),
-                  scene::ToSingle(ShortestOver(edge, box)), kShortest);
-    graph.DrawDot(scene::ToSingle(ScreenRatio(f.scene, e, BendRatio(f.scene, e))),
-                  scene::ToSingle(DrawnStringLength(f.scene, edge)), kNow);
+    draw::LengthGraph graph;
+    graph.lengths = LengthsAlong(f, e, edge);
+    graph.leftEnd = std::string(1, letters[ends.nearEnd - 1]);
+    graph.rightEnd = std::string(1, letters[ends.farEnd - 1]);
+    graph.curve = toolkit::PaletteColour(RouteOf(edge).first.colour);
+    graph.shortestAt = ScreenRatio(f.scene, e, ShortestRatio(edge, box));
+    graph.shortest = ShortestOver(edge, box);
+    graph.nowAt = ScreenRatio(f.scene, e, BendRatio(f.scene, e));
+    graph.now = DrawnStringLength(f.scene, edge);
+    draw::DrawLengthGraph(f.ui.Picture2, graph);
 }
 
 }  // namespace
