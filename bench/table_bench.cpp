@@ -95,7 +95,17 @@ double ProcessorSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-QByteArray ChildOutput(const char* mode, const QStringList& environment);
+// This program again, in a mode, with the settings added to its environment.
+QByteArray ChildOutput(const char* mode, const QStringList& environment) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
+    child.waitForFinished(120000);
+    return child.readAllStandardOutput();
+}
 
 // A figure that needs a process of its own: this program again, in a mode.
 double FromChild(const char* mode, const QStringList& environment = {}) {
@@ -277,15 +287,8 @@ void ReportFirstPicture(QWidget* window, QWidget* watched) {
 
 // Milliseconds from starting a child in a mode to its first picture.
 double StartupOnX(const char* mode, const XServer& x) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& setting : x.environment())
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    child.setProcessEnvironment(env);
     const long long started = MonotonicNanoseconds();
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
-    child.waitForFinished(60000);
-    const long long shown = child.readAllStandardOutput().trimmed().toLongLong();
+    const long long shown = ChildOutput(mode, x.environment()).trimmed().toLongLong();
     return (shown - started) / 1e6;
 }
 
@@ -298,17 +301,6 @@ std::vector<double> Numbers(const QByteArray& text) {
     std::vector<double> numbers;
     for (const QByteArray& word : text.simplified().split(' ')) numbers.push_back(word.toDouble());
     return numbers;
-}
-
-QByteArray ChildOutput(const char* mode, const QStringList& environment) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(mode)});
-    child.waitForFinished(120000);
-    return child.readAllStandardOutput();
 }
 
 }  // namespace

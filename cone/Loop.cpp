@@ -11,10 +11,6 @@ namespace cone {
 
 namespace {
 
-double HalfAngleInRadians(const Cone& c) {
-    return CentralAngle(c) / 2 * std::numbers::pi / 180;
-}
-
 // ℓ√root for ℓ of so many halves, as a written length: 3√3, √2, 5√2/2.
 exercise::WrittenLength SlantTimesRoot(long long slantHalves, long long root) {
     exercise::WrittenLength written;
@@ -33,6 +29,10 @@ exercise::WrittenLength SlantTimesRoot(long long slantHalves, long long root) {
 
 double CentralAngle(const Cone& c) {
     return c.slant > 0 ? 360 * c.radius / c.slant : 0;
+}
+
+double HalfAngleInRadians(const Cone& c) {
+    return CentralAngle(c) / 2 * std::numbers::pi / 180;
 }
 
 double LoopLength(const Cone& c, double t) {

@@ -18,6 +18,8 @@ struct Cone {
 
 // 360° × r/ℓ.
 double CentralAngle(const Cone& c);
+// Half of it, in radians: where the line opposite A lies from either end.
+double HalfAngleInRadians(const Cone& c);
 
 // The loop through P, at distance t from O on the line opposite A: straight
 // on the sector from A to P and from P to A′.

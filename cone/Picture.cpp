@@ -5,16 +5,13 @@
 
 #include "cone/Sheet.h"
 #include "draw/Curves.h"
-#include "toolkit/Palette.h"
 
 namespace cone {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr draw::CurvePen kEdgePen{{0, 0, 0}, 2};
-// The string's colour on the box, number 1 of the palette.
-constexpr int kStringPaletteNumber = 1;
+using draw::kEdgePen;
 
 struct Drawing {
     scene::Scene& s;
@@ -22,7 +19,7 @@ struct Drawing {
     const Cone& c;
     double unfold;
 
-    double halfAngle() const { return CentralAngle(c) / 2 * kPi / 180; }
+    double halfAngle() const { return HalfAngleInRadians(c); }
     SpacePoint at(double out, double turn) const { return SheetPoint(c, unfold, out, turn); }
     bool seen(double turn) const { return draw::FacesViewer(s, SheetNormal(c, unfold, turn)); }
 };
@@ -70,7 +67,7 @@ void DrawOutline(Drawing& d) {
 
 // Straight on the sector from A to P and from P to A′.
 void DrawLoop(Drawing& d, double distanceOfP) {
-    const draw::CurvePen pen{toolkit::PaletteColour(kStringPaletteNumber), 4};
+    const draw::CurvePen pen = draw::StringPen();
     const double half = d.halfAngle();
     for (const double side : {-1.0, 1.0}) {
         const double endX = d.c.slant * std::cos(half), endY = side * d.c.slant * std::sin(half);

@@ -5,16 +5,13 @@
 
 #include "cylinder/Sheet.h"
 #include "draw/Curves.h"
-#include "toolkit/Palette.h"
 
 namespace cylinder {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr draw::CurvePen kEdgePen{{0, 0, 0}, 2};
-// The string's colour on the box, number 1 of the palette.
-constexpr int kStringPaletteNumber = 1;
+using draw::kEdgePen;
 
 struct Drawing {
     scene::Scene& s;
@@ -83,7 +80,7 @@ void DrawOutline(Drawing& d) {
 // B above A after n turns.
 void DrawString(Drawing& d, double heightOfP) {
     const double half = kPi * d.c.radius, whole = Circumference(d.c) * d.c.turns;
-    const draw::CurvePen pen{toolkit::PaletteColour(kStringPaletteNumber), 4};
+    const draw::CurvePen pen = draw::StringPen();
     draw::DrawCurve(
         d.s, d.canvas, [&](double t) { return d.at(t * half, t * heightOfP); },
         [&](double t) { return d.seen(t * half); }, kPiecesPerTurn / 2, pen);

@@ -2,6 +2,7 @@
 
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
+#include "toolkit/Palette.h"
 
 namespace draw {
 
@@ -10,17 +11,17 @@ namespace {
 constexpr toolkit::Rgb kDotColour{0, 0, 255};
 constexpr toolkit::Rgb kLetterColour{255, 0, 0};
 constexpr int kDotDiameter = 8;
+// The string's colour over BF on the box, number 1 of the palette.
+constexpr int kStringPaletteNumber = 1;
+constexpr int kStringWidth = 4;
 
 struct CanvasPoint {
     float x = 0, y = 0;
 };
 
 CanvasPoint Project(scene::Scene& s, scene::SpacePoint p) {
-    s.projX = p.x;
-    s.projY = p.y;
-    s.projZ = p.z;
-    scene::ProjectPoint(s);
-    return {scene::ToSingle(s.screenX), scene::ToSingle(s.screenY)};
+    const scene::ScreenPoint on = scene::Projected(s, p);
+    return {scene::ToSingle(on.x), scene::ToSingle(on.y)};
 }
 
 void Piece(toolkit::Canvas& canvas, CanvasPoint from, CanvasPoint to, bool seen, CurvePen pen) {
@@ -31,6 +32,10 @@ void Piece(toolkit::Canvas& canvas, CanvasPoint from, CanvasPoint to, bool seen,
 }
 
 }  // namespace
+
+CurvePen StringPen() {
+    return {toolkit::PaletteColour(kStringPaletteNumber), kStringWidth};
+}
 
 bool FacesViewer(const scene::Scene& s, scene::SpacePoint normal) {
     return normal.x * s.viewDirX + normal.y * s.viewDirY + normal.z * s.viewDirZ >= 0;

@@ -16,6 +16,10 @@ struct CurvePen {
     int solidWidth = 2;  // the dotted pieces are one pixel wide
 };
 
+// A solid's edges and its string, as the box draws them.
+inline constexpr CurvePen kEdgePen{{0, 0, 0}, 2};
+CurvePen StringPen();
+
 bool FacesViewer(const scene::Scene& s, scene::SpacePoint normal);
 
 // The curve from at(0) to at(1) in equal steps of t, each piece solid or

@@ -39,4 +39,12 @@ void ProjectPoint(Scene& scene) {
     scene.screenY = (-cosTheta * sinPhi) * qx + (-sinTheta * sinPhi) * qy + cosPhi * qz;
 }
 
+ScreenPoint Projected(Scene& scene, SpacePoint point) {
+    scene.projX = point.x;
+    scene.projY = point.y;
+    scene.projZ = point.z;
+    ProjectPoint(scene);
+    return {scene.screenX, scene.screenY};
+}
+
 }  // namespace scene

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scene/Scene.h"
+#include "scene/SpacePoint.h"
 
 namespace scene {
 
@@ -11,5 +12,9 @@ void SetViewDirection(Scene& scene, double thetaDegrees, double phiDegrees);
 
 // Projects (projX, projY, projZ) into (screenX, screenY).
 void ProjectPoint(Scene& scene);
+
+// The same for one point, through (projX, projY, projZ) and (screenX,
+// screenY), which it leaves holding that point.
+ScreenPoint Projected(Scene& scene, SpacePoint point);
 
 }  // namespace scene

@@ -3,42 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/PlaneHelpers.h"
 #include "scene/Projection.h"
 
 namespace scene {
 
-namespace {
-
-struct Flat {
-    double x = 0, y = 0;
-};
-
-Flat OnScreen(Scene& s, SpacePoint p) {
-    s.projX = p.x;
-    s.projY = p.y;
-    s.projZ = p.z;
-    ProjectPoint(s);
-    return {s.screenX, s.screenY};
-}
-
-// Shorter than this on the canvas, a line is seen end-on.
-constexpr double kEndOn = 1e-9;
-
-}  // namespace
-
 std::optional<double> DraggedAlong(Scene& s, SpacePoint from, SpacePoint to, double x, double y) {
-    const Flat a = OnScreen(s, from), b = OnScreen(s, to);
+    const ScreenPoint a = Projected(s, from), b = Projected(s, to);
+    if (!FootOfPerpendicular(s, x, y, a.x, a.y, b.x, b.y)) return std::nullopt;
+    if (!(std::hypot(x - s.footX, y - s.footY) < 1)) return std::nullopt;
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    if (!(squared > kEndOn * kEndOn)) return std::nullopt;
-    const double along = ((x - a.x) * dx + (y - a.y) * dy) / squared;
-    const double footX = a.x + along * dx, footY = a.y + along * dy;
-    if (!(std::hypot(x - footX, y - footY) < 1)) return std::nullopt;
+    const double along = ((s.footX - a.x) * dx + (s.footY - a.y) * dy) / (dx * dx + dy * dy);
     return std::clamp(along, 0.0, 1.0);
 }
 
 double KeyedAlong(Scene& s, SpacePoint from, SpacePoint to, double at, ScreenKey key, double step) {
-    const Flat a = OnScreen(s, from), b = OnScreen(s, to);
+    const ScreenPoint a = Projected(s, from), b = Projected(s, to);
     // How far `to` lies in the key's direction from `from`; the canvas's y
     // grows upwards.
     double towardsTo = 0;

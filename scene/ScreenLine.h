@@ -11,8 +11,9 @@ namespace scene {
 
 // Where a drag at the user point (x, y) puts the point, from 0 at `from` to
 // 1 at `to`: the foot of the perpendicular onto the line as drawn, kept
-// between its ends. None when (x, y) is a unit or more from the line, or the
-// line is seen end-on.
+// between its ends, left in footX and footY as the box's drag leaves it.
+// None when (x, y) is a unit or more from the line, or the line is seen
+// end-on and has no foot.
 std::optional<double> DraggedAlong(Scene& s, SpacePoint from, SpacePoint to, double x, double y);
 
 // Which way a key moves the point on the screen: ↑ towards the end higher on

@@ -10,6 +10,8 @@
 #include "cone/Sheet.h"
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
+#include "support/HandGeometry.h"
+#include "support/RecordCanvas.h"
 
 namespace {
 
@@ -17,30 +19,9 @@ using cone::Cone;
 using cone::SpacePoint;
 using toolkit::CanvasOp;
 using toolkit::PenStyle;
+using namespace testing_support;
 
 constexpr double kPi = 3.14159265358979323846;
-// The window's own pi, which its view angles are turned with.
-constexpr double kWindowPi = 3.1415926534;
-
-class RecordOnly : public toolkit::Canvas {
-  public:
-    double textAscent(const std::string&, double) const override { return 0; }
-    double textWidth(const std::string&, const std::string&, double) const override { return 0; }
-
-  protected:
-    toolkit::DeviceRect interior() const override { return {0, 0, 680, 500}; }
-    void fillBackground(toolkit::Rgb) override {}
-    void strokeLine(toolkit::DevicePoint, toolkit::DevicePoint, toolkit::Rgb, int,
-                    PenStyle) override {}
-    void fillDot(toolkit::DevicePoint, int, toolkit::Rgb) override {}
-    void paintText(toolkit::DevicePoint, const std::string&, const std::string&, double,
-                   toolkit::Rgb) override {}
-};
-
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
-}
 
 TEST(ConeSheet, ClosedItIsTheConeAndFlatTheSector) {
     const Cone c{1, 3};
@@ -82,21 +63,18 @@ TEST(ConeSheet, FlatteningKeepsTheSlantAndTheRimsLength) {
     }
 }
 
+// The view worked out by hand, for theta and phi degrees.
 struct HandView {
     double theta, phi;
     toolkit::UserPoint project(SpacePoint p) const {
-        const double t = kWindowPi * theta / 180, f = kWindowPi * phi / 180;
-        return {
-            -std::sin(t) * p.x + std::cos(t) * p.y,
-            -std::cos(t) * std::sin(f) * p.x - std::sin(t) * std::sin(f) * p.y + std::cos(f) * p.z};
+        return ProjectedByHand(theta, phi, p.x, p.y, p.z);
     }
     // The closed cone's outward normal at azimuth psi, against the view;
     // the slant makes the angle asin(r/ℓ) with the axis.
     double facing(double psi, double r, double slant) const {
-        const double t = kWindowPi * theta / 180, f = kWindowPi * phi / 180;
         const double sine = r / slant, cosine = std::sqrt(1 - sine * sine);
-        return cosine * std::cos(psi) * std::cos(f) * std::cos(t) +
-               cosine * std::sin(psi) * std::cos(f) * std::sin(t) + sine * std::sin(f);
+        return Dot({cosine * std::cos(psi), cosine * std::sin(psi), sine},
+                   ViewDirection(theta, phi));
     }
 };
 
@@ -108,18 +86,10 @@ class ConePicture : public ::testing::Test {
         cone::DrawCone(s_, canvas_, c, state);
     }
     std::vector<const CanvasOp*> linesBetween(toolkit::UserPoint a, toolkit::UserPoint b) const {
-        const auto near = [](float u, double v) { return std::fabs(u - v) < 1e-4; };
-        std::vector<const CanvasOp*> found;
-        for (const CanvasOp& op : canvas_.record()) {
-            if (op.kind != CanvasOp::Kind::Line) continue;
-            if ((near(op.x1, a.x) && near(op.y1, a.y) && near(op.x2, b.x) && near(op.y2, b.y)) ||
-                (near(op.x1, b.x) && near(op.y1, b.y) && near(op.x2, a.x) && near(op.y2, a.y)))
-                found.push_back(&op);
-        }
-        return found;
+        return LinesBetween(canvas_, a, b);
     }
     scene::Scene s_;
-    RecordOnly canvas_;
+    RecordCanvas canvas_;
 };
 
 SpacePoint RimAt(const Cone& c, double psi) {

@@ -6,31 +6,17 @@
 
 #include "cone/Loop.h"
 #include "cone/Panel.h"
+#include "support/RecordCanvas.h"
 
 namespace {
 
 using cone::Cone;
+using testing_support::LeastBySampling;
 
 constexpr double kPi = 3.14159265358979323846;
 
 double Sin(double degrees) {
     return std::sin(degrees * kPi / 180);
-}
-
-// The least loop over P's distance from O, sampled finely from O to the rim.
-double LeastOverPlaces(const Cone& c, double& at) {
-    double best = cone::LoopLength(c, 0);
-    at = 0;
-    constexpr int kSamples = 20000;
-    for (int i = 1; i <= kSamples; ++i) {
-        const double t = c.slant * i / kSamples;
-        const double length = cone::LoopLength(c, t);
-        if (length < best) {
-            best = length;
-            at = t;
-        }
-    }
-    return best;
 }
 
 TEST(ConeLoop, ThroughPAsWorkedOutByHand) {
@@ -67,7 +53,9 @@ TEST(ConeLoop, TheShortestIsTheChordOrTheWayThroughTheApex) {
         EXPECT_NEAR(cone::ShortestLength(c), t.shortest, 1e-9);
         EXPECT_NEAR(cone::LoopLength(c, cone::ShortestDistanceOfP(c)), t.shortest, 1e-9);
         double at = 0;
-        EXPECT_NEAR(LeastOverPlaces(c, at), t.shortest, 1e-6);
+        EXPECT_NEAR(
+            LeastBySampling([&](double t) { return cone::LoopLength(c, t); }, 0, c.slant, at),
+            t.shortest, 1e-6);
         EXPECT_NEAR(at, cone::ShortestDistanceOfP(c), t.slant / 1000);
     }
 }

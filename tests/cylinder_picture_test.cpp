@@ -10,6 +10,8 @@
 #include "cylinder/Sheet.h"
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
+#include "support/HandGeometry.h"
+#include "support/RecordCanvas.h"
 
 namespace {
 
@@ -17,31 +19,11 @@ using cylinder::Cylinder;
 using cylinder::SpacePoint;
 using toolkit::CanvasOp;
 using toolkit::PenStyle;
+using namespace testing_support;
 
 constexpr double kPi = 3.14159265358979323846;
 // The window's own pi, which its view angles are turned with.
 constexpr double kWindowPi = 3.1415926534;
-
-// A canvas that keeps only its record.
-class RecordOnly : public toolkit::Canvas {
-  public:
-    double textAscent(const std::string&, double) const override { return 0; }
-    double textWidth(const std::string&, const std::string&, double) const override { return 0; }
-
-  protected:
-    toolkit::DeviceRect interior() const override { return {0, 0, 680, 500}; }
-    void fillBackground(toolkit::Rgb) override {}
-    void strokeLine(toolkit::DevicePoint, toolkit::DevicePoint, toolkit::Rgb, int,
-                    PenStyle) override {}
-    void fillDot(toolkit::DevicePoint, int, toolkit::Rgb) override {}
-    void paintText(toolkit::DevicePoint, const std::string&, const std::string&, double,
-                   toolkit::Rgb) override {}
-};
-
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
-                     (a.z - b.z) * (a.z - b.z));
-}
 
 TEST(CylinderSheet, ClosedItIsTheSideAndOpenedTheNet) {
     const Cylinder c{1.5, 4, 2};
@@ -78,19 +60,15 @@ TEST(CylinderSheet, UnrollingKeepsTheArcsLengthAndTheLineOppositeAB) {
     }
 }
 
-// The projection as the window's formula gives it, for a view of theta
-// and phi degrees.
+// The view worked out by hand, for theta and phi degrees.
 struct HandView {
     double theta, phi;
     toolkit::UserPoint project(double x, double y, double z) const {
-        const double t = kWindowPi * theta / 180, f = kWindowPi * phi / 180;
-        return {-std::sin(t) * x + std::cos(t) * y,
-                -std::cos(t) * std::sin(f) * x - std::sin(t) * std::sin(f) * y + std::cos(f) * z};
+        return ProjectedByHand(theta, phi, x, y, z);
     }
     // Whether the side's outward normal at angle psi faces the viewer.
     bool sees(double psi) const {
-        const double t = kWindowPi * theta / 180;
-        return std::cos(psi) * std::cos(t) + std::sin(psi) * std::sin(t) >= 0;
+        return FacesViewer({std::cos(psi), std::sin(psi), 0}, theta, phi);
     }
 };
 
@@ -101,24 +79,15 @@ class CylinderPicture : public ::testing::Test {
         canvas_.Clear();
         cylinder::DrawCylinder(s_, canvas_, c, state);
     }
-    // The lines between two points, either way round.
     std::vector<const CanvasOp*> linesBetween(toolkit::UserPoint a, toolkit::UserPoint b) const {
-        const auto near = [](float u, double v) { return std::fabs(u - v) < 1e-4; };
-        std::vector<const CanvasOp*> found;
-        for (const CanvasOp& op : canvas_.record()) {
-            if (op.kind != CanvasOp::Kind::Line) continue;
-            if ((near(op.x1, a.x) && near(op.y1, a.y) && near(op.x2, b.x) && near(op.y2, b.y)) ||
-                (near(op.x1, b.x) && near(op.y1, b.y) && near(op.x2, a.x) && near(op.y2, a.y)))
-                found.push_back(&op);
-        }
-        return found;
+        return LinesBetween(canvas_, a, b);
     }
     const CanvasOp* lineBetween(toolkit::UserPoint a, toolkit::UserPoint b) const {
         const std::vector<const CanvasOp*> found = linesBetween(a, b);
         return found.empty() ? nullptr : found.front();
     }
     scene::Scene s_;
-    RecordOnly canvas_;
+    RecordCanvas canvas_;
 };
 
 TEST_F(CylinderPicture, TheHiddenHalfOfTheBottomRimIsDottedFromSeveralViews) {

@@ -10,28 +10,14 @@
 #include "cylinder/Panel.h"
 #include "cylinder/WoundString.h"
 #include "exercise/PanelLines.h"
+#include "support/RecordCanvas.h"
 
 namespace {
 
 using cylinder::Cylinder;
+using testing_support::LeastBySampling;
 
 constexpr double kPi = 3.14159265358979323846;
-
-// The least length over P's height, sampled finely and then narrowed down.
-double LeastOverHeights(const Cylinder& c, double& at) {
-    double best = cylinder::StringLength(c, 0);
-    at = 0;
-    constexpr int kSamples = 20000;
-    for (int i = 1; i <= kSamples; ++i) {
-        const double p = c.height * i / kSamples;
-        const double length = cylinder::StringLength(c, p);
-        if (length < best) {
-            best = length;
-            at = p;
-        }
-    }
-    return best;
-}
 
 TEST(WoundString, ThroughPAsWorkedOutByHand) {
     // r = 1, h = 4, one turn: A to P is √(π² + p²), P to B √(π² + (4 - p)²).
@@ -66,7 +52,9 @@ TEST(WoundString, TheShortestIsTheNetsDiagonalAndNoPlaceOfPIsShorter) {
         EXPECT_NEAR(cylinder::ShortestHeightOfP(c), t.heightOfP, 1e-12);
         EXPECT_NEAR(cylinder::StringLength(c, t.heightOfP), t.shortest, 1e-9);
         double at = 0;
-        EXPECT_NEAR(LeastOverHeights(c, at), t.shortest, 1e-7);
+        EXPECT_NEAR(LeastBySampling([&](double p) { return cylinder::StringLength(c, p); }, 0,
+                                    c.height, at),
+                    t.shortest, 1e-7);
         EXPECT_NEAR(at, t.heightOfP, t.h / 1000);
     }
 }
@@ -89,31 +77,10 @@ TEST(WoundString, TheShortestWrittenWithTheCommonFactorOutOfTheRadical) {
     }
 }
 
-// A canvas that keeps its record, with letters 0.6 em wide.
-class RecordOnly : public toolkit::Canvas {
-  public:
-    double textAscent(const std::string&, double points) const override { return points; }
-    double textWidth(const std::string& text, const std::string&, double points) const override {
-        double letters = 0;
-        for (const char c : text)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
-        return letters * 0.6 * points * 96 / 72;
-    }
-
-  protected:
-    toolkit::DeviceRect interior() const override { return {1, 1, 300, 60}; }
-    void fillBackground(toolkit::Rgb) override {}
-    void strokeLine(toolkit::DevicePoint, toolkit::DevicePoint, toolkit::Rgb, int,
-                    toolkit::PenStyle) override {}
-    void fillDot(toolkit::DevicePoint, int, toolkit::Rgb) override {}
-    void paintText(toolkit::DevicePoint, const std::string&, const std::string&, double,
-                   toolkit::Rgb) override {}
-};
-
 TEST(WoundString, ThePanelSetsTheRadicandUnderTheRootsBarAndReadsItInBrackets) {
     const std::vector<exercise::PanelLine> lines{
         {"最短 ", cylinder::WrittenShortest({1, 4, 1}), ""}};
-    RecordOnly canvas;
+    testing_support::RecordCanvas canvas;
     const double points = exercise::DrawPanelLines(canvas, lines, 14);
     const double em = points * 96 / 72;
     std::vector<std::string> texts;

@@ -58,7 +58,19 @@ class PixelTest : public WindowFixture {
         return run;
     }
 
+    // With BF chosen, the mouse pressed at F of the start view, and moved a
+    // fraction of the way up BF beside it: each move a drag step.
+    void pressAtF() {
+        clickOption(0);
+        const HandBox box;
+        b_ = ProjectedByHand(50, 16, box.point(2));
+        f_ = ProjectedByHand(50, 16, box.point(6));
+        press(f_.x, f_.y);
+    }
+    void dragUpBF(double t) { moveTo(f_.x + (b_.x - f_.x) * t + 0.1, f_.y + (b_.y - f_.y) * t); }
+
     double ratio_ = 1;
+    toolkit::UserPoint b_, f_;
 };
 
 bool Dark(const QColor& c) {
@@ -161,14 +173,10 @@ TEST_F(PixelTest, ADotCentredJustOutsideStillShowsItsInnerPart) {
 // A drag step begins as the step before did; that part comes from a kept
 // copy of the raster. The picture must be the one a full paint gives.
 TEST_F(PixelTest, APictureThatReusesItsUnchangedPartIsTheSameAsAFullPaint) {
-    clickOption(0);
-    const HandBox box;
-    const toolkit::UserPoint b = ProjectedByHand(50, 16, box.point(2));
-    const toolkit::UserPoint f = ProjectedByHand(50, 16, box.point(6));
-    press(f.x, f.y);
+    pressAtF();
     for (const double t : {0.2, 0.4, 0.6, 0.8}) {
         SCOPED_TRACE(t);
-        moveTo(f.x + (b.x - f.x) * t + 0.1, f.y + (b.y - f.y) * t);
+        dragUpBF(t);
         const QImage reused = canvas().widget()->raster().copy();
         canvas().widget()->onRasterLost();  // paints the whole record afresh
         EXPECT_EQ(canvas().widget()->raster(), reused);
@@ -183,14 +191,10 @@ TEST_F(PixelTest, APictureThatReusesItsUnchangedPartIsTheSameAsAFullPaint) {
 // During a drag the screen shows the kept part with the rest of the picture
 // painted over it there; read back, the raster must hold the same picture.
 TEST_F(PixelTest, ADragStepOnTheScreenIsThePictureInTheRaster) {
-    clickOption(0);
-    const HandBox box;
-    const toolkit::UserPoint b = ProjectedByHand(50, 16, box.point(2));
-    const toolkit::UserPoint f = ProjectedByHand(50, 16, box.point(6));
-    press(f.x, f.y);
+    pressAtF();
     for (const double t : {0.2, 0.3, 0.5, 0.7}) {
         SCOPED_TRACE(t);
-        moveTo(f.x + (b.x - f.x) * t + 0.1, f.y + (b.y - f.y) * t);
+        dragUpBF(t);
         if (t < 0.5) continue;  // the first steps keep the common part
         const QImage shown = ShownInterior(canvas().widget());
         EXPECT_EQ(shown, canvas().widget()->raster().convertToFormat(QImage::Format_RGB32));

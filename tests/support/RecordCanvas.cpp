@@ -1,0 +1,51 @@
+#include "support/RecordCanvas.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+double RecordCanvas::textAscent(const std::string&, double fontSize) const {
+    return fontSize;
+}
+
+double RecordCanvas::textWidth(const std::string& text, const std::string&, double fontSize) const {
+    double letters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+    return letters * 0.6 * fontSize * 96 / 72;
+}
+
+std::vector<const toolkit::CanvasOp*> LinesBetween(const toolkit::Canvas& canvas,
+                                                   toolkit::UserPoint a, toolkit::UserPoint b) {
+    const auto near = [](float u, double v) { return std::fabs(u - v) < 1e-4; };
+    std::vector<const toolkit::CanvasOp*> found;
+    for (const toolkit::CanvasOp& op : canvas.record()) {
+        if (op.kind != toolkit::CanvasOp::Kind::Line) continue;
+        if ((near(op.x1, a.x) && near(op.y1, a.y) && near(op.x2, b.x) && near(op.y2, b.y)) ||
+            (near(op.x1, b.x) && near(op.y1, b.y) && near(op.x2, a.x) && near(op.y2, a.y)))
+            found.push_back(&op);
+    }
+    return found;
+}
+
+double Distance(scene::SpacePoint a, scene::SpacePoint b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
+}
+
+double LeastBySampling(const std::function<double(double)>& f, double from, double to, double& at) {
+    constexpr int kSamples = 20000;
+    double best = f(from);
+    at = from;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double x = from + (to - from) * i / kSamples;
+        const double value = f(x);
+        if (value < best) {
+            best = value;
+            at = x;
+        }
+    }
+    return best;
+}
+
+}  // namespace testing_support
