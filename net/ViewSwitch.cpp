@@ -38,6 +38,8 @@ bool OpenFully(window::Form1& f, int resets) {
     return true;
 }
 
+}  // namespace
+
 void ReturnToSavedView(window::Form1& f) {
     scene::Scene& s = f.scene;
     f.ui.HScroll5.setValue(scene::RoundToInt16(s.savedUnfold));
@@ -47,27 +49,25 @@ void ReturnToSavedView(window::Form1& f) {
     f.ui.Command9.setCaption("展開図へ視点切り替え");
 }
 
-void SwitchToNetView(window::Form1& f) {
+void SwitchToNetView(window::Form1& f, double thetaTarget, double phiTarget) {
     scene::Scene& s = f.scene;
     s.savedUnfold = f.ui.HScroll5.value();
     s.savedTheta = f.ui.HScroll1.value();
     s.savedPhi = f.ui.VScroll1.value();
     const int resets = s.screenResets;
     if (s.savedUnfold != 90 && !OpenFully(f, resets)) return;
-    if (s.savedTheta != 90 && !Glide(f, f.ui.HScroll1, s.savedTheta, 90, resets)) return;
-    const double phiTarget = f.ui.Option1(2).value() ? 90 : 0;
+    if (s.savedTheta != thetaTarget && !Glide(f, f.ui.HScroll1, s.savedTheta, thetaTarget, resets))
+        return;
     if (s.savedPhi != phiTarget && !Glide(f, f.ui.VScroll1, s.savedPhi, phiTarget, resets)) return;
     s.netViewState = 1;
     f.ui.Command9.setCaption("元の視点に戻す");
 }
 
-}  // namespace
-
 void Command9_Click(window::Form1& f) {
     if (f.scene.netViewState != 0) {
         ReturnToSavedView(f);
     } else {
-        SwitchToNetView(f);
+        SwitchToNetView(f, 90, f.ui.Option1(2).value() ? 90 : 0);
     }
 }
 

@@ -30,6 +30,9 @@ class QtControl : public Interface {
     }
     void setVisible(bool shown) override { widget_->setVisible(shown); }
     bool visible() const override { return !widget_->isHidden(); }
+    void setSpokenName(const std::string& name) override {
+        widget_->setAccessibleName(QString::fromStdString(name));
+    }
     Widget* widget() const { return widget_; }
 
   protected:

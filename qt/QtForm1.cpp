@@ -340,10 +340,14 @@ void QtForm1::showEvent(QShowEvent* event) {
 // resize for it.
 void QtForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !loaded_ || closed_) return;
+    if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
-    if (wasMinimised && !isMinimized()) window::RaiseResize(*system_);
+    if (wasMinimised && !isMinimized()) restored();
+}
+
+void QtForm1::restored() {
+    if (loaded_ && !closed_) window::RaiseResize(*system_);
 }
 
 void QtForm1::closeEvent(QCloseEvent* event) {

@@ -50,6 +50,9 @@ class QtForm1 : public QWidget, public ScaledForm {
     void SaveFigure(const std::string& svg) override;
 
     bool closed() const { return closed_; }
+    // The window holding the form came back from being minimised: laid out
+    // and drawn again, as after any change of its size.
+    void restored();
     window::Form1& system() { return *system_; }
     QtPictureBox& canvas() { return *canvas_; }
 

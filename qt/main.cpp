@@ -1,12 +1,12 @@
 #include <QApplication>
 
 #include "qt/QtApplication.h"
-#include "qt/QtForm1.h"
+#include "qt/QtMainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     toolkit::qt::PrepareApplication();
-    toolkit::qt::QtForm1 form;
-    form.show();
+    toolkit::qt::QtMainWindow window;
+    window.show();
     return application.exec();
 }

@@ -44,6 +44,14 @@ struct Scene {
     // Counts the returns to the initial screen and the changes of an edge
     // length; a running switch of viewpoint ends when it moves.
     int screenResets = 0;
+
+    // The exercise the menu 「立体」 shows: 0 the box, 1 the cylinder, 2 the
+    // cone.
+    int solid = 0;
+    // A round solid's dimensions as drawn, in the order of its dimension
+    // boxes, and where P lies on its line, from 0 at one end to 1 at the other.
+    std::array<double, 3> roundDimensions{};
+    double placeOfP = 0;
 };
 
 }  // namespace scene

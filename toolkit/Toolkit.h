@@ -22,6 +22,8 @@ class Control {
     virtual void setHeight(float units) = 0;
     virtual void setVisible(bool shown) = 0;
     virtual bool visible() const = 0;
+    // What a screen reader calls it, where its caption does not say.
+    virtual void setSpokenName(const std::string& name) = 0;
 };
 
 class Label : public virtual Control {

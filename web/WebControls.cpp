@@ -37,6 +37,11 @@ void WebControl<Interface>::setVisible(bool shown) {
 }
 
 template <typename Interface>
+void WebControl<Interface>::setSpokenName(const std::string& name) {
+    Page().call<void>("setSpokenName", name_, name);
+}
+
+template <typename Interface>
 bool WebControl<Interface>::visible() const {
     return Page().call<bool>("visible", name_);
 }

@@ -25,6 +25,7 @@ class WebControl : public Interface {
     }
     void setVisible(bool shown) override;
     bool visible() const override;
+    void setSpokenName(const std::string& name) override;
     const std::string& name() const { return name_; }
 
   protected:

@@ -279,10 +279,22 @@ constexpr WindowDefinition kForm1{
     .readingOrder = kReadingOrder,
 };
 
+constexpr MenuItem kSolidItems[] = {
+    {"mnuSolid(0)", "直方体"},
+    {"mnuSolid(1)", "円柱"},
+    {"mnuSolid(2)", "円錐"},
+};
+
+constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};
+
 }  // namespace
 
 const WindowDefinition& Form1Definition() {
     return kForm1;
+}
+
+const MenuDefinition& SolidMenu() {
+    return kSolidMenu;
 }
 
 }  // namespace window

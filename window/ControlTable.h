@@ -67,4 +67,19 @@ struct WindowDefinition {
 
 const WindowDefinition& Form1Definition();
 
+// A menu above the client area. Its items raise Click by their names, as the
+// controls do; one of them is ticked, the first as the window opens.
+struct MenuItem {
+    const char* name;
+    const char* caption;
+};
+
+struct MenuDefinition {
+    const char* title;
+    std::span<const MenuItem> items;
+};
+
+// 「立体」: the exercise, the box first.
+const MenuDefinition& SolidMenu();
+
 }  // namespace window

@@ -9,9 +9,11 @@
 #include "exercise/PictureDescription.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
+#include "roundsolid/Events.h"
 #include "window/EdgeLengths.h"
 #include "window/Figure.h"
 #include "window/InitialScreen.h"
+#include "window/Solids.h"
 #include "window/Startup.h"
 #include "window/ViewAngles.h"
 
@@ -104,7 +106,29 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<CommandButton>(find, "Command11")};
 }
 
+namespace {
+
+// The menu 「立体」 serves every exercise.
+bool RaiseMenuClick(Form1& f, const std::string& control) {
+    for (int i = 0; i <= 2; ++i) {
+        if (control != "mnuSolid(" + std::to_string(i) + ")") continue;
+        mnuSolid_Click(f, i);
+        if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+            roundsolid::AfterEvent(f, *solid);
+        } else {
+            AfterEvent(f);
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool RaiseClick(Form1& f, const std::string& control) {
+    if (RaiseMenuClick(f, control)) return true;
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene))
+        return roundsolid::RaiseClick(f, *solid, control);
     const auto handler = ClickHandlers().find(control);
     if (handler == ClickHandlers().end()) return false;
     handler->second(f);
@@ -113,6 +137,10 @@ bool RaiseClick(Form1& f, const std::string& control) {
 }
 
 void RaiseChange(Form1& f, const std::string& control) {
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+        roundsolid::RaiseChange(f, *solid, control);
+        return;
+    }
     const auto handler = ChangeHandlers().find(control);
     if (handler == ChangeHandlers().end()) return;
     handler->second(f);
@@ -120,11 +148,19 @@ void RaiseChange(Form1& f, const std::string& control) {
 }
 
 void RaiseResize(Form1& f) {
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+        roundsolid::RaiseResize(f, *solid);
+        return;
+    }
     Form_Resize(f);
     AfterEvent(f);
 }
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+        roundsolid::RaiseMouse(f, *solid, action, x, y);
+        return;
+    }
     switch (action) {
         case MouseAction::Down:
             exercise::Picture1_MouseDown(f, 1, button, shift, x, y);
@@ -140,6 +176,10 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
 }
 
 void RaiseKey(Form1& f, int key, int shift) {
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+        roundsolid::RaiseKey(f, *solid, key, shift);
+        return;
+    }
     exercise::Picture1_KeyDown(f, 1, key, shift);
     AfterEvent(f);
 }

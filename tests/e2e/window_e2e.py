@@ -77,7 +77,26 @@ try:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def screenshot(name):
+        path = os.path.join(ARTEFACTS, name + ".png")
+        x("import", "-window", "root", path)
+        if path not in shots:
+            shots.append(path)
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], env=env,
+                             capture_output=True, check=True).stdout
+        return raw
+
+    def pixel(raw, sx, sy):
+        i = (int(round(sy)) * 1280 + int(round(sx))) * 3
+        return raw[i], raw[i + 1], raw[i + 2]
+
     left, top, width, height = geometry()
+    # The menu 「立体」 stands above the client area, inside the window: the
+    # client area begins at the first row of the form's own colour.
+    whole = screenshot("window")
+    menu = next(dy for dy in range(height)
+                if pixel(whole, left + 3, top + dy) == (255, 224, 192))
+    top, height = top + menu, height - menu
     unit_x, unit_y = width / 40, height / 27
 
     def at_units(u, v):
@@ -103,19 +122,6 @@ try:
         a, b, c = fg / 4, ef / 4, ae / 4
         return {"A": (a, -b, c), "B": (a, b, c), "C": (-a, b, c), "D": (-a, -b, c),
                 "E": (a, -b, -c), "F": (a, b, -c), "G": (-a, b, -c), "H": (-a, -b, -c)}
-
-    def screenshot(name):
-        path = os.path.join(ARTEFACTS, name + ".png")
-        x("import", "-window", "root", path)
-        if path not in shots:
-            shots.append(path)
-        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], env=env,
-                             capture_output=True, check=True).stdout
-        return raw
-
-    def pixel(raw, sx, sy):
-        i = (int(round(sy)) * 1280 + int(round(sx))) * 3
-        return raw[i], raw[i + 1], raw[i + 2]
 
     def near_colour(raw, sx, sy, test, reach=2):
         return any(test(pixel(raw, sx + dx, sy + dy))

@@ -24,14 +24,32 @@ std::unique_ptr<toolkit::qt::QtForm1> MakeWindow(VirtualClock& clock) {
 }
 
 void WindowFixture::SetUp() {
-    window_ = MakeWindow(clock_);
-    window_->show();
+    if (withMenu()) {
+        auto main = std::make_unique<toolkit::qt::QtMainWindow>(&clock_);
+        window_ = &main->form();
+        clock_.window = window_;
+        top_ = std::move(main);
+    } else {
+        auto form = MakeWindow(clock_);
+        window_ = form.get();
+        top_ = std::move(form);
+    }
+    top_->show();
     QCoreApplication::processEvents();
 }
 
 void WindowFixture::TearDown() {
     clock_.window = nullptr;
-    window_.reset();
+    top_.reset();
+}
+
+void WindowFixture::chooseFromMenu(const char* item) {
+    auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(top_.get());
+    ASSERT_NE(main, nullptr) << "the fixture has no menu";
+    QAction* action = main->menuItem(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+    QCoreApplication::processEvents();
 }
 
 QWidget* WindowFixture::widget(const char* name) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qt/QtForm1.h"
+#include "qt/QtMainWindow.h"
 #include "support/HandGeometry.h"
 
 namespace testing_support {
@@ -52,8 +53,14 @@ class WindowFixture : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's whole window, the menu 「立体」 above the form, instead of
+    // the form alone.
+    virtual bool withMenu() const { return false; }
+    // Picks the menu's item by its name, as the pupil does.
+    void chooseFromMenu(const char* item);
 
     toolkit::qt::QtForm1& form() { return *window_; }
+    QWidget& topWindow() { return *top_; }
     window::Form1& system() { return window_->system(); }
     scene::Scene& scene() { return window_->system().scene; }
     toolkit::qt::QtPictureBox& canvas() { return window_->canvas(); }
@@ -96,7 +103,8 @@ class WindowFixture : public ::testing::Test {
     void sendMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                    QPointF position);
 
-    std::unique_ptr<toolkit::qt::QtForm1> window_;
+    std::unique_ptr<QWidget> top_;
+    toolkit::qt::QtForm1* window_ = nullptr;
 };
 
 // Near-equality for coordinates that went through single precision.

@@ -1,0 +1,87 @@
+#include "cone/Exercise.h"
+
+#include "cone/Panel.h"
+#include "cone/Picture.h"
+#include "cone/Sheet.h"
+
+namespace cone {
+
+namespace {
+
+using roundsolid::Dimension;
+using roundsolid::Dimensions;
+
+constexpr Dimension kDimensions[] = {
+    {"r=", "底面の半径r", 1, 0.5, 0.5, 50},
+    {"ℓ=", "母線ℓ", 3, 0.5, 0.5, 50},
+};
+
+Cone ConeOf(const Dimensions& d) {
+    return {d[0], d[1]};
+}
+
+class LoopExercise : public roundsolid::RoundSolid {
+  public:
+    const char* name() const override { return "円錐"; }
+    const char* task() const override {
+        return "円錐の側面に点Aから1周してAまでひもをかけ,ひもの長さをできるだけ短くしたい";
+    }
+    std::array<const char*, 3> hints() const override {
+        return {"開いた側面でひもはどんな線？", "ひもの長さはそれで本当に最短？",
+                "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
+    }
+    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::string refusal(const Dimensions& d) const override {
+        if (d[0] < d[1]) return {};
+        return "底面の半径rは母線ℓより短くしてください。";
+    }
+    roundsolid::NetView netView() const override { return {0, 90}; }
+
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, const Dimensions& d, double placeOfP,
+              double unfoldDegrees) const override {
+        const Cone c = ConeOf(d);
+        DrawCone(s, canvas, c, {placeOfP * c.slant, unfoldDegrees});
+    }
+
+    // The apex and the rim, of the closed cone or of the flat sector.
+    std::vector<scene::SpacePoint> outline(const Dimensions& d,
+                                           double unfoldDegrees) const override {
+        const Cone c = ConeOf(d);
+        constexpr int kPieces = 16;
+        const double half = HalfAngleInRadians(c);
+        std::vector<scene::SpacePoint> points{Apex(c)};
+        for (int i = 0; i <= kPieces; ++i)
+            points.push_back(SheetPoint(c, unfoldDegrees, c.slant, half * (2.0 * i / kPieces - 1)));
+        return points;
+    }
+
+    Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
+        const Cone c = ConeOf(d);
+        return {Apex(c), RimOppositeA(c, unfoldDegrees)};
+    }
+    std::array<const char*, 2> lineEnds() const override { return {"O", "円周"}; }
+
+    double length(const Dimensions& d, double placeOfP) const override {
+        const Cone c = ConeOf(d);
+        return LoopLength(c, placeOfP * c.slant);
+    }
+    double shortest(const Dimensions& d) const override { return ShortestLength(ConeOf(d)); }
+    double placeOfShortest(const Dimensions& d) const override {
+        const Cone c = ConeOf(d);
+        return ShortestDistanceOfP(c) / c.slant;
+    }
+    std::vector<exercise::PanelLine> panelLines(const Dimensions& d,
+                                                double placeOfP) const override {
+        const Cone c = ConeOf(d);
+        return PanelLines(c, placeOfP * c.slant);
+    }
+};
+
+}  // namespace
+
+const roundsolid::RoundSolid& Exercise() {
+    static const LoopExercise exercise;
+    return exercise;
+}
+
+}  // namespace cone

@@ -1,0 +1,89 @@
+#include "cylinder/Exercise.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "cylinder/Panel.h"
+#include "cylinder/Picture.h"
+#include "cylinder/Sheet.h"
+
+namespace cylinder {
+
+namespace {
+
+using roundsolid::Dimension;
+using roundsolid::Dimensions;
+
+constexpr Dimension kDimensions[] = {
+    {"r=", "半径r", 1, 0.5, 0.5, 50},
+    {"h=", "高さh", 4, 0.5, 0.5, 50},
+    {"n=", "巻く回数n", 1, 1, 1, 4},
+};
+
+Cylinder CylinderOf(const Dimensions& d) {
+    return {d[0], d[1], static_cast<int>(d[2])};
+}
+
+class WoundStringExercise : public roundsolid::RoundSolid {
+  public:
+    const char* name() const override { return "円柱"; }
+    const char* task() const override {
+        return "円柱の側面に点AからBまでひもをn回巻き,ひもの長さをできるだけ短くしたい";
+    }
+    std::array<const char*, 3> hints() const override {
+        return {"展開図ではひもはどんな線？", "ひもの長さはそれで本当に最短？",
+                "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
+    }
+    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::string refusal(const Dimensions&) const override { return {}; }
+    roundsolid::NetView netView() const override { return {180, 0}; }
+
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, const Dimensions& d, double placeOfP,
+              double unfoldDegrees) const override {
+        const Cylinder c = CylinderOf(d);
+        DrawCylinder(s, canvas, c, {placeOfP * c.height, unfoldDegrees});
+    }
+
+    // The rims of the closed side, or the corners of the flat net.
+    std::vector<scene::SpacePoint> outline(const Dimensions& d,
+                                           double unfoldDegrees) const override {
+        const Cylinder c = CylinderOf(d);
+        const double around = 2 * std::numbers::pi * c.radius * (unfoldDegrees > 0 ? c.turns : 1);
+        const int pieces = unfoldDegrees > 0 ? 1 : 16;
+        std::vector<scene::SpacePoint> points;
+        for (int i = 0; i <= pieces; ++i)
+            for (const double up : {0.0, c.height})
+                points.push_back(SheetPoint(c, unfoldDegrees, around * i / pieces, up));
+        return points;
+    }
+
+    Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
+        const cylinder::Line line = LineOppositeAB(CylinderOf(d), unfoldDegrees);
+        return {line.bottom, line.top};
+    }
+    std::array<const char*, 2> lineEnds() const override { return {"下", "上"}; }
+
+    double length(const Dimensions& d, double placeOfP) const override {
+        const Cylinder c = CylinderOf(d);
+        return StringLength(c, placeOfP * c.height);
+    }
+    double shortest(const Dimensions& d) const override { return ShortestLength(CylinderOf(d)); }
+    double placeOfShortest(const Dimensions& d) const override {
+        const Cylinder c = CylinderOf(d);
+        return ShortestHeightOfP(c) / c.height;
+    }
+    std::vector<exercise::PanelLine> panelLines(const Dimensions& d,
+                                                double placeOfP) const override {
+        const Cylinder c = CylinderOf(d);
+        return PanelLines(c, placeOfP * c.height);
+    }
+};
+
+}  // namespace
+
+const roundsolid::RoundSolid& Exercise() {
+    static const WoundStringExercise exercise;
+    return exercise;
+}
+
+}  // namespace cylinder

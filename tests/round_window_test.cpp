@@ -1,0 +1,296 @@
+// The cylinder and the cone in the real window: picked from the menu 「立体」,
+// turned, unrolled, glided onto their nets, their P dragged and keyed, their
+// dimensions stepped, against positions and lengths worked out by hand.
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+
+#include "support/WindowFixture.h"
+#include "window/ControlTable.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string TwoPlaces(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+class RoundWindow : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+
+    void cylinder() { chooseFromMenu("mnuSolid(1)"); }
+    void cone() { chooseFromMenu("mnuSolid(2)"); }
+
+    // The blue dot drawn just before the letter, in the canvas's user
+    // coordinates.
+    toolkit::UserPoint marker(const std::string& letter) {
+        const std::vector<CanvasOp>& record = canvas().record();
+        for (std::size_t i = 1; i < record.size(); ++i)
+            if (record[i].kind == CanvasOp::Kind::Text && record[i].text == letter &&
+                record[i - 1].kind == CanvasOp::Kind::Dot)
+                return {record[i - 1].x1, record[i - 1].y1};
+        ADD_FAILURE() << "no marker " << letter;
+        return {};
+    }
+
+    void expectMarkerAt(const std::string& letter, toolkit::UserPoint expected) {
+        SCOPED_TRACE(letter);
+        const toolkit::UserPoint p = marker(letter);
+        EXPECT_TRUE(Near(p.x, expected.x, 1e-4));
+        EXPECT_TRUE(Near(p.y, expected.y, 1e-4));
+    }
+
+    // What the length panel says, as a screen reader reads it.
+    std::string panelWords() { return widget("Picture3")->accessibleDescription().toStdString(); }
+
+    std::string labelText(const char* name) { return label(name)->text().toStdString(); }
+    std::string boxText(const char* name) { return box(name)->text().toStdString(); }
+
+    void clickTimes(const char* name, int times) {
+        for (int i = 0; i < times; ++i) click(button(name));
+    }
+};
+
+// Closed, a point of the cylinder's side `along` round from A and `up` from
+// the bottom rim, in the scene's units: half the lengths, the axis on z.
+Vec3 OnCylinder(double r, double h, double along, double up) {
+    return {r / 2 * std::cos(along / r), r / 2 * std::sin(along / r), (up - h / 2) / 2};
+}
+
+// The flat net in the plane x = -r/2, A's edge at y = πr/2.
+Vec3 OnCylinderNet(double r, double h, double along, double up) {
+    return {-r / 2, (kPi * r - along) / 2, (up - h / 2) / 2};
+}
+
+// From A to P at height p on the line opposite AB, straight on the net, and
+// on to B after n turns.
+double WoundLengthByHand(double r, double h, int n, double p) {
+    return std::hypot(kPi * r, p) + std::hypot(2 * kPi * r * n - kPi * r, h - p);
+}
+
+// P at distance t from the apex O on the closed cone's line opposite A.
+Vec3 OnConeLineOppositeA(double r, double slant, double t) {
+    const double height = std::sqrt(slant * slant - r * r);
+    return {-r / 2 * t / slant, 0, height / 4 - t / slant * height / 2};
+}
+
+TEST_F(RoundWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
+    auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->menuItem("mnuSolid(0)")->isChecked());
+    const std::vector<CanvasOp> boxAtStart = canvas().record();
+    EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+
+    cylinder();
+    EXPECT_TRUE(main->menuItem("mnuSolid(1)")->isChecked());
+    EXPECT_EQ(labelText("w"),
+              "円柱の側面に点AからBまでひもをn回巻き,ひもの長さをできるだけ短くしたい");
+    EXPECT_EQ(letterText(), "ABP");
+    EXPECT_EQ(labelText("Label6(0)"), "r=");
+    EXPECT_EQ(labelText("Label6(2)"), "n=");
+    EXPECT_EQ(boxText("Text3(0)"), "1");
+    EXPECT_EQ(boxText("Text3(1)"), "4");
+    EXPECT_EQ(boxText("Text3(2)"), "1");
+    EXPECT_EQ(box("Text3(0)")->accessibleName().toStdString(), "半径r");
+    EXPECT_EQ(button("Command2")->accessibleName().toStdString(), "半径rを0.5大きくする");
+    EXPECT_TRUE(option(0)->isHidden());
+    EXPECT_FALSE(bar("HScroll5")->isHidden());
+    EXPECT_FALSE(button("Command9")->isHidden());
+    expectMarkerAt("A", ProjectedByHand(50, 16, OnCylinder(1, 4, 0, 0)));
+
+    cone();
+    EXPECT_EQ(letterText(), "OAP");
+    EXPECT_EQ(labelText("Label6(1)"), "ℓ=");
+    EXPECT_TRUE(box("Text3(2)")->isHidden());
+    EXPECT_TRUE(button("Command7")->isHidden());
+
+    chooseFromMenu("mnuSolid(0)");
+    EXPECT_TRUE(canvas().record() == boxAtStart);
+    for (const window::ControlDefinition& d : window::Form1Definition().controls) {
+        SCOPED_TRACE(d.name);
+        if (d.kind == window::ControlKind::Label) {
+            EXPECT_EQ(labelText(d.name), d.caption);
+        }
+        if (d.accessibleName) {
+            EXPECT_EQ(widget(d.name)->accessibleName().toStdString(), d.accessibleName);
+        }
+        EXPECT_EQ(!widget(d.name)->isHidden(), d.shown);
+    }
+}
+
+TEST_F(RoundWindow, DraggingPAlongTheLineOppositeABSetsTheLengthWorkedOutByHand) {
+    cylinder();
+    click(widget("Check1"));
+    // P starts at 4/5 of the height.
+    const toolkit::UserPoint start = ProjectedByHand(50, 16, OnCylinder(1, 4, kPi, 3.2));
+    expectMarkerAt("P", start);
+    EXPECT_NE(panelWords().find(TwoPlaces(WoundLengthByHand(1, 4, 1, 3.2))), std::string::npos)
+        << panelWords();
+
+    for (const double p : {1.0, 2.0, 0.0, 4.0}) {
+        SCOPED_TRACE(p);
+        const toolkit::UserPoint from = marker("P");
+        const toolkit::UserPoint to = ProjectedByHand(50, 16, OnCylinder(1, 4, kPi, p));
+        press(from.x, from.y);
+        for (int k = 1; k <= 5; ++k)
+            moveTo(from.x + (to.x - from.x) * k / 5, from.y + (to.y - from.y) * k / 5);
+        release(to.x, to.y);
+        expectMarkerAt("P", to);
+        EXPECT_NE(panelWords().find(TwoPlaces(WoundLengthByHand(1, 4, 1, p))), std::string::npos)
+            << panelWords();
+    }
+    // Half way up the shortest, the net's diagonal: 2√(π² + 4).
+    EXPECT_NE(panelWords().find("7.45"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("π² + 4"), std::string::npos) << panelWords();
+}
+
+TEST_F(RoundWindow, APointerFarFromTheLineLeavesP) {
+    cylinder();
+    const toolkit::UserPoint start = marker("P");
+    press(start.x, start.y);
+    moveTo(start.x + 2.5, start.y);
+    release(start.x + 2.5, start.y);
+    expectMarkerAt("P", start);
+}
+
+TEST_F(RoundWindow, TheKeysMovePTheWayTheyPointOnTheCanvas) {
+    cone();
+    // The line runs from O at the top down to the rim: ↑ towards O.
+    canvasWidget()->setFocus();
+    QTest::keyClick(canvasWidget(), Qt::Key_Up);
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 0.75 * 3)));
+    QTest::keyClick(canvasWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 0.76 * 3)));
+    QTest::keyClick(canvasWidget(), Qt::Key_Home);
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 0)));
+    QTest::keyClick(canvasWidget(), Qt::Key_Up);
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 0)));
+    QTest::keyClick(canvasWidget(), Qt::Key_End);
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 3)));
+}
+
+TEST_F(RoundWindow, TheGlideEndsLookingStraightAtTheCylindersNetAndComesBack) {
+    cylinder();
+    click(button("Command7"));  // two turns
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "180");
+    EXPECT_EQ(boxText("Text2"), "0");
+    EXPECT_EQ(boxText("Text6"), "90");
+    EXPECT_EQ(caption("Command9"), "元の視点に戻す");
+    expectMarkerAt("A", ProjectedByHand(180, 0, OnCylinderNet(1, 4, 0, 0)));
+    expectMarkerAt("B", ProjectedByHand(180, 0, OnCylinderNet(1, 4, 4 * kPi, 4)));
+    // Seen straight on, the net's lines are the real lengths halved: the
+    // bottom edge of the two rectangles is 2 × 2π long.
+    double longest = 0;
+    for (const CanvasOp& line : lines())
+        if (line.colour == Rgb{0, 0, 0})
+            longest =
+                std::max(longest, std::hypot(double(line.x2 - line.x1), double(line.y2 - line.y1)));
+    EXPECT_LT(longest, 2 * kPi + 1e-4);
+
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "50");
+    EXPECT_EQ(boxText("Text2"), "16");
+    EXPECT_EQ(boxText("Text6"), "0");
+    expectMarkerAt("A", ProjectedByHand(50, 16, OnCylinder(1, 4, 0, 0)));
+}
+
+struct SectorCase {
+    int radiusSteps, slantSteps;  // ▲ clicks from r = 1, ℓ = 3
+    double radius, slant;
+};
+
+class ConeNet : public RoundWindow, public ::testing::WithParamInterface<SectorCase> {};
+
+TEST_P(ConeNet, TheSectorsAngleOnTheCanvasIs360TimesROverL) {
+    const SectorCase c = GetParam();
+    cone();
+    clickTimes("Command5", c.slantSteps);
+    clickTimes("Command2", c.radiusSteps);
+    click(button("Command9"));
+    const toolkit::UserPoint o = marker("O"), a = marker("A"), a2 = marker("A′");
+    const double angle =
+        std::acos(((a.x - o.x) * (a2.x - o.x) + (a.y - o.y) * (a2.y - o.y)) /
+                  std::hypot(a.x - o.x, a.y - o.y) / std::hypot(a2.x - o.x, a2.y - o.y));
+    EXPECT_NEAR(angle * 180 / kPi, 360 * c.radius / c.slant, 1e-3);
+    // Flat, O to A is the slant, halved.
+    EXPECT_NEAR(std::hypot(a.x - o.x, a.y - o.y), c.slant / 2, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, ConeNet,
+                         ::testing::Values(SectorCase{0, 0, 1, 3}, SectorCase{0, 2, 1, 4},
+                                           SectorCase{2, 4, 2, 5}));
+
+TEST_F(RoundWindow, TheConeFromHalfATurnOnSaysTheWayThroughO) {
+    cone();
+    click(widget("Check1"));
+    clickTimes("Command5", 4);  // ℓ = 5
+    clickTimes("Command2", 4);  // r = 3: 216°
+    EXPECT_EQ(boxText("Text3(0)"), "3");
+    EXPECT_NE(panelWords().find("216"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("頂点O"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("10"), std::string::npos) << panelWords();
+}
+
+TEST_F(RoundWindow, DimensionsStayWithinTheirBoundsAndAConeNeedsRUnderL) {
+    cylinder();
+    clickTimes("Command7", 5);
+    EXPECT_EQ(boxText("Text3(2)"), "4");
+    clickTimes("Command8", 5);
+    EXPECT_EQ(boxText("Text3(2)"), "1");
+    clickTimes("Command4", 3);
+    EXPECT_EQ(boxText("Text3(0)"), "0.5");
+    typeInto("Text3(0)", "2");
+    click(button("Command2"));
+    EXPECT_EQ(boxText("Text3(0)"), "2.5");
+    expectMarkerAt("A", ProjectedByHand(50, 16, OnCylinder(2.5, 4, 0, 0)));
+
+    cone();
+    clickTimes("Command2", 3);
+    EXPECT_EQ(boxText("Text3(0)"), "2.5");
+    const std::vector<CanvasOp> before = canvas().record();
+    click(button("Command2"));
+    EXPECT_EQ(boxText("Text3(0)"), "2.5");
+    EXPECT_EQ(labelText("Label5(2)"), "底面の半径rは母線ℓより短くしてください。");
+    EXPECT_TRUE(canvas().record() == before);
+    click(button("Command5"));
+    EXPECT_EQ(boxText("Text3(1)"), "3.5");
+    EXPECT_EQ(labelText("Label5(2)"), "点Pをドラッグして,ひもがいちばん短くなるところを探そう。");
+}
+
+TEST_F(RoundWindow, InitialScreenRestoresTheExercisesStart) {
+    cone();
+    const std::vector<CanvasOp> start = canvas().record();
+    click(widget("Check1"));
+    clickTimes("Command5", 2);
+    setBar("HScroll5", 40);
+    setBar("HScroll1", 120);
+    QTest::keyClick(canvasWidget(), Qt::Key_Home);
+    click(button("Command3"));
+    EXPECT_TRUE(canvas().record() == start);
+    EXPECT_EQ(boxText("Text3(1)"), "3");
+    EXPECT_EQ(boxText("Text6"), "0");
+    EXPECT_TRUE(widget("Picture3")->isHidden());
+}
+
+TEST_F(RoundWindow, AResizeKeepsThePupilsWork) {
+    cylinder();
+    setBar("HScroll5", 30);
+    QTest::keyClick(canvasWidget(), Qt::Key_Home);
+    const toolkit::UserPoint p = marker("P");
+    topWindow().resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxText("Text6"), "30");
+    expectMarkerAt("P", p);
+}
+
+}  // namespace

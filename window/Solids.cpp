@@ -1,0 +1,74 @@
+#include "window/Solids.h"
+
+#include <string>
+
+#include "cone/Exercise.h"
+#include "cylinder/Exercise.h"
+#include "roundsolid/Exercise.h"
+#include "window/ControlTable.h"
+#include "window/Form1.h"
+#include "window/InitialScreen.h"
+#include "window/Layout.h"
+
+namespace window {
+
+namespace {
+
+constexpr int kBox = 0, kCylinder = 1, kCone = 2;
+
+const ControlDefinition& DefinitionOf(const std::string& name) {
+    for (const ControlDefinition& definition : Form1Definition().controls)
+        if (definition.name == name) return definition;
+    return Form1Definition().controls.front();
+}
+
+void RestoreCaption(toolkit::Label& label, const std::string& name) {
+    label.setCaption(DefinitionOf(name).caption);
+    label.setVisible(DefinitionOf(name).shown);
+}
+
+void RestoreSpokenName(toolkit::Control& control, const std::string& name) {
+    control.setSpokenName(DefinitionOf(name).accessibleName);
+    control.setVisible(true);
+}
+
+// What a round solid changed, back as the window opens with the box.
+void RestoreBoxControls(Form1& f) {
+    Controls& ui = f.ui;
+    RestoreCaption(ui.w, "w");
+    for (int i = 0; i <= 2; ++i) {
+        const std::string index = "(" + std::to_string(i) + ")";
+        RestoreCaption(ui.Label5(i), "Label5" + index);
+        RestoreCaption(ui.Label6(i), "Label6" + index);
+        RestoreSpokenName(ui.Text3(i), "Text3" + index);
+        ui.Option1(i).setVisible(true);
+    }
+    const std::pair<toolkit::CommandButton*, const char*> buttons[] = {
+        {&ui.Command2, "Command2"}, {&ui.Command4, "Command4"}, {&ui.Command5, "Command5"},
+        {&ui.Command6, "Command6"}, {&ui.Command7, "Command7"}, {&ui.Command8, "Command8"}};
+    for (const auto& [button, name] : buttons) RestoreSpokenName(*button, name);
+    ui.Picture1(1).setSpokenName(DefinitionOf("Picture1(1)").accessibleName);
+}
+
+}  // namespace
+
+const roundsolid::RoundSolid* ShownRoundSolid(const scene::Scene& s) {
+    if (s.solid == kCylinder) return &cylinder::Exercise();
+    if (s.solid == kCone) return &cone::Exercise();
+    return nullptr;
+}
+
+void mnuSolid_Click(Form1& f, int index) {
+    if (index == f.scene.solid || index < kBox || index > kCone) return;
+    f.scene.solid = index;
+    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
+        roundsolid::ShowSolid(f, *solid);
+        return;
+    }
+    RestoreBoxControls(f);
+    // The box's own scale of the canvas, which the round solids' framing left.
+    Form_Load(f);
+    Command3_Click(f);
+}
+
+}  // namespace window

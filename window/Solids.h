@@ -1,0 +1,18 @@
+// The menu 「立体」: which exercise the window shows.
+#pragma once
+
+#include "roundsolid/RoundSolid.h"
+#include "scene/Scene.h"
+
+namespace window {
+
+struct Form1;
+
+// The round solid shown; none while the box is.
+const roundsolid::RoundSolid* ShownRoundSolid(const scene::Scene& s);
+
+// The menu's item `index`: the box (0), the cylinder (1) or the cone (2),
+// each at its start. The item already shown changes nothing.
+void mnuSolid_Click(Form1& f, int index);
+
+}  // namespace window
