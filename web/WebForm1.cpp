@@ -78,6 +78,7 @@ WebForm1::WebForm1()
         Page().call<void>("setFamily", std::string(family.face), CssFamily(family.face));
     const window::WindowDefinition& window = window::Form1Definition();
     Page().call<void>("formLook", std::string(window.title), Packed(window.background));
+    createMenu(window::SolidMenu());
     for (const window::ControlDefinition& definition : window.controls) createControl(definition);
     const window::ControlFinder find = [this](const std::string& name) -> Control& {
         return *controls_.at(name);
@@ -88,6 +89,17 @@ WebForm1::WebForm1()
     for (const char* name : window.readingOrder) order.call<void>("push", std::string(name));
     Page().call<void>("focusOrder", order);
     window::Form_Load(*system_);
+}
+
+void WebForm1::createMenu(const window::MenuDefinition& menu) {
+    emscripten::val items = emscripten::val::array();
+    for (const window::MenuItem& item : menu.items) {
+        emscripten::val entry = emscripten::val::array();
+        entry.call<void>("push", std::string(item.name));
+        entry.call<void>("push", std::string(item.caption));
+        items.call<void>("push", entry);
+    }
+    Page().call<void>("menu", std::string(menu.title), items);
 }
 
 void WebForm1::createControl(const window::ControlDefinition& d) {
@@ -195,11 +207,14 @@ void WebForm1::dispatch(const emscripten::val& event) {
         return;
     }
     const std::string name = event["name"].as<std::string>();
-    const auto control = controls_.find(name);
-    if (control == controls_.end()) return;
+    // A menu's items are no controls.
     if (type == "click") {
         window::RaiseClick(*system_, name);
-    } else if (type == "value") {
+        return;
+    }
+    const auto control = controls_.find(name);
+    if (control == controls_.end()) return;
+    if (type == "value") {
         if (auto* bar = dynamic_cast<WebScrollBar*>(control->second.get()))
             bar->setValue(static_cast<std::int16_t>(event["value"].as<int>()));
     } else if (type == "input") {

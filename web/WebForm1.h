@@ -50,6 +50,7 @@ class WebForm1 : public ScaledForm {
 
   private:
     void createControl(const window::ControlDefinition& definition);
+    void createMenu(const window::MenuDefinition& menu);
     void dispatch(const emscripten::val& event);
 
     WebEventPump pump_;

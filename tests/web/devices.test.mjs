@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import {
-  PAGE, barValue, boxPoint, boxText, caption, click, clickOption, element, launch, letters, open,
+  FORM_SIZE, PAGE, barValue, boxPoint, boxText, caption, click, clickOption, element, launch, letters, open,
   pressKey, project, record, routeLines, settle,
 } from './support.mjs';
 
@@ -242,7 +242,7 @@ describe('thick lines', () => {
   // their joint.
   for (const density of [1, 2]) {
     test(`are round at their ends and corners at density ${density}`, async () => {
-      const page = await open(browser, { width: 721, height: 596, deviceScaleFactor: density });
+      const page = await open(browser, { ...FORM_SIZE, deviceScaleFactor: density });
       const ink = await page.evaluate(() => {
         const i = SurfacePath.surfaceOf('Picture1(1)'), surface = SurfacePath.surface(i);
         const c = surface.ctx, d = surface.density;

@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  barValue, boxPoint, boxText, canvasPoint, caption, click, clickOption, dots, element, launch,
+  MENU_BAR_HEIGHT, barValue, boxPoint, boxText, canvasPoint, caption, click, clickOption, dots, element, launch,
   letters, lines, near, open, openedPoint, pixelAt, pressKey, project, record, routeLines,
   settle, shown, typeInto,
 } from './support.mjs';
@@ -210,8 +210,10 @@ describe('screens', () => {
       await settle(page);
       const form = await page.$eval('#form', (el) => el.getBoundingClientRect().toJSON());
       assert.ok(near(form.width / form.height, 721 / 596, 0.01), JSON.stringify(viewport));
-      assert.ok(near(Math.max(form.width / viewport.width, form.height / viewport.height), 1, 0.01),
-                'fills the window one way');
+      const room = viewport.height - MENU_BAR_HEIGHT;
+      assert.ok(near(form.top, MENU_BAR_HEIGHT + (room - form.height) / 2, 0.5), 'under the menu');
+      assert.ok(near(Math.max(form.width / viewport.width, form.height / room), 1, 0.01),
+                'fills the room under the menu one way');
       const overlaps = await page.evaluate(() => {
         const boxes = [...document.querySelectorAll('#form > *')]
           .filter((el) => el.style.display !== 'none')

@@ -16,6 +16,11 @@ export async function launch() {
   return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
 }
 
+// The menu 「立体」 stands above the form; at FORM_SIZE the form has its own
+// size, a window unit to a pixel.
+export const MENU_BAR_HEIGHT = 40;
+export const FORM_SIZE = { width: 721, height: 596 + MENU_BAR_HEIGHT };
+
 export async function open(browser, viewport = { width: 1024, height: 768 }) {
   const page = await browser.newPage();
   const errors = [];

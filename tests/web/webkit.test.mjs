@@ -95,6 +95,26 @@ describe('in WebKit', () => {
     assert.equal((await ops('line')).length, 45, 'the box alone, as at start-up');
   });
 
+  test('the menu 立体 opens the cylinder and the cone, each gliding onto its net', async () => {
+    await openPage();
+    await clickControl('#menubar > button');
+    await clickControl('[data-name="mnuSolid(1)"]');
+    assert.equal((await ops('text')).map((l) => l.text).join(''), 'ABP');
+    const onNet = (along, up) => [-0.5, (Math.PI - along) / 2, (up - 2) / 2];
+    await webkit.click('[data-name="Command9"]');
+    await webkit.until(() => document.querySelector('[data-name="Command9"]').getAttribute('aria-label') === '元の視点に戻す',
+                       'the glide to end', 20000);
+    await webkit.settle();
+    assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [180, 0, 90]);
+    const dots = await ops('dot');
+    assertPoint(dots[0].x1, dots[0].y1, project(180, 0, onNet(0, 0)), 'A on the net');
+    assertPoint(dots[1].x1, dots[1].y1, project(180, 0, onNet(2 * Math.PI, 4)), 'B on the net');
+    await clickControl('#menubar > button');
+    await clickControl('[data-name="mnuSolid(2)"]');
+    assert.equal((await ops('text')).map((l) => l.text).join(''), 'OAP');
+    assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [50, 16, 0]);
+  });
+
   test('図をコピー tells the pupil how it went', async () => {
     await openPage();
     await clickControl('[data-name="Command10"]');

@@ -1,0 +1,165 @@
+// The cylinder and the cone on the page in Chromium: picked from the menu
+// 「立体」 by mouse and by keys, P dragged by mouse and by touch and moved by
+// keys, the glide onto the net, against positions worked out by hand.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  boxText, canvasPoint, caption, click, launch, letters, near, open, pressKey, project, record,
+  settle, shown,
+} from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function choose(page, index) {
+  await page.click('#menubar > button');
+  await page.click(`[data-name="mnuSolid(${index})"]`);
+  await settle(page);
+}
+
+// The blue dot drawn just before the letter, in the canvas's user coordinates.
+async function marker(page, letter) {
+  const ops = (await record(page)).ops;
+  const i = ops.findIndex((op, k) => k > 0 && op.kind === 'text' && op.text === letter &&
+                                     ops[k - 1].kind === 'dot');
+  assert.ok(i > 0, `a marker ${letter}`);
+  return [ops[i - 1].x1, ops[i - 1].y1];
+}
+
+function assertNear([x, y], [ex, ey], tolerance, what) {
+  assert.ok(near(x, ex, tolerance) && near(y, ey, tolerance), `${what}: ${x}, ${y} vs ${ex}, ${ey}`);
+}
+
+const PI = Math.PI;
+// The closed cylinder in the scene's units, half the lengths, axis on z.
+const onCylinder = (r, h, along, up) => [r / 2 * Math.cos(along / r), r / 2 * Math.sin(along / r), (up - h / 2) / 2];
+const onCylinderNet = (r, h, along, up) => [-r / 2, (PI * r - along) / 2, (up - h / 2) / 2];
+const woundLength = (r, h, n, p) => Math.hypot(PI * r, p) + Math.hypot(2 * PI * r * n - PI * r, h - p);
+const onConeLine = (r, l, t) => {
+  const height = Math.sqrt(l * l - r * r);
+  return [-r / 2 * t / l, 0, height / 4 - t / l * height / 2];
+};
+
+// The first length the panel reads out.
+async function drawnLength(page) {
+  const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+  return +spoken.match(/いまの長さ\s*([0-9.]+)/)[1];
+}
+
+describe('the menu 立体', () => {
+  test('switches to the cylinder and the cone and back to the box as it opened', async () => {
+    const page = await open(browser);
+    const atStart = (await record(page)).ops;
+    await choose(page, 1);
+    assert.equal(await caption(page, 'w'), '円柱の側面に点AからBまでひもをn回巻き,ひもの長さをできるだけ短くしたい');
+    assert.equal((await letters(page)).map((l) => l.text).join(''), 'ABP');
+    assert.equal(await caption(page, 'Label6(2)'), 'n=');
+    assert.equal(await shown(page, 'Option1(0)'), false);
+    assert.equal(await page.$eval('[data-name="Text3(0)"]', (el) => el.getAttribute('aria-label')), '半径r');
+    assertNear(await marker(page, 'A'), project(50, 16, onCylinder(1, 4, 0, 0)), 1e-4, 'A');
+    assert.equal(await page.$eval('[data-name="mnuSolid(1)"]', (el) => el.getAttribute('aria-checked')), 'true');
+
+    await choose(page, 2);
+    assert.equal((await letters(page)).map((l) => l.text).join(''), 'OAP');
+    assert.equal(await shown(page, 'Text3(2)'), false);
+
+    await choose(page, 0);
+    assert.deepEqual((await record(page)).ops, atStart);
+    assert.equal(await shown(page, 'Option1(0)'), true);
+    assert.equal(await caption(page, 'Label6(0)'), 'AE=');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('opens from the keyboard on its ticked item and closes with Escape', async () => {
+    const page = await open(browser);
+    await page.focus('#menubar > button');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'mnuSolid(0)');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#menubar [role="menu"]', (el) => el.hidden), true);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal((await letters(page)).map((l) => l.text).join(''), 'OAP');
+    await page.close();
+  });
+});
+
+describe('the cylinder', () => {
+  for (const how of ['mouse', 'touch']) {
+    test(`a ${how} drag moves P up and down the line opposite AB`, async () => {
+      const page = await open(browser, { width: 1024, height: 768, hasTouch: how === 'touch' });
+      await choose(page, 1);
+      await (await page.$('[data-name="Check1"] input')).click();
+      await settle(page);
+      const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'P')));
+      const target = project(50, 16, onCylinder(1, 4, PI, 1));
+      const [ex, ey] = await canvasPoint(page, ...target);
+      if (how === 'mouse') {
+        await page.mouse.move(sx, sy);
+        await page.mouse.down();
+        for (let k = 1; k <= 5; ++k) await page.mouse.move(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+        await page.mouse.up();
+      } else {
+        await page.touchscreen.touchStart(sx, sy);
+        for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+        await page.touchscreen.touchEnd();
+      }
+      await settle(page);
+      assertNear(await marker(page, 'P'), target, 2e-2, 'P');
+      assert.ok(near(await drawnLength(page), woundLength(1, 4, 1, 1), 0.03), `${await drawnLength(page)}`);
+      assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+      await page.close();
+    });
+  }
+
+  test('the glide ends looking straight at the net of two turns, and comes back', async () => {
+    const page = await open(browser);
+    await choose(page, 1);
+    await click(page, 'Command7');
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2'), await boxText(page, 'Text6')],
+                     ['180', '0', '90']);
+    assert.equal(await caption(page, 'Command9'), '元の視点に戻す');
+    assertNear(await marker(page, 'A'), project(180, 0, onCylinderNet(1, 4, 0, 0)), 1e-4, 'A');
+    assertNear(await marker(page, 'B'), project(180, 0, onCylinderNet(1, 4, 4 * PI, 4)), 1e-4, 'B');
+    await click(page, 'Command9');
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2'), await boxText(page, 'Text6')],
+                     ['50', '16', '0']);
+    await page.close();
+  });
+});
+
+describe('the cone', () => {
+  test('the keys move P, and on the net the sector has 360° × r/ℓ', async () => {
+    const page = await open(browser);
+    await choose(page, 2);
+    await pressKey(page, 'Picture1(1)', 'ArrowUp');
+    assertNear(await marker(page, 'P'), project(50, 16, onConeLine(1, 3, 0.75 * 3)), 1e-4, 'P');
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    const [o, a, a2] = [await marker(page, 'O'), await marker(page, 'A'), await marker(page, 'A′')];
+    const u = [a[0] - o[0], a[1] - o[1]], v = [a2[0] - o[0], a2[1] - o[1]];
+    const angle = Math.acos((u[0] * v[0] + u[1] * v[1]) / Math.hypot(...u) / Math.hypot(...v)) * 180 / PI;
+    assert.ok(near(angle, 120, 1e-3), `${angle}`);
+    await page.close();
+  });
+
+  test('refuses r as long as ℓ and says why', async () => {
+    const page = await open(browser);
+    await choose(page, 2);
+    for (let i = 0; i < 3; ++i) await click(page, 'Command2');
+    assert.equal(await boxText(page, 'Text3(0)'), '2.5');
+    const before = await record(page);
+    await click(page, 'Command2');
+    assert.equal(await boxText(page, 'Text3(0)'), '2.5');
+    assert.equal(await caption(page, 'Label5(2)'), '底面の半径rは母線ℓより短くしてください。');
+    assert.deepEqual(await record(page), before);
+    await page.close();
+  });
+});
