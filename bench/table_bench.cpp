@@ -25,12 +25,10 @@
 #include <thread>
 #include <vector>
 
-#include "cone/Picture.h"
-#include "cylinder/Picture.h"
-#include "draw/Axes.h"
 #include "exercise/Drag.h"
 #include "qt/QtApplication.h"
 #include "qt/QtForm1.h"
+#include "window/Events.h"
 
 namespace {
 
@@ -348,6 +346,23 @@ int main(int argc, char* argv[]) {
     Row("full redraw at the opening size ÷ clearing the same canvas",
         Ratio(redraw / clear, (" (" + std::to_string(int(redraw * 1e6)) + " µs)").c_str()), "≤ 9");
 
+    {
+        // The round solids picked from the menu, each redrawn as the box is,
+        // by a step of the view-angle bar through the window's handlers.
+        window::Form1& f = w.form.system();
+        const double boxRedraw = MedianOf([&] { w.redraw(); });
+        window::RaiseClick(f, "mnuSolid(1)");
+        const double cylinderRedraw = MedianOf([&] { w.redraw(); });
+        window::RaiseClick(f, "mnuSolid(2)");
+        const double coneRedraw = MedianOf([&] { w.redraw(); });
+        window::RaiseClick(f, "mnuSolid(0)");
+        w.form.findChild<QRadioButton*>("Option1(0)")->click();
+        char text[96];
+        std::snprintf(text, sizeof text, "%.2f and %.2f", cylinderRedraw / boxRedraw,
+                      coneRedraw / boxRedraw);
+        Row("redraw of the cylinder and of the cone ÷ the box's", text, "≤ 1.5");
+    }
+
     Row("full redraw ÷ clearing, at device pixel ratio 2",
         Ratio(FromChild("--redraw", {"QT_SCALE_FACTOR=2"})), "≤ 6");
 
@@ -372,33 +387,6 @@ int main(int argc, char* argv[]) {
         });
         exercise::Picture1_MouseUp(f, 1, 1, 0, x, y);
         Row("one drag step ÷ a full redraw", Ratio(drag / redraw), "≤ 0.5");
-    }
-
-    {
-        // The round solids' pictures on the same canvas, with its axes, each
-        // a step of the view as the box's redraw is.
-        window::Form1& f = w.form.system();
-        double theta = 50;
-        const auto turned = [&] {
-            theta = theta == 50 ? 51 : 50;
-            f.ui.Text1.setText(std::to_string(static_cast<int>(theta)));
-            draw::BeginScene(f);
-        };
-        const cylinder::Cylinder cylinder{1, 4, 1};
-        const double cylinderRedraw = MedianOf([&] {
-            turned();
-            cylinder::DrawCylinder(f.scene, f.ui.Picture1(1), cylinder, {2, 0});
-        });
-        const cone::Cone cone{1, 3};
-        const double coneRedraw = MedianOf([&] {
-            turned();
-            cone::DrawCone(f.scene, f.ui.Picture1(1), cone, {1.5, 0});
-        });
-        char text[96];
-        std::snprintf(text, sizeof text, "%.2f and %.2f", cylinderRedraw / redraw,
-                      coneRedraw / redraw);
-        Row("redraw of the cylinder and of the cone ÷ the box's", text, "≤ 1.5");
-        w.form.findChild<QPushButton*>("Command3")->click();
     }
 
     const XServer x;

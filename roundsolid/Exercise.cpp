@@ -152,10 +152,10 @@ void Command3_Click(window::Form1& f, const RoundSolid& solid) {
 void Redraw(window::Form1& f, const RoundSolid& solid) {
     scene::Scene& s = f.scene;
     const double unfold = UnfoldDegrees(f);
-    scene::SetViewDirection(s, scene::LeadingNumber(f.ui.Text1.text()),
-                            scene::LeadingNumber(f.ui.Text2.text()));
-    FrameCanvas(f, solid, unfold);
+    // The axes first, which a change of the frame paints again at once: a
+    // frame set before the clear would paint the whole last picture again.
     draw::BeginScene(f);
+    FrameCanvas(f, solid, unfold);
     solid.draw(s, f.ui.Picture1(1), s.roundDimensions, s.placeOfP, unfold);
 }
 

@@ -107,6 +107,8 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void Canvas::SetScale(float left, float top, float right, float bottom) {
+    // The same scale again moves no pixel: nothing to paint afresh.
+    if (scale_.isScale(left, top, right, bottom)) return;
     scale_.SetScale(left, top, right, bottom);
     replay();
 }

@@ -43,6 +43,11 @@ class ScreenMapping {
 class UserScale {
   public:
     void SetScale(double left, double top, double right, double bottom);
+    // Whether SetScale with these would change nothing.
+    bool isScale(double left, double top, double right, double bottom) const {
+        return custom_ && left_ == left && top_ == top && width_ == right - left &&
+               height_ == bottom - top;
+    }
     void setScaleWidth(double width, DeviceRect device);
     void setScaleHeight(double height, DeviceRect device);
     double scaleLeft() const { return custom_ ? left_ : 0; }
