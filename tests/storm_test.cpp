@@ -36,6 +36,7 @@ class StormTest : public WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         form().setMinimumSize(0, 0);  // a window manager may ignore it
+        topWindow().setMinimumSize(0, 0);
         seed_ = static_cast<unsigned>(EnvNumber("STORM_SEED", 20261222));
         random_.seed(seed_);
         // Now and then an event arrives during a pause of the glide.
@@ -61,7 +62,8 @@ class StormTest : public WindowFixture {
 
     // One thing a pupil might do.
     void act() {
-        switch (pick(10)) {
+        // With the menu, its items and the keys that move P on a round solid too.
+        switch (pick(withMenu() ? 11 : 10)) {
             case 0:
                 if (QWidget* b = anyShown({"Command2", "Command3", "Command4", "Command5",
                                            "Command6", "Command7", "Command8", "Command10"}))
@@ -110,16 +112,25 @@ class StormTest : public WindowFixture {
                 if (depth_ == 0) {
                     const int sizes[][2] = {{1, 1}, {721, 0}, {0, 596}, {2000, 1400}, {705, 569}};
                     if (chance(0.5))
-                        form().resize(sizes[pick(5)][0], sizes[pick(5)][1]);
+                        topWindow().resize(sizes[pick(5)][0], sizes[pick(5)][1]);
                     else
-                        form().resize(pick(1500) + 1, pick(1100) + 1);
+                        topWindow().resize(pick(1500) + 1, pick(1100) + 1);
                 }
                 break;
             case 9:
                 if (depth_ == 0) {
-                    form().showMinimized();
+                    topWindow().showMinimized();
                     QCoreApplication::processEvents();
-                    form().showNormal();
+                    topWindow().showNormal();
+                }
+                break;
+            case 10:
+                if (chance(0.3)) {
+                    const std::string item = "mnuSolid(" + std::to_string(pick(3)) + ")";
+                    chooseFromMenu(item.c_str());
+                } else {
+                    QTest::keyClick(canvasWidget(), chance(0.5) ? Qt::Key_Up : Qt::Key_Down,
+                                    chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier);
                 }
                 break;
         }
@@ -140,23 +151,37 @@ class StormTest : public WindowFixture {
         return ::testing::AssertionSuccess();
     }
 
+    void runStorm() {
+        SCOPED_TRACE("STORM_SEED=" + std::to_string(seed_));
+        const long events = EnvNumber("STORM_EVENTS", 20000);
+        // A hang, not a slow machine: an ordinary event takes milliseconds.
+        constexpr qint64 kHandlerBoundMs = 10000;
+        for (long i = 0; i < events; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            act();
+            ASSERT_LT(timer.elapsed(), kHandlerBoundMs) << "event " << i;
+            ASSERT_TRUE(sound()) << "event " << i;
+        }
+    }
+
     unsigned seed_ = 0;
     std::mt19937 random_;
     int depth_ = 0;
 };
 
 TEST_F(StormTest, NothingAPupilDoesBreaksThePicture) {
-    SCOPED_TRACE("STORM_SEED=" + std::to_string(seed_));
-    const long events = EnvNumber("STORM_EVENTS", 20000);
-    // A hang, not a slow machine: an ordinary event takes milliseconds.
-    constexpr qint64 kHandlerBoundMs = 10000;
-    for (long i = 0; i < events; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        act();
-        ASSERT_LT(timer.elapsed(), kHandlerBoundMs) << "event " << i;
-        ASSERT_TRUE(sound()) << "event " << i;
-    }
+    runStorm();
+}
+
+// The same storm with the menu 「立体」, on all three exercises.
+class MenuStormTest : public StormTest {
+  protected:
+    bool withMenu() const override { return true; }
+};
+
+TEST_F(MenuStormTest, NothingAPupilDoesOnAnyExerciseBreaksThePicture) {
+    runStorm();
 }
 
 }  // namespace
