@@ -127,13 +127,18 @@ double ShortestOver(Edge edge, BoxLengths box) {
 
 WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
     const NetTriangle t = TriangleOf(edge, box);
+    return WrittenHypotenuse(t.along, t.across);
+}
+
+WrittenLength WrittenHypotenuse(double along, double across) {
     WrittenLength written;
-    written.decimal = "≈ " + scene::TwoPlaces(ShortestOver(edge, box));
-    const long long along = scene::WholeHalves(t.along), across = scene::WholeHalves(t.across);
-    if (along < 0 || across < 0) return written;
+    written.decimal = "≈ " + scene::TwoPlaces(std::hypot(along, across));
+    const long long alongHalves = scene::WholeHalves(along);
+    const long long acrossHalves = scene::WholeHalves(across);
+    if (alongHalves < 0 || acrossHalves < 0) return written;
     // In halves the length is sqrt(along^2 + across^2) / 2.
     long long k = 1, m = 1;
-    SplitSquares(along * along + across * across, k, m);
+    SplitSquares(alongHalves * alongHalves + acrossHalves * acrossHalves, k, m);
     long long denominator = 2;
     if (k % 2 == 0) {
         k /= 2;

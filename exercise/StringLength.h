@@ -48,6 +48,11 @@ struct WrittenLength {
 // multiples of 0.5 and the radicand has at most four digits.
 WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
 
+// The hypotenuse of a right triangle with these legs, written exactly where
+// the legs are multiples of 0.5 (never negative) and the radicand has at most
+// four digits.
+WrittenLength WrittenHypotenuse(double along, double across);
+
 // A length in decimals alone, two places: "8.60".
 WrittenLength InDecimals(double length);
 
