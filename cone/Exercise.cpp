@@ -8,8 +8,8 @@ namespace cone {
 
 namespace {
 
-using roundsolid::Dimension;
-using roundsolid::Dimensions;
+using solids::Dimension;
+using solids::Dimensions;
 
 constexpr Dimension kDimensions[] = {
     {"r=", "底面の半径r", 1, 0.5, 0.5, 50},
@@ -20,7 +20,7 @@ Cone ConeOf(const Dimensions& d) {
     return {d[0], d[1]};
 }
 
-class LoopExercise : public roundsolid::RoundSolid {
+class LoopExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "円錐"; }
     const char* task() const override {
@@ -35,18 +35,17 @@ class LoopExercise : public roundsolid::RoundSolid {
         if (d[0] < d[1]) return {};
         return "底面の半径rは母線ℓより短くしてください。";
     }
-    roundsolid::NetView netView() const override { return {0, 90}; }
+    solids::NetView netView(const scene::Scene&) const override { return {0, 90}; }
 
-    void draw(scene::Scene& s, toolkit::Canvas& canvas, const Dimensions& d, double placeOfP,
-              double unfoldDegrees) const override {
-        const Cone c = ConeOf(d);
-        DrawCone(s, canvas, c, {placeOfP * c.slant, unfoldDegrees});
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
+        const Cone c = ConeOf(s.solidDimensions);
+        DrawCone(s, canvas, c, {s.placeOfP * c.slant, unfoldDegrees});
     }
 
     // The apex and the rim, of the closed cone or of the flat sector.
-    std::vector<scene::SpacePoint> outline(const Dimensions& d,
+    std::vector<scene::SpacePoint> outline(const scene::Scene& s,
                                            double unfoldDegrees) const override {
-        const Cone c = ConeOf(d);
+        const Cone c = ConeOf(s.solidDimensions);
         constexpr int kPieces = 16;
         const double half = HalfAngleInRadians(c);
         std::vector<scene::SpacePoint> points{Apex(c)};
@@ -55,6 +54,12 @@ class LoopExercise : public roundsolid::RoundSolid {
         return points;
     }
 
+    std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
+        const Cone c = ConeOf(s.solidDimensions);
+        return PanelLines(c, s.placeOfP * c.slant);
+    }
+
+  protected:
     Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
         const Cone c = ConeOf(d);
         return {Apex(c), RimOppositeA(c, unfoldDegrees)};
@@ -70,16 +75,11 @@ class LoopExercise : public roundsolid::RoundSolid {
         const Cone c = ConeOf(d);
         return ShortestDistanceOfP(c) / c.slant;
     }
-    std::vector<exercise::PanelLine> panelLines(const Dimensions& d,
-                                                double placeOfP) const override {
-        const Cone c = ConeOf(d);
-        return PanelLines(c, placeOfP * c.slant);
-    }
 };
 
 }  // namespace
 
-const roundsolid::RoundSolid& Exercise() {
+const solids::SolidExercise& Exercise() {
     static const LoopExercise exercise;
     return exercise;
 }

@@ -11,8 +11,8 @@ namespace cylinder {
 
 namespace {
 
-using roundsolid::Dimension;
-using roundsolid::Dimensions;
+using solids::Dimension;
+using solids::Dimensions;
 
 constexpr Dimension kDimensions[] = {
     {"r=", "半径r", 1, 0.5, 0.5, 50},
@@ -24,7 +24,7 @@ Cylinder CylinderOf(const Dimensions& d) {
     return {d[0], d[1], static_cast<int>(d[2])};
 }
 
-class WoundStringExercise : public roundsolid::RoundSolid {
+class WoundStringExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "円柱"; }
     const char* task() const override {
@@ -36,18 +36,17 @@ class WoundStringExercise : public roundsolid::RoundSolid {
     }
     std::span<const Dimension> dimensions() const override { return kDimensions; }
     std::string refusal(const Dimensions&) const override { return {}; }
-    roundsolid::NetView netView() const override { return {180, 0}; }
+    solids::NetView netView(const scene::Scene&) const override { return {180, 0}; }
 
-    void draw(scene::Scene& s, toolkit::Canvas& canvas, const Dimensions& d, double placeOfP,
-              double unfoldDegrees) const override {
-        const Cylinder c = CylinderOf(d);
-        DrawCylinder(s, canvas, c, {placeOfP * c.height, unfoldDegrees});
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
+        const Cylinder c = CylinderOf(s.solidDimensions);
+        DrawCylinder(s, canvas, c, {s.placeOfP * c.height, unfoldDegrees});
     }
 
     // The rims of the closed side, or the corners of the flat net.
-    std::vector<scene::SpacePoint> outline(const Dimensions& d,
+    std::vector<scene::SpacePoint> outline(const scene::Scene& s,
                                            double unfoldDegrees) const override {
-        const Cylinder c = CylinderOf(d);
+        const Cylinder c = CylinderOf(s.solidDimensions);
         const double around = 2 * std::numbers::pi * c.radius * (unfoldDegrees > 0 ? c.turns : 1);
         const int pieces = unfoldDegrees > 0 ? 1 : 16;
         std::vector<scene::SpacePoint> points;
@@ -57,6 +56,12 @@ class WoundStringExercise : public roundsolid::RoundSolid {
         return points;
     }
 
+    std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
+        const Cylinder c = CylinderOf(s.solidDimensions);
+        return PanelLines(c, s.placeOfP * c.height);
+    }
+
+  protected:
     Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
         const cylinder::Line line = LineOppositeAB(CylinderOf(d), unfoldDegrees);
         return {line.bottom, line.top};
@@ -72,16 +77,11 @@ class WoundStringExercise : public roundsolid::RoundSolid {
         const Cylinder c = CylinderOf(d);
         return ShortestHeightOfP(c) / c.height;
     }
-    std::vector<exercise::PanelLine> panelLines(const Dimensions& d,
-                                                double placeOfP) const override {
-        const Cylinder c = CylinderOf(d);
-        return PanelLines(c, placeOfP * c.height);
-    }
 };
 
 }  // namespace
 
-const roundsolid::RoundSolid& Exercise() {
+const solids::SolidExercise& Exercise() {
     static const WoundStringExercise exercise;
     return exercise;
 }

@@ -1,10 +1,10 @@
-// The cylinder's exercise as the shared handlers of the round solids see it.
+// The cylinder's exercise as the shared handlers of the exercises beyond the box see it.
 #pragma once
 
-#include "roundsolid/RoundSolid.h"
+#include "solids/SolidExercise.h"
 
 namespace cylinder {
 
-const roundsolid::RoundSolid& Exercise();
+const solids::SolidExercise& Exercise();
 
 }  // namespace cylinder

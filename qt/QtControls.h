@@ -148,6 +148,9 @@ class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
 class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
   public:
     using QtControl::QtControl;
+    void setCaption(const std::string& caption) override {
+        widget_->setText(QString::fromStdString(caption));
+    }
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;
 };

@@ -48,9 +48,9 @@ struct Scene {
     // The exercise the menu 「立体」 shows: 0 the box, 1 the cylinder, 2 the
     // cone.
     int solid = 0;
-    // A round solid's dimensions as drawn, in the order of its dimension
-    // boxes, and where P lies on its line, from 0 at one end to 1 at the other.
-    std::array<double, 3> roundDimensions{};
+    // The dimensions of an exercise beyond the box as drawn, in the order of its
+    // dimension boxes, and where P lies on its line, from 0 at one end to 1.
+    std::array<double, 3> solidDimensions{};
     double placeOfP = 0;
 };
 

@@ -56,6 +56,7 @@ class ScrollBar : public virtual Control {
 // raises no Click.
 class OptionButton : public virtual Control {
   public:
+    virtual void setCaption(const std::string& caption) = 0;
     virtual bool value() const = 0;
     virtual void turnOff() = 0;
 };

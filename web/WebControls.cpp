@@ -137,6 +137,10 @@ void WebCheckBox::turnOff() {
     Page().call<void>("turnOff", name_);
 }
 
+void WebOptionButton::setCaption(const std::string& caption) {
+    Page().call<void>("setOptionCaption", name_, caption);
+}
+
 bool WebOptionButton::value() const {
     return Page().call<bool>("checked", name_);
 }

@@ -107,6 +107,7 @@ class WebCheckBox : public WebControl<CheckBox> {
 class WebOptionButton : public WebControl<OptionButton> {
   public:
     using WebControl::WebControl;
+    void setCaption(const std::string& caption) override;
     bool value() const override;
     void turnOff() override;
 };

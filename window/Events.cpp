@@ -9,7 +9,7 @@
 #include "exercise/PictureDescription.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
-#include "roundsolid/Events.h"
+#include "solids/Events.h"
 #include "window/EdgeLengths.h"
 #include "window/Figure.h"
 #include "window/InitialScreen.h"
@@ -113,8 +113,8 @@ bool RaiseMenuClick(Form1& f, const std::string& control) {
     for (int i = 0; i <= 2; ++i) {
         if (control != "mnuSolid(" + std::to_string(i) + ")") continue;
         mnuSolid_Click(f, i);
-        if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-            roundsolid::AfterEvent(f, *solid);
+        if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+            solids::AfterEvent(f, *shown);
         } else {
             AfterEvent(f);
         }
@@ -127,8 +127,8 @@ bool RaiseMenuClick(Form1& f, const std::string& control) {
 
 bool RaiseClick(Form1& f, const std::string& control) {
     if (RaiseMenuClick(f, control)) return true;
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene))
-        return roundsolid::RaiseClick(f, *solid, control);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene))
+        return solids::RaiseClick(f, *shown, control);
     const auto handler = ClickHandlers().find(control);
     if (handler == ClickHandlers().end()) return false;
     handler->second(f);
@@ -137,8 +137,8 @@ bool RaiseClick(Form1& f, const std::string& control) {
 }
 
 void RaiseChange(Form1& f, const std::string& control) {
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-        roundsolid::RaiseChange(f, *solid, control);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::RaiseChange(f, *shown, control);
         return;
     }
     const auto handler = ChangeHandlers().find(control);
@@ -148,8 +148,8 @@ void RaiseChange(Form1& f, const std::string& control) {
 }
 
 void RaiseResize(Form1& f) {
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-        roundsolid::RaiseResize(f, *solid);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::RaiseResize(f, *shown);
         return;
     }
     Form_Resize(f);
@@ -157,8 +157,8 @@ void RaiseResize(Form1& f) {
 }
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-        roundsolid::RaiseMouse(f, *solid, action, x, y);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::RaiseMouse(f, *shown, action, x, y);
         return;
     }
     switch (action) {
@@ -176,8 +176,8 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
 }
 
 void RaiseKey(Form1& f, int key, int shift) {
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-        roundsolid::RaiseKey(f, *solid, key, shift);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::RaiseKey(f, *shown, key, shift);
         return;
     }
     exercise::Picture1_KeyDown(f, 1, key, shift);

@@ -4,7 +4,7 @@
 
 #include "cone/Exercise.h"
 #include "cylinder/Exercise.h"
-#include "roundsolid/Exercise.h"
+#include "solids/Exercise.h"
 #include "window/ControlTable.h"
 #include "window/Form1.h"
 #include "window/InitialScreen.h"
@@ -32,7 +32,7 @@ void RestoreSpokenName(toolkit::Control& control, const std::string& name) {
     control.setVisible(true);
 }
 
-// What a round solid changed, back as the window opens with the box.
+// What another exercise changed, back as the window opens with the box.
 void RestoreBoxControls(Form1& f) {
     Controls& ui = f.ui;
     RestoreCaption(ui.w, "w");
@@ -41,6 +41,7 @@ void RestoreBoxControls(Form1& f) {
         RestoreCaption(ui.Label5(i), "Label5" + index);
         RestoreCaption(ui.Label6(i), "Label6" + index);
         RestoreSpokenName(ui.Text3(i), "Text3" + index);
+        ui.Option1(i).setCaption(DefinitionOf("Option1" + index).caption);
         ui.Option1(i).setVisible(true);
     }
     const std::pair<toolkit::CommandButton*, const char*> buttons[] = {
@@ -52,7 +53,7 @@ void RestoreBoxControls(Form1& f) {
 
 }  // namespace
 
-const roundsolid::RoundSolid* ShownRoundSolid(const scene::Scene& s) {
+const solids::SolidExercise* ShownExercise(const scene::Scene& s) {
     if (s.solid == kCylinder) return &cylinder::Exercise();
     if (s.solid == kCone) return &cone::Exercise();
     return nullptr;
@@ -61,8 +62,8 @@ const roundsolid::RoundSolid* ShownRoundSolid(const scene::Scene& s) {
 void mnuSolid_Click(Form1& f, int index) {
     if (index == f.scene.solid || index < kBox || index > kCone) return;
     f.scene.solid = index;
-    if (const roundsolid::RoundSolid* solid = ShownRoundSolid(f.scene)) {
-        roundsolid::ShowSolid(f, *solid);
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::ShowExercise(f, *shown);
         return;
     }
     RestoreBoxControls(f);

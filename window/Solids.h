@@ -1,15 +1,15 @@
 // The menu 「立体」: which exercise the window shows.
 #pragma once
 
-#include "roundsolid/RoundSolid.h"
 #include "scene/Scene.h"
+#include "solids/SolidExercise.h"
 
 namespace window {
 
 struct Form1;
 
-// The round solid shown; none while the box is.
-const roundsolid::RoundSolid* ShownRoundSolid(const scene::Scene& s);
+// The exercise shown beyond the box; none while the box is.
+const solids::SolidExercise* ShownExercise(const scene::Scene& s);
 
 // The menu's item `index`: the box (0), the cylinder (1) or the cone (2),
 // each at its start. The item already shown changes nothing.

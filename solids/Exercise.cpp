@@ -1,4 +1,4 @@
-#include "roundsolid/Exercise.h"
+#include "solids/Exercise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +13,14 @@
 #include "scene/ScreenLine.h"
 #include "window/Form1.h"
 
-namespace roundsolid {
+namespace solids {
 
 namespace {
 
 using scene::SpacePoint;
 
-// P starts off the shortest, so that there is something to find.
-constexpr double kStartPlace = 0.8;
 constexpr double kStartTheta = 50, kStartPhi = 16;
 constexpr double kLargestPanelPoints = 16;
-constexpr int kGraphSamples = 40;
 
 double UnfoldDegrees(const window::Form1& f) {
     return f.ui.HScroll5.value();
@@ -62,13 +59,13 @@ Bounds BoundsOf(const std::vector<SpacePoint>& points) {
 // fits it, smaller where the closed solid or its net would not, the same at
 // every angle of the unfold bar and every view; its middle moves from the
 // closed solid's to the net's as the side opens.
-void FrameCanvas(window::Form1& f, const RoundSolid& solid, double unfold) {
+void FrameCanvas(window::Form1& f, const SolidExercise& shown, double unfold) {
     scene::Scene& s = f.scene;
     const double halfWidth = (s.viewRight - s.viewLeft) / 2;
     const double halfHeight = (s.viewTop - s.viewBottom) / 2;
     if (!(halfWidth > 0 && halfHeight > 0)) return;
-    const Bounds closed = BoundsOf(solid.outline(s.roundDimensions, 0));
-    const Bounds flat = BoundsOf(solid.outline(s.roundDimensions, 90));
+    const Bounds closed = BoundsOf(shown.outline(s, 0));
+    const Bounds flat = BoundsOf(shown.outline(s, 90));
     const double fits = 0.9 * std::min(halfWidth, halfHeight);
     const double zoom = std::max({1.0, closed.radius / fits, flat.radius / fits});
     const double u = std::clamp(unfold / 90, 0.0, 1.0);
@@ -89,8 +86,8 @@ void SetView(window::Form1& f, double theta, double phi) {
     f.ui.VScroll1.setValue(scene::RoundToInt16(phi));
 }
 
-void ShowDimensionBoxes(window::Form1& f, const RoundSolid& solid) {
-    const std::span<const Dimension> dimensions = solid.dimensions();
+void ShowDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
+    const std::span<const Dimension> dimensions = shown.dimensions();
     for (int box = 0; box <= 2; ++box) {
         const bool used = box < static_cast<int>(dimensions.size());
         const std::array<toolkit::CommandButton*, 2> buttons = StepButtons(f, box);
@@ -107,102 +104,114 @@ void ShowDimensionBoxes(window::Form1& f, const RoundSolid& solid) {
     }
 }
 
+// The option buttons with the exercise's choices, the unused ones hidden.
+void ShowChoices(window::Form1& f, const SolidExercise& shown) {
+    const std::array<std::string, 3> choices = shown.choices(f.scene);
+    for (int i = 0; i <= 2; ++i) {
+        const std::string& caption = choices[static_cast<std::size_t>(i)];
+        f.ui.Option1(i).turnOff();
+        f.ui.Option1(i).setVisible(!caption.empty());
+        if (!caption.empty()) f.ui.Option1(i).setCaption(caption);
+    }
+}
+
 }  // namespace
 
-void ShowSolid(window::Form1& f, const RoundSolid& solid) {
+void ShowExercise(window::Form1& f, const SolidExercise& shown) {
     window::Controls& ui = f.ui;
-    ui.w.setCaption(solid.task());
-    const std::array<const char*, 3> hints = solid.hints();
+    ui.w.setCaption(shown.task());
+    const std::array<const char*, 3> hints = shown.hints();
     for (int i = 0; i <= 2; ++i) {
         ui.Label5(i).setCaption(hints[static_cast<std::size_t>(i)]);
         ui.Label5(i).setVisible(true);
-        ui.Option1(i).turnOff();
-        ui.Option1(i).setVisible(false);
     }
-    ShowDimensionBoxes(f, solid);
-    ui.Picture1(1).setSpokenName(std::string(solid.name()) + "の図");
+    ShowDimensionBoxes(f, shown);
+    ui.Picture1(1).setSpokenName(std::string(shown.name()) + "の図");
     ui.Text6.setVisible(true);
     ui.HScroll5.setVisible(true);
     ui.Command9.setVisible(true);
-    Command3_Click(f, solid);
+    Command3_Click(f, shown);
 }
 
-void Command3_Click(window::Form1& f, const RoundSolid& solid) {
+void Command3_Click(window::Form1& f, const SolidExercise& shown) {
     scene::Scene& s = f.scene;
     ++s.screenResets;
     s.netViewState = 0;
     f.ui.Command9.setCaption("展開図へ視点切り替え");
-    const std::span<const Dimension> dimensions = solid.dimensions();
-    s.roundDimensions = {};
+    const std::span<const Dimension> dimensions = shown.dimensions();
+    s.solidDimensions = {};
     for (std::size_t box = 0; box < dimensions.size(); ++box) {
-        s.roundDimensions[box] = dimensions[box].start;
+        s.solidDimensions[box] = dimensions[box].start;
         f.ui.Text3(static_cast<int>(box)).setText(scene::NumberToText(dimensions[box].start));
     }
-    s.placeOfP = kStartPlace;
-    f.ui.Label5(2).setCaption(solid.hints()[2]);
+    shown.start(s);
+    ShowChoices(f, shown);
+    f.ui.Label5(2).setCaption(shown.hints()[2]);
     f.ui.HScroll5.setValue(0);
     f.ui.Text6.setText("0");
     SetView(f, kStartTheta, kStartPhi);
-    Redraw(f, solid);
+    Redraw(f, shown);
     f.ui.Check1.turnOff();
     f.ui.Picture3.setVisible(false);
     f.ui.Picture2.setVisible(false);
 }
 
-void Redraw(window::Form1& f, const RoundSolid& solid) {
+void Redraw(window::Form1& f, const SolidExercise& shown) {
     scene::Scene& s = f.scene;
     const double unfold = UnfoldDegrees(f);
     // The axes first, which a change of the frame paints again at once: a
     // frame set before the clear would paint the whole last picture again.
     draw::BeginScene(f);
-    FrameCanvas(f, solid, unfold);
-    solid.draw(s, f.ui.Picture1(1), s.roundDimensions, s.placeOfP, unfold);
+    FrameCanvas(f, shown, unfold);
+    shown.draw(s, f.ui.Picture1(1), unfold);
 }
 
-void HScroll1_Change(window::Form1& f, const RoundSolid& solid) {
+void HScroll1_Change(window::Form1& f, const SolidExercise& shown) {
     f.ui.Text1.setText(scene::NumberToText(f.ui.HScroll1.value()));
-    Redraw(f, solid);
+    Redraw(f, shown);
 }
 
-void VScroll1_Change(window::Form1& f, const RoundSolid& solid) {
+void VScroll1_Change(window::Form1& f, const SolidExercise& shown) {
     f.ui.Text2.setText(scene::NumberToText(f.ui.VScroll1.value()));
-    Redraw(f, solid);
+    Redraw(f, shown);
 }
 
-void HScroll5_Change(window::Form1& f, const RoundSolid& solid) {
+void HScroll5_Change(window::Form1& f, const SolidExercise& shown) {
     f.ui.Text6.setText(scene::NumberToText(f.ui.HScroll5.value()));
-    Redraw(f, solid);
+    Redraw(f, shown);
 }
 
-void StepDimension(window::Form1& f, const RoundSolid& solid, int box, int direction) {
-    const std::span<const Dimension> dimensions = solid.dimensions();
+void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int direction) {
+    const std::span<const Dimension> dimensions = shown.dimensions();
     if (box < 0 || box >= static_cast<int>(dimensions.size())) return;
     const Dimension& d = dimensions[static_cast<std::size_t>(box)];
     scene::Scene& s = f.scene;
     const double typed = scene::LeadingNumber(f.ui.Text3(box).text());
     const double from = d.step >= 1 ? std::round(typed) : typed;
-    Dimensions next = s.roundDimensions;
+    Dimensions next = s.solidDimensions;
     next[static_cast<std::size_t>(box)] =
         std::clamp(from + direction * d.step, d.smallest, d.largest);
-    const std::string refusal = solid.refusal(next);
+    const std::string refusal = shown.refusal(next);
     if (!refusal.empty()) {
         f.ui.Text3(box).setText(
-            scene::NumberToText(s.roundDimensions[static_cast<std::size_t>(box)]));
+            scene::NumberToText(s.solidDimensions[static_cast<std::size_t>(box)]));
         f.ui.Label5(2).setCaption(refusal);
         return;
     }
-    s.roundDimensions = next;
+    s.solidDimensions = next;
+    shown.dimensionsChanged(s);
+    ShowChoices(f, shown);
     f.ui.Text3(box).setText(scene::NumberToText(next[static_cast<std::size_t>(box)]));
-    f.ui.Label5(2).setCaption(solid.hints()[2]);
-    Redraw(f, solid);
+    f.ui.Label5(2).setCaption(shown.hints()[2]);
+    Redraw(f, shown);
 }
 
-void Command9_Click(window::Form1& f, const RoundSolid& solid) {
+void Command9_Click(window::Form1& f, const SolidExercise& shown) {
     if (f.scene.netViewState != 0) {
         net::ReturnToSavedView(f);
         return;
     }
-    const NetView view = solid.netView();
+    const NetView view = shown.netView(f.scene);
     net::SwitchToNetView(f, view.theta, view.phi);
 }
 
@@ -214,76 +223,61 @@ void Picture1_MouseUp(window::Form1& f) {
     f.scene.dragState = 1;
 }
 
-void Picture1_MouseMove(window::Form1& f, const RoundSolid& solid, float x, float y) {
-    scene::Scene& s = f.scene;
-    if (s.dragState != 2) return;
-    const RoundSolid::Line line = solid.lineOfP(s.roundDimensions, UnfoldDegrees(f));
-    const std::optional<double> place = scene::DraggedAlong(s, line.from, line.to, x, y);
-    if (!place) return;
-    s.placeOfP = *place;
-    Redraw(f, solid);
+void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
+    if (f.scene.dragState != 2) return;
+    if (shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) Redraw(f, shown);
 }
 
-void Picture1_KeyDown(window::Form1& f, const RoundSolid& solid, int key, int shift) {
-    scene::Scene& s = f.scene;
-    double place = s.placeOfP;
-    if (key == exercise::kKeyHome || key == exercise::kKeyEnd) {
-        place = key == exercise::kKeyHome ? 0 : 1;
-    } else {
-        scene::ScreenKey way{};
-        switch (key) {
-            case exercise::kKeyUp:
-                way = scene::ScreenKey::Up;
-                break;
-            case exercise::kKeyDown:
-                way = scene::ScreenKey::Down;
-                break;
-            case exercise::kKeyLeft:
-                way = scene::ScreenKey::Left;
-                break;
-            case exercise::kKeyRight:
-                way = scene::ScreenKey::Right;
-                break;
-            default:
-                return;
-        }
-        const RoundSolid::Line line = solid.lineOfP(s.roundDimensions, UnfoldDegrees(f));
-        place =
-            scene::KeyedAlong(s, line.from, line.to, place, way, (shift & 1) != 0 ? 0.01 : 0.05);
+void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift) {
+    CanvasKey pressed;
+    pressed.step = (shift & 1) != 0 ? 0.01 : 0.05;
+    switch (key) {
+        case exercise::kKeyHome:
+            break;
+        case exercise::kKeyEnd:
+            pressed.toEnd = true;
+            break;
+        case exercise::kKeyUp:
+            pressed.way = scene::ScreenKey::Up;
+            break;
+        case exercise::kKeyDown:
+            pressed.way = scene::ScreenKey::Down;
+            break;
+        case exercise::kKeyLeft:
+            pressed.way = scene::ScreenKey::Left;
+            break;
+        case exercise::kKeyRight:
+            pressed.way = scene::ScreenKey::Right;
+            break;
+        default:
+            return;
     }
-    if (place == s.placeOfP) return;
-    s.placeOfP = place;
-    Redraw(f, solid);
+    if (shown.keyed(f.scene, UnfoldDegrees(f), pressed)) Redraw(f, shown);
 }
 
-void UpdateLengthPanel(window::Form1& f, const RoundSolid& solid) {
+void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
+    shown.choose(f.scene, index);
+    Redraw(f, shown);
+}
+
+void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {
     if (!f.ui.Check1.value()) return;
-    const scene::Scene& s = f.scene;
-    const std::vector<exercise::PanelLine> lines = solid.panelLines(s.roundDimensions, s.placeOfP);
+    const std::vector<exercise::PanelLine> lines = shown.panelLines(f.scene);
     exercise::DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
     f.ui.Picture3.setDescription(exercise::SpokenPanelLines(lines));
-
-    draw::LengthGraph graph;
-    for (int i = 0; i <= kGraphSamples; ++i)
-        graph.lengths.push_back(solid.length(s.roundDimensions, double(i) / kGraphSamples));
-    graph.leftEnd = solid.lineEnds()[0];
-    graph.rightEnd = solid.lineEnds()[1];
-    graph.curve = draw::StringPen().colour;
-    graph.shortestAt = solid.placeOfShortest(s.roundDimensions);
-    graph.shortest = solid.shortest(s.roundDimensions);
-    graph.nowAt = s.placeOfP;
-    graph.now = solid.length(s.roundDimensions, s.placeOfP);
-    draw::DrawLengthGraph(f.ui.Picture2, graph);
+    if (const std::optional<draw::LengthGraph> graph = shown.graph(f.scene)) {
+        draw::DrawLengthGraph(f.ui.Picture2, *graph);
+    } else {
+        f.ui.Picture2.Clear();
+    }
 }
 
-void DescribePicture(window::Form1& f, const RoundSolid& solid) {
+void DescribePicture(window::Form1& f, const SolidExercise& shown) {
     const scene::Scene& s = f.scene;
-    std::string text = std::string(solid.task()) + "。";
+    std::string text = std::string(shown.task()) + "。";
     text += "側面を開いた角度は" + std::to_string(f.ui.HScroll5.value()) + "度。";
-    if (f.ui.Check1.value())
-        text +=
-            "ひもの長さは" + scene::TwoPlaces(solid.length(s.roundDimensions, s.placeOfP)) + "。";
+    if (f.ui.Check1.value()) text += "ひもの長さは" + scene::TwoPlaces(shown.drawnLength(s)) + "。";
     f.ui.Picture1(1).setDescription(text);
 }
 
-}  // namespace roundsolid
+}  // namespace solids

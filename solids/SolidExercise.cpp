@@ -1,0 +1,56 @@
+#include "solids/SolidExercise.h"
+
+#include "draw/Curves.h"
+
+namespace solids {
+
+namespace {
+
+// P starts off the shortest, so that there is something to find.
+constexpr double kStartPlace = 0.8;
+constexpr int kGraphSamples = 40;
+
+}  // namespace
+
+void LineExercise::start(scene::Scene& s) const {
+    s.placeOfP = kStartPlace;
+}
+
+bool LineExercise::dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const {
+    const Line line = lineOfP(s.solidDimensions, unfoldDegrees);
+    const std::optional<double> place = scene::DraggedAlong(s, line.from, line.to, x, y);
+    if (!place) return false;
+    s.placeOfP = *place;
+    return true;
+}
+
+bool LineExercise::keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const {
+    double place = key.toEnd ? 1 : 0;
+    if (key.way) {
+        const Line line = lineOfP(s.solidDimensions, unfoldDegrees);
+        place = scene::KeyedAlong(s, line.from, line.to, s.placeOfP, *key.way, key.step);
+    }
+    if (place == s.placeOfP) return false;
+    s.placeOfP = place;
+    return true;
+}
+
+double LineExercise::drawnLength(const scene::Scene& s) const {
+    return length(s.solidDimensions, s.placeOfP);
+}
+
+std::optional<draw::LengthGraph> LineExercise::graph(const scene::Scene& s) const {
+    draw::LengthGraph graph;
+    for (int i = 0; i <= kGraphSamples; ++i)
+        graph.lengths.push_back(length(s.solidDimensions, double(i) / kGraphSamples));
+    graph.leftEnd = lineEnds()[0];
+    graph.rightEnd = lineEnds()[1];
+    graph.curve = draw::StringPen().colour;
+    graph.shortestAt = placeOfShortest(s.solidDimensions);
+    graph.shortest = shortest(s.solidDimensions);
+    graph.nowAt = s.placeOfP;
+    graph.now = length(s.solidDimensions, s.placeOfP);
+    return graph;
+}
+
+}  // namespace solids

@@ -1,0 +1,114 @@
+// What an exercise beyond the box tells the handlers it shares with the
+// others: its words, its dimension boxes, its picture, what the pupil's
+// pointer and keys do on the canvas, and what the length panel says.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "draw/LengthGraph.h"
+#include "exercise/PanelLines.h"
+#include "scene/Scene.h"
+#include "scene/ScreenLine.h"
+#include "scene/SpacePoint.h"
+#include "toolkit/Canvas.h"
+
+namespace solids {
+
+// The values of the dimension boxes, in their order; an exercise with fewer
+// boxes leaves the last ones at 0.
+using Dimensions = std::array<double, 3>;
+
+// One dimension box and its ▲/▼.
+struct Dimension {
+    const char* label;       // "r="
+    const char* spokenName;  // what a screen reader calls the box: "半径r"
+    double start;
+    double step;  // 0.5 for a length, 1 for a count
+    double smallest, largest;
+};
+
+// The view that looks straight at the net, in degrees of θ and φ.
+struct NetView {
+    double theta, phi;
+};
+
+// A key on the canvas: one that points, or Home and End.
+struct CanvasKey {
+    std::optional<scene::ScreenKey> way;  // none: Home or End
+    bool toEnd = false;                   // End rather than Home
+    double step = 0.05;                   // of the line, 0.01 with Shift
+};
+
+class SolidExercise {
+  public:
+    virtual ~SolidExercise() = default;
+
+    // "円柱": the canvas is "円柱の図".
+    virtual const char* name() const = 0;
+    // The task in the title label.
+    virtual const char* task() const = 0;
+    // The three hint labels, under the canvas.
+    virtual std::array<const char*, 3> hints() const = 0;
+    virtual std::span<const Dimension> dimensions() const = 0;
+    // Why these dimensions make no solid, in words for the pupil; empty when
+    // they make one. Each box is already within its own bounds.
+    virtual std::string refusal(const Dimensions& d) const = 0;
+
+    // Its own part of the scene as it starts, and after its dimensions change.
+    virtual void start(scene::Scene& s) const = 0;
+    virtual void dimensionsChanged(scene::Scene& s) const = 0;
+
+    // Onto a canvas already cleared, the side or faces opened by
+    // `unfoldDegrees`.
+    virtual void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const = 0;
+    // Points all round the closed solid, and all round its net at 90°: what
+    // the canvas must hold.
+    virtual std::vector<scene::SpacePoint> outline(const scene::Scene& s,
+                                                   double unfoldDegrees) const = 0;
+    virtual NetView netView(const scene::Scene& s) const = 0;
+
+    // A drag step at the user point (x, y) of the canvas, and a key; true
+    // when something moved and the picture must be drawn again.
+    virtual bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const = 0;
+    virtual bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const = 0;
+    // The option buttons' captions, empty for a button not used, and the
+    // pupil's choice of one.
+    virtual std::array<std::string, 3> choices(const scene::Scene& s) const = 0;
+    virtual void choose(scene::Scene& s, int choice) const = 0;
+
+    virtual double drawnLength(const scene::Scene& s) const = 0;
+    virtual std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const = 0;
+    // The graph beside the panel, where the exercise has one.
+    virtual std::optional<draw::LengthGraph> graph(const scene::Scene& s) const = 0;
+};
+
+// An exercise whose point P moves along one line of the solid, from place 0
+// at one end to 1 at the other, with a graph of the length against it.
+class LineExercise : public SolidExercise {
+  public:
+    void start(scene::Scene& s) const override;
+    void dimensionsChanged(scene::Scene&) const override {}
+    bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override;
+    bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const override;
+    std::array<std::string, 3> choices(const scene::Scene&) const override { return {}; }
+    void choose(scene::Scene&, int) const override {}
+    double drawnLength(const scene::Scene& s) const override;
+    std::optional<draw::LengthGraph> graph(const scene::Scene& s) const override;
+
+  protected:
+    struct Line {
+        scene::SpacePoint from, to;
+    };
+    virtual Line lineOfP(const Dimensions& d, double unfoldDegrees) const = 0;
+    // What stands at the two ends of that line in the graph: "下", "上".
+    virtual std::array<const char*, 2> lineEnds() const = 0;
+    virtual double length(const Dimensions& d, double placeOfP) const = 0;
+    virtual double shortest(const Dimensions& d) const = 0;
+    virtual double placeOfShortest(const Dimensions& d) const = 0;
+};
+
+}  // namespace solids
