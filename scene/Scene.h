@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "scene/SpacePoint.h"
+
 namespace scene {
 
 using PointArray = std::array<double, 21>;
@@ -52,6 +54,13 @@ struct Scene {
     // dimension boxes, and where P lies on its line, from 0 at one end to 1.
     std::array<double, 3> solidDimensions{};
     double placeOfP = 0;
+    // 直方体の2点: its two points as shares of the box's half lengths, -1 to 1
+    // on each axis, so that they keep their places on the box when its
+    // lengths change; which one a drag moves (0 none, 1 the start P, 2 the
+    // end Q); and the route shown, 0 the shortest.
+    SpacePoint startOnBox, endOnBox;
+    int draggedPoint = 0;
+    int chosenRoute = 0;
 };
 
 }  // namespace scene

@@ -40,4 +40,19 @@ double KeyedAlong(Scene& s, SpacePoint from, SpacePoint to, double at, ScreenKey
     return std::clamp(at + (towardsTo > 0 ? step : -step), 0.0, 1.0);
 }
 
+std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, int axis,
+                                            double value) {
+    // The canvas's right and up in space, as the projection has them, and
+    // the view direction along which points land on the same place.
+    const double st = std::sin(s.theta), ct = std::cos(s.theta);
+    const double sp = std::sin(s.phi), cp = std::cos(s.phi);
+    const double right[3] = {-st, ct, 0}, up[3] = {-ct * sp, -st * sp, cp};
+    const double view[3] = {s.viewDirX, s.viewDirY, s.viewDirZ};
+    if (std::fabs(view[axis]) < 1e-9) return std::nullopt;
+    const double depth = (value - x * right[axis] - y * up[axis]) / view[axis];
+    return SpacePoint{x * right[0] + y * up[0] + depth * view[0],
+                      x * right[1] + y * up[1] + depth * view[1],
+                      x * right[2] + y * up[2] + depth * view[2]};
+}
+
 }  // namespace scene

@@ -23,4 +23,10 @@ std::optional<double> DraggedAlong(Scene& s, SpacePoint from, SpacePoint to, dou
 enum class ScreenKey { Up, Down, Left, Right };
 double KeyedAlong(Scene& s, SpacePoint from, SpacePoint to, double at, ScreenKey key, double step);
 
+// The point of the plane where coordinate `axis` (0 x, 1 y, 2 z) is `value`
+// that lands on the user point (x, y); none where the view runs along the
+// plane.
+std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, int axis,
+                                            double value);
+
 }  // namespace scene

@@ -89,7 +89,7 @@ void RaiseMouse(window::Form1& f, const SolidExercise& shown, window::MouseActio
                 float y) {
     switch (action) {
         case window::MouseAction::Down:
-            Picture1_MouseDown(f);
+            Picture1_MouseDown(f, shown, x, y);
             break;
         case window::MouseAction::Move:
             Picture1_MouseMove(f, shown, x, y);

@@ -215,8 +215,9 @@ void Command9_Click(window::Form1& f, const SolidExercise& shown) {
     net::SwitchToNetView(f, view.theta, view.phi);
 }
 
-void Picture1_MouseDown(window::Form1& f) {
+void Picture1_MouseDown(window::Form1& f, const SolidExercise& shown, float x, float y) {
     f.scene.dragState = 2;
+    shown.pressAt(f.scene, UnfoldDegrees(f), x, y);
 }
 
 void Picture1_MouseUp(window::Form1& f) {
@@ -225,7 +226,10 @@ void Picture1_MouseUp(window::Form1& f) {
 
 void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
     if (f.scene.dragState != 2) return;
-    if (shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) Redraw(f, shown);
+    if (!shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) return;
+    // What the pupil moved may change the choices offered.
+    ShowChoices(f, shown);
+    Redraw(f, shown);
 }
 
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift) {

@@ -39,7 +39,7 @@ void Command9_Click(window::Form1& f, const SolidExercise& shown);
 // Dragging on the canvas and the keys, as the exercise takes them: ↑ ↓ ← →
 // the way they point on the canvas by 1/20 (1/100 with Shift), Home and
 // End.
-void Picture1_MouseDown(window::Form1& f);
+void Picture1_MouseDown(window::Form1& f, const SolidExercise& shown, float x, float y);
 void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y);
 void Picture1_MouseUp(window::Form1& f);
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift);

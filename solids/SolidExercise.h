@@ -71,8 +71,12 @@ class SolidExercise {
                                                    double unfoldDegrees) const = 0;
     virtual NetView netView(const scene::Scene& s) const = 0;
 
-    // A drag step at the user point (x, y) of the canvas, and a key; true
-    // when something moved and the picture must be drawn again.
+    // The button pressed at the user point (x, y) of the canvas: what the
+    // drag that follows takes hold of.
+    virtual void pressAt(scene::Scene&, double /*unfoldDegrees*/, double /*x*/,
+                         double /*y*/) const {}
+    // A drag step there, and a key; true when something moved and the
+    // picture must be drawn again.
     virtual bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const = 0;
     virtual bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const = 0;
     // The option buttons' captions, empty for a button not used, and the

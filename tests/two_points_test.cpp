@@ -10,6 +10,7 @@
 #include <queue>
 #include <set>
 
+#include "twopoints/Net.h"
 #include "twopoints/Routes.h"
 
 namespace {
@@ -257,5 +258,50 @@ INSTANTIATE_TEST_SUITE_P(
         PointPair{{6, 1, 1}, {3, 0, 0}, {-3, 0.2, 0.1}},             // a long thin bar, end to end
         PointPair{{4, 3, 2}, {2, 1.5, 0}, {-2, -1.5, 0}},            // edge midpoints
         PointPair{{3, 3, 3}, {1.5, 0.2, 1.5}, {1.5, 0.2, 1.5}}));    // a point to itself
+
+// Every route's net, opening: each face keeps its shape, at 90° all lie in
+// the plane of the face that stays, and the string is one straight line.
+class OpenedNet : public ::testing::TestWithParam<PointPair> {};
+
+TEST_P(OpenedNet, IsFlatAt90KeepsItsLengthsAndCarriesTheStringStraight) {
+    const PointPair c = GetParam();
+    for (const Route& route : twopoints::FindRoutes(c.box, c.start, c.end)) {
+        const int staying = twopoints::StayingFace(route);
+        const SpacePoint n = twopoints::OutwardNormal(route.faces[staying]);
+        const SpacePoint o = twopoints::Corners(c.box, route.faces[staying])[0];
+        const std::vector<SpacePoint> path = twopoints::PathOf(route, c.start, c.end);
+        for (const double degrees : {0.0, 30.0, 45.0, 90.0}) {
+            SCOPED_TRACE(degrees);
+            const twopoints::OpenedRoute opened(route, staying, degrees);
+            for (std::size_t i = 0; i < route.faces.size(); ++i) {
+                const auto corners = twopoints::Corners(c.box, route.faces[i]);
+                for (int k = 0; k < 4; ++k) {
+                    const SpacePoint a = opened.at(int(i), corners[k]);
+                    const SpacePoint b = opened.at(int(i), corners[(k + 1) % 4]);
+                    EXPECT_NEAR(Distance(a, b), Distance(corners[k], corners[(k + 1) % 4]), 1e-9);
+                    if (degrees == 90) {
+                        EXPECT_NEAR((a.x - o.x) * n.x + (a.y - o.y) * n.y + (a.z - o.z) * n.z, 0,
+                                    1e-9);
+                    }
+                }
+            }
+            if (degrees != 90) continue;
+            // On the flat net the pieces add up to the straight distance.
+            const SpacePoint from = opened.at(0, path.front());
+            const SpacePoint to = opened.at(int(route.faces.size()) - 1, path.back());
+            double pieces = 0;
+            for (std::size_t i = 0; i + 1 < path.size(); ++i)
+                pieces += Distance(opened.at(int(i), path[i]), opened.at(int(i), path[i + 1]));
+            EXPECT_NEAR(pieces, Distance(from, to), 1e-9);
+            EXPECT_NEAR(pieces, route.length, 1e-9);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, OpenedNet,
+                         ::testing::Values(PointPair{{5, 4, 3}, {2.5, -2, 1.5}, {-2.5, 2, -1.5}},
+                                           PointPair{{30, 12, 12}, {15, 0, 5}, {-15, 0, -5}},
+                                           // From the faces no view looks at straight, -y and -z.
+                                           PointPair{{4, 3, 2}, {0.5, -1.5, -0.5}, {-1, 0.5, -1}}));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
 #include "solids/Events.h"
+#include "window/ControlTable.h"
 #include "window/EdgeLengths.h"
 #include "window/Figure.h"
 #include "window/InitialScreen.h"
@@ -110,7 +111,7 @@ namespace {
 
 // The menu 「立体」 serves every exercise.
 bool RaiseMenuClick(Form1& f, const std::string& control) {
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; i < static_cast<int>(SolidMenu().items.size()); ++i) {
         if (control != "mnuSolid(" + std::to_string(i) + ")") continue;
         mnuSolid_Click(f, i);
         if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {

@@ -1,6 +1,7 @@
-// The cylinder and the cone in the real window: picked from the menu 「立体」,
-// turned, unrolled, glided onto their nets, their P dragged and keyed, their
-// dimensions stepped, against positions and lengths worked out by hand.
+// The exercises beyond the box in the real window: the cylinder, the cone
+// and two points on the box, picked from the menu 「立体」, turned, unrolled,
+// glided onto their nets, their points dragged and keyed, their dimensions
+// stepped, against positions and lengths worked out by hand.
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -23,7 +24,7 @@ std::string TwoPlaces(double value) {
     return text;
 }
 
-class RoundWindow : public WindowFixture {
+class ExerciseWindow : public WindowFixture {
   protected:
     bool withMenu() const override { return true; }
 
@@ -83,7 +84,7 @@ Vec3 OnConeLineOppositeA(double r, double slant, double t) {
     return {-r / 2 * t / slant, 0, height / 4 - t / slant * height / 2};
 }
 
-TEST_F(RoundWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
+TEST_F(ExerciseWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
     auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->menuItem("mnuSolid(0)")->isChecked());
@@ -127,7 +128,7 @@ TEST_F(RoundWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
     }
 }
 
-TEST_F(RoundWindow, DraggingPAlongTheLineOppositeABSetsTheLengthWorkedOutByHand) {
+TEST_F(ExerciseWindow, DraggingPAlongTheLineOppositeABSetsTheLengthWorkedOutByHand) {
     cylinder();
     click(widget("Check1"));
     // P starts at 4/5 of the height.
@@ -153,7 +154,7 @@ TEST_F(RoundWindow, DraggingPAlongTheLineOppositeABSetsTheLengthWorkedOutByHand)
     EXPECT_NE(panelWords().find("π² + 4"), std::string::npos) << panelWords();
 }
 
-TEST_F(RoundWindow, APointerFarFromTheLineLeavesP) {
+TEST_F(ExerciseWindow, APointerFarFromTheLineLeavesP) {
     cylinder();
     const toolkit::UserPoint start = marker("P");
     press(start.x, start.y);
@@ -162,7 +163,7 @@ TEST_F(RoundWindow, APointerFarFromTheLineLeavesP) {
     expectMarkerAt("P", start);
 }
 
-TEST_F(RoundWindow, TheKeysMovePTheWayTheyPointOnTheCanvas) {
+TEST_F(ExerciseWindow, TheKeysMovePTheWayTheyPointOnTheCanvas) {
     cone();
     // The line runs from O at the top down to the rim: ↑ towards O.
     canvasWidget()->setFocus();
@@ -178,7 +179,7 @@ TEST_F(RoundWindow, TheKeysMovePTheWayTheyPointOnTheCanvas) {
     expectMarkerAt("P", ProjectedByHand(50, 16, OnConeLineOppositeA(1, 3, 3)));
 }
 
-TEST_F(RoundWindow, TheGlideEndsLookingStraightAtTheCylindersNetAndComesBack) {
+TEST_F(ExerciseWindow, TheGlideEndsLookingStraightAtTheCylindersNetAndComesBack) {
     cylinder();
     click(button("Command7"));  // two turns
     click(button("Command9"));
@@ -209,7 +210,7 @@ struct SectorCase {
     double radius, slant;
 };
 
-class ConeNet : public RoundWindow, public ::testing::WithParamInterface<SectorCase> {};
+class ConeNet : public ExerciseWindow, public ::testing::WithParamInterface<SectorCase> {};
 
 TEST_P(ConeNet, TheSectorsAngleOnTheCanvasIs360TimesROverL) {
     const SectorCase c = GetParam();
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConeNet,
                          ::testing::Values(SectorCase{0, 0, 1, 3}, SectorCase{0, 2, 1, 4},
                                            SectorCase{2, 4, 2, 5}));
 
-TEST_F(RoundWindow, TheConeFromHalfATurnOnSaysTheWayThroughO) {
+TEST_F(ExerciseWindow, TheConeFromHalfATurnOnSaysTheWayThroughO) {
     cone();
     click(widget("Check1"));
     clickTimes("Command5", 4);  // ℓ = 5
@@ -241,7 +242,7 @@ TEST_F(RoundWindow, TheConeFromHalfATurnOnSaysTheWayThroughO) {
     EXPECT_NE(panelWords().find("10"), std::string::npos) << panelWords();
 }
 
-TEST_F(RoundWindow, DimensionsStayWithinTheirBoundsAndAConeNeedsRUnderL) {
+TEST_F(ExerciseWindow, DimensionsStayWithinTheirBoundsAndAConeNeedsRUnderL) {
     cylinder();
     clickTimes("Command7", 5);
     EXPECT_EQ(boxText("Text3(2)"), "4");
@@ -267,7 +268,7 @@ TEST_F(RoundWindow, DimensionsStayWithinTheirBoundsAndAConeNeedsRUnderL) {
     EXPECT_EQ(labelText("Label5(2)"), "点Pをドラッグして,ひもがいちばん短くなるところを探そう。");
 }
 
-TEST_F(RoundWindow, InitialScreenRestoresTheExercisesStart) {
+TEST_F(ExerciseWindow, InitialScreenRestoresTheExercisesStart) {
     cone();
     const std::vector<CanvasOp> start = canvas().record();
     click(widget("Check1"));
@@ -282,7 +283,7 @@ TEST_F(RoundWindow, InitialScreenRestoresTheExercisesStart) {
     EXPECT_TRUE(widget("Picture3")->isHidden());
 }
 
-TEST_F(RoundWindow, AResizeKeepsThePupilsWork) {
+TEST_F(ExerciseWindow, AResizeKeepsThePupilsWork) {
     cylinder();
     setBar("HScroll5", 30);
     QTest::keyClick(canvasWidget(), Qt::Key_Home);
@@ -291,6 +292,97 @@ TEST_F(RoundWindow, AResizeKeepsThePupilsWork) {
     QCoreApplication::processEvents();
     EXPECT_EQ(boxText("Text6"), "30");
     expectMarkerAt("P", p);
+}
+
+// 直方体の2点 on the box 3 × 4 × 5, in the scene's units: half the lengths.
+Vec3 OnBox(double x, double y, double z) {
+    return {x / 2, y / 2, z / 2};
+}
+
+class TwoPointsWindow : public ExerciseWindow {
+  protected:
+    void SetUp() override {
+        ExerciseWindow::SetUp();
+        chooseFromMenu("mnuSolid(3)");
+    }
+    // The string: the navy lines.
+    std::vector<CanvasOp> stringLines() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines())
+            if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(TwoPointsWindow, OpensWithPAtAAndQAtGAndTheirRoutes) {
+    EXPECT_EQ(labelText("w"), "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
+    expectMarkerAt("P", ProjectedByHand(50, 16, OnBox(2.5, -2, 1.5)));
+    expectMarkerAt("Q", ProjectedByHand(50, 16, OnBox(-2.5, 2, -1.5)));
+    EXPECT_EQ(option(2)->text().toStdString(), "道3");
+    EXPECT_FALSE(option(2)->isHidden());
+    click(widget("Check1"));
+    // Over BC (or its mirror HE) √((EF + AE)² + FG²) = √74, then over CD √80
+    // = 4√5.
+    const std::string words = panelWords();
+    EXPECT_NE(words.find("√74"), std::string::npos) << words;
+    EXPECT_NE(words.find("4√5"), std::string::npos) << words;
+    EXPECT_NE(words.find("辺BC"), std::string::npos) << words;
+}
+
+TEST_F(TwoPointsWindow, TheRouteOverBCBendsWhereItsNetSaysAndGlidesStraight) {
+    // 道1 and 道2 are the two of length √74; the one over BC crosses it 5/14
+    // of FG beyond the middle, from A's side: x = 2.5 - 5 × 4/7.
+    for (int choice = 0; choice <= 1; ++choice) {
+        clickOption(choice);
+        click(widget("Check1"));
+        const bool overBC =
+            panelWords().find("道" + std::to_string(choice + 1) + " 辺BC") != std::string::npos;
+        click(widget("Check1"));
+        if (!overBC) continue;
+        const std::vector<CanvasOp> string = stringLines();
+        ASSERT_EQ(string.size(), 2u);
+        const toolkit::UserPoint bend = ProjectedByHand(50, 16, OnBox(2.5 - 20.0 / 7, 2, 1.5));
+        EXPECT_TRUE(Near(string[0].x2, bend.x, 1e-4));
+        EXPECT_TRUE(Near(string[0].y2, bend.y, 1e-4));
+
+        click(button("Command9"));
+        EXPECT_EQ(boxText("Text1"), "90");
+        EXPECT_EQ(boxText("Text2"), "90");
+        // Seen from above, G opened beyond BC lies AE further out, and the
+        // string is one straight line from P to it.
+        const toolkit::UserPoint q = ProjectedByHand(90, 90, OnBox(-2.5, 5, 1.5));
+        expectMarkerAt("Q", q);
+        const toolkit::UserPoint p = marker("P");
+        for (const CanvasOp& piece : stringLines())
+            for (const auto& [x, y] :
+                 {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})
+                EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
+        return;
+    }
+    ADD_FAILURE() << "no route over BC among the two shortest";
+}
+
+TEST_F(TwoPointsWindow, DraggingPOntoTheTopFaceFindsItsNewRoutes) {
+    click(widget("Check1"));
+    const toolkit::UserPoint from = marker("P");
+    const toolkit::UserPoint to = ProjectedByHand(50, 16, OnBox(0, 0, 1.5));
+    press(from.x, from.y);
+    for (int k = 1; k <= 5; ++k)
+        moveTo(from.x + (to.x - from.x) * k / 5, from.y + (to.y - from.y) * k / 5);
+    release(to.x, to.y);
+    expectMarkerAt("P", to);
+    // From the top's middle over BC: √(2.5² + (2 + 3)²) ≈ 5.59; a point
+    // placed by the pointer has no exact form.
+    EXPECT_NE(panelWords().find("道1 辺BC ≈ 5.59 ★"), std::string::npos) << panelWords();
+
+    // Near C it snaps onto C.
+    const toolkit::UserPoint c = ProjectedByHand(50, 16, OnBox(-2.5, 2, 1.5));
+    press(to.x, to.y);
+    moveTo(c.x + 0.05, c.y - 0.05);
+    release(c.x + 0.05, c.y - 0.05);
+    expectMarkerAt("P", c);
+    // C to G is the edge CG, AE long.
+    EXPECT_NE(panelWords().find("道1 同じ面 3"), std::string::npos) << panelWords();
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+#include "twopoints/Exercise.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/Curves.h"
+#include "scene/Projection.h"
+#include "twopoints/Net.h"
+
+namespace twopoints {
+
+namespace {
+
+using solids::Dimension;
+
+constexpr Dimension kDimensions[] = {
+    {"AE=", "辺AEの長さ", 3, 0.5, 0.5, 50},
+    {"EF=", "辺EFの長さ", 4, 0.5, 0.5, 50},
+    {"FG=", "辺FGの長さ", 5, 0.5, 0.5, 50},
+};
+
+// Routes offered on the option buttons, the shortest first.
+constexpr int kChoices = 3;
+// How near a vertex or an edge's midpoint a dragged point snaps to it, in
+// canvas units.
+constexpr double kSnap = 0.2;
+
+BoxSize BoxOf(const scene::Scene& s) {
+    return {s.solidDimensions[2], s.solidDimensions[1], s.solidDimensions[0]};
+}
+
+SpacePoint FromShares(const BoxSize& box, SpacePoint share) {
+    return {share.x * box.fg / 2, share.y * box.ef / 2, share.z * box.ae / 2};
+}
+
+SpacePoint ToShares(const BoxSize& box, SpacePoint p) {
+    return {p.x / (box.fg / 2), p.y / (box.ef / 2), p.z / (box.ae / 2)};
+}
+
+// The scene's units are half the lengths.
+SpacePoint InScene(SpacePoint p) {
+    return {p.x / 2, p.y / 2, p.z / 2};
+}
+
+SpacePoint StartOf(const scene::Scene& s) {
+    return FromShares(BoxOf(s), s.startOnBox);
+}
+SpacePoint EndOf(const scene::Scene& s) {
+    return FromShares(BoxOf(s), s.endOnBox);
+}
+
+std::vector<Route> RoutesOf(const scene::Scene& s) {
+    return FindRoutes(BoxOf(s), StartOf(s), EndOf(s));
+}
+
+// The route shown: the one chosen, or the shortest where there are fewer.
+int ShownIndex(const scene::Scene& s, const std::vector<Route>& routes) {
+    return std::clamp(s.chosenRoute, 0, std::max(0, static_cast<int>(routes.size()) - 1));
+}
+
+std::string EdgesOf(const BoxSize& box, const Route& route) {
+    if (route.edges.empty()) return "同じ面";
+    std::string text = "辺";
+    for (std::size_t i = 0; i < route.edges.size(); ++i)
+        text += (i > 0 ? "," : "") + EdgeName(box, route.edges[i]);
+    return text;
+}
+
+// The twelve edges, each solid where one of its faces is turned towards the
+// viewer, as the box's faces draw them.
+void DrawBox(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box) {
+    for (const Face a : kFaces)
+        for (const Face b : kFaces) {
+            if (static_cast<int>(a) >= static_cast<int>(b) || !Adjacent(a, b)) continue;
+            const Segment edge = SharedEdge(box, a, b);
+            const bool seen =
+                draw::FacesViewer(s, OutwardNormal(a)) || draw::FacesViewer(s, OutwardNormal(b));
+            draw::DrawStraight(s, canvas, InScene(edge.from), InScene(edge.to), seen,
+                               draw::kEdgePen);
+        }
+}
+
+// The route's faces but the one that stays, as they open.
+void DrawOpenedFaces(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box,
+                     const Route& route, const OpenedRoute& opened, int staying) {
+    for (int i = 0; i < static_cast<int>(route.faces.size()); ++i) {
+        if (i == staying) continue;
+        const std::array<SpacePoint, 4> c = Corners(box, route.faces[static_cast<std::size_t>(i)]);
+        const bool seen = draw::FacesViewer(s, opened.normal(i));
+        for (int k = 0; k < 4; ++k)
+            draw::DrawStraight(s, canvas, InScene(opened.at(i, c[k])),
+                               InScene(opened.at(i, c[(k + 1) % 4])), seen, draw::kEdgePen);
+    }
+}
+
+void DrawString(scene::Scene& s, toolkit::Canvas& canvas, const OpenedRoute& opened,
+                const std::vector<SpacePoint>& path) {
+    for (int i = 0; i + 1 < static_cast<int>(path.size()); ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        draw::DrawStraight(s, canvas, InScene(opened.at(i, path[at])),
+                           InScene(opened.at(i, path[at + 1])),
+                           draw::FacesViewer(s, opened.normal(i)), draw::StringPen());
+    }
+}
+
+bool Near(SpacePoint a, SpacePoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-9;
+}
+
+void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box,
+                 const OpenedRoute& opened, int lastFace) {
+    canvas.setFontSize(16);
+    const SpacePoint start = FromShares(box, s.startOnBox), end = FromShares(box, s.endOnBox);
+    for (int v = 0; v < 8; ++v) {
+        const SpacePoint p = Vertex(box, v);
+        if (Near(p, start) || Near(p, end)) continue;
+        const std::string letter(1, static_cast<char>('A' + v));
+        draw::DrawMarker(s, canvas, InScene(p), letter.c_str());
+    }
+    draw::DrawMarker(s, canvas, InScene(opened.at(0, start)), "P");
+    draw::DrawMarker(s, canvas, InScene(opened.at(lastFace, end)), "Q");
+}
+
+// The vertices and the edges' midpoints, where a dragged point snaps.
+std::vector<SpacePoint> SnapPoints(const BoxSize& box) {
+    std::vector<SpacePoint> points;
+    for (int v = 0; v < 8; ++v) points.push_back(Vertex(box, v));
+    for (const Face a : kFaces)
+        for (const Face b : kFaces)
+            if (static_cast<int>(a) < static_cast<int>(b) && Adjacent(a, b)) {
+                const Segment e = SharedEdge(box, a, b);
+                points.push_back(
+                    {(e.from.x + e.to.x) / 2, (e.from.y + e.to.y) / 2, (e.from.z + e.to.z) / 2});
+            }
+    return points;
+}
+
+// The point of a face turned towards the viewer under the pointer, or a
+// vertex or edge midpoint near it.
+std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const BoxSize& box, double x,
+                                            double y) {
+    for (const SpacePoint p : SnapPoints(box)) {
+        const scene::ScreenPoint on = scene::Projected(s, InScene(p));
+        if (std::hypot(on.x - x, on.y - y) < kSnap) return p;
+    }
+    const double half[3] = {box.fg / 2, box.ef / 2, box.ae / 2};
+    for (const Face face : kFaces) {
+        const SpacePoint n = OutwardNormal(face);
+        if (!draw::FacesViewer(s, n)) continue;
+        const int axis = n.x != 0 ? 0 : n.y != 0 ? 1 : 2;
+        const double side = n.x + n.y + n.z;
+        const std::optional<SpacePoint> hit =
+            scene::PointOnPlaneUnder(s, x, y, axis, side * half[axis] / 2);
+        if (!hit) continue;
+        const SpacePoint p{hit->x * 2, hit->y * 2, hit->z * 2};
+        if (std::fabs(p.x) <= half[0] && std::fabs(p.y) <= half[1] && std::fabs(p.z) <= half[2])
+            return p;
+    }
+    return std::nullopt;
+}
+
+class TwoPointExercise : public solids::SolidExercise {
+  public:
+    const char* name() const override { return "直方体"; }
+    const char* task() const override {
+        return "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
+    }
+    std::array<const char*, 3> hints() const override {
+        return {"ひもはどの面を通りますか？", "ひもの長さはそれで本当に最短？",
+                "点PやQをドラッグして,ほかの2点でも調べよう。"};
+    }
+    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::string refusal(const solids::Dimensions&) const override { return {}; }
+
+    void start(scene::Scene& s) const override {
+        s.startOnBox = {1, -1, 1};  // A
+        s.endOnBox = {-1, 1, -1};   // G
+        s.draggedPoint = 0;
+        s.chosenRoute = 0;
+    }
+    void dimensionsChanged(scene::Scene& s) const override { s.chosenRoute = 0; }
+
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
+        const BoxSize box = BoxOf(s);
+        DrawBox(s, canvas, box);
+        const std::vector<Route> routes = RoutesOf(s);
+        if (routes.empty()) return;
+        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
+        const int staying = StayingFace(route);
+        const OpenedRoute opened(route, staying, unfoldDegrees);
+        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, route, opened, staying);
+        DrawString(s, canvas, opened, PathOf(route, StartOf(s), EndOf(s)));
+        DrawLetters(s, canvas, box, opened, static_cast<int>(route.faces.size()) - 1);
+    }
+
+    std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
+        const BoxSize box = BoxOf(s);
+        std::vector<SpacePoint> points;
+        for (int v = 0; v < 8; ++v) points.push_back(InScene(Vertex(box, v)));
+        const std::vector<Route> routes = RoutesOf(s);
+        if (unfoldDegrees == 0 || routes.empty()) return points;
+        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
+        const OpenedRoute opened(route, StayingFace(route), unfoldDegrees);
+        for (int i = 0; i < static_cast<int>(route.faces.size()); ++i)
+            for (const SpacePoint c : Corners(box, route.faces[static_cast<std::size_t>(i)]))
+                points.push_back(InScene(opened.at(i, c)));
+        return points;
+    }
+
+    solids::NetView netView(const scene::Scene& s) const override {
+        const std::vector<Route> routes = RoutesOf(s);
+        if (routes.empty()) return {90, 90};
+        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
+        const FaceView view = StraightAt(route.faces[static_cast<std::size_t>(StayingFace(route))]);
+        return {view.theta, view.phi};
+    }
+
+    // P or Q, whichever is nearer the pointer and within a unit of it; on
+    // the closed box only.
+    void pressAt(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
+        s.draggedPoint = 0;
+        if (unfoldDegrees != 0) return;
+        double nearest = 1;
+        for (const int which : {1, 2}) {
+            const scene::ScreenPoint on =
+                scene::Projected(s, InScene(which == 1 ? StartOf(s) : EndOf(s)));
+            const double d = std::hypot(on.x - x, on.y - y);
+            if (d < nearest) {
+                nearest = d;
+                s.draggedPoint = which;
+            }
+        }
+    }
+
+    bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
+        if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
+        const BoxSize box = BoxOf(s);
+        const std::optional<SpacePoint> p = SurfacePointUnder(s, box, x, y);
+        if (!p) return false;
+        (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(box, *p);
+        s.chosenRoute = 0;
+        return true;
+    }
+
+    bool keyed(scene::Scene&, double, const solids::CanvasKey&) const override { return false; }
+
+    std::array<std::string, 3> choices(const scene::Scene& s) const override {
+        std::array<std::string, 3> captions;
+        const std::size_t routes = RoutesOf(s).size();
+        for (std::size_t i = 0; i < captions.size() && i < routes; ++i)
+            captions[i] = "道" + std::to_string(i + 1);
+        return captions;
+    }
+    void choose(scene::Scene& s, int choice) const override { s.chosenRoute = choice; }
+
+    double drawnLength(const scene::Scene& s) const override {
+        const std::vector<Route> routes = RoutesOf(s);
+        return routes.empty() ? 0 : routes[static_cast<std::size_t>(ShownIndex(s, routes))].length;
+    }
+
+    std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
+        const BoxSize box = BoxOf(s);
+        const std::vector<Route> routes = RoutesOf(s);
+        std::vector<exercise::PanelLine> lines;
+        if (routes.empty()) return {{"道が見つかりません", {}, ""}};
+        const double shortest = routes.front().length;
+        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) {
+            const Route& r = routes[i];
+            const bool star = r.length - shortest < 1e-9;
+            lines.push_back({"道" + std::to_string(i + 1) + " " + EdgesOf(box, r) + " ",
+                             WrittenLengthOf(r), star ? " ★" : ""});
+        }
+        if (routes.size() > kChoices)
+            lines.push_back({"ほかに" + std::to_string(routes.size() - kChoices) + "本", {}, ""});
+        lines.push_back({"★ いちばん短い", {}, ""});
+        return lines;
+    }
+
+    std::optional<draw::LengthGraph> graph(const scene::Scene&) const override {
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+const solids::SolidExercise& Exercise() {
+    static const TwoPointExercise exercise;
+    return exercise;
+}
+
+}  // namespace twopoints
