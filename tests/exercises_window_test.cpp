@@ -353,6 +353,7 @@ TEST_F(TwoPointsWindow, TheRouteOverBCBendsWhereItsNetSaysAndGlidesStraight) {
         const toolkit::UserPoint q = ProjectedByHand(90, 90, OnBox(-2.5, 5, 1.5));
         expectMarkerAt("Q", q);
         const toolkit::UserPoint p = marker("P");
+        EXPECT_EQ(stringLines().size(), 2u);
         for (const CanvasOp& piece : stringLines())
             for (const auto& [x, y] :
                  {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "support/WindowFixture.h"
+#include "window/ControlTable.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ class StormTest : public WindowFixture {
                 break;
             case 10:
                 if (chance(0.3)) {
-                    const std::string item = "mnuSolid(" + std::to_string(pick(3)) + ")";
+                    const int items = static_cast<int>(window::SolidMenu().items.size());
+                    const std::string item = "mnuSolid(" + std::to_string(pick(items)) + ")";
                     chooseFromMenu(item.c_str());
                 } else {
                     QTest::keyClick(canvasWidget(), chance(0.5) ? Qt::Key_Up : Qt::Key_Down,

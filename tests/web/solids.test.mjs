@@ -1,11 +1,12 @@
-// The cylinder and the cone on the page in Chromium: picked from the menu
-// 「立体」 by mouse and by keys, P dragged by mouse and by touch and moved by
-// keys, the glide onto the net, against positions worked out by hand.
+// The exercises beyond the box on the page in Chromium: the cylinder, the
+// cone and two points on the box, picked from the menu 「立体」 by mouse and by
+// keys, their points dragged by mouse and by touch and moved by keys, the
+// glide onto the net, against positions worked out by hand.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  boxText, canvasPoint, caption, click, launch, letters, near, open, pressKey, project, record,
-  settle, shown,
+  boxText, canvasPoint, caption, click, clickOption, launch, letters, near, open, pressKey, project,
+  record, settle, shown,
 } from './support.mjs';
 
 let browser;
@@ -160,6 +161,41 @@ describe('the cone', () => {
     assert.equal(await boxText(page, 'Text3(0)'), '2.5');
     assert.equal(await caption(page, 'Label5(2)'), '底面の半径rは母線ℓより短くしてください。');
     assert.deepEqual(await record(page), before);
+    await page.close();
+  });
+});
+
+describe('two points on the box', () => {
+  const onBox = (x, y, z) => [x / 2, y / 2, z / 2];
+  test('P dragged by touch onto the top, a route chosen, and the glide onto its net', async () => {
+    const page = await open(browser, { width: 1024, height: 768, hasTouch: true });
+    await choose(page, 3);
+    assertNear(await marker(page, 'P'), project(50, 16, onBox(2.5, -2, 1.5)), 1e-4, 'P at A');
+    await (await page.$('[data-name="Check1"] input')).click();
+    await settle(page);
+    const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'P')));
+    const target = project(50, 16, onBox(0, 0, 1.5));
+    const [ex, ey] = await canvasPoint(page, ...target);
+    await page.touchscreen.touchStart(sx, sy);
+    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+    await page.touchscreen.touchEnd();
+    await settle(page);
+    assertNear(await marker(page, 'P'), target, 2e-2, 'P on the top');
+    const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+    // From the top's middle over BC: √(2.5² + (2 + 3)²) ≈ 5.59, then over CD ≈ 5.85.
+    assert.match(spoken, /道1 辺BC ≈ 5\.(58|59|60)/);
+    assert.match(spoken, /道2 辺CD ≈ 5\.8/);
+    await clickOption(page, 1);
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    // Looking down on the top, the net of the route over CD.
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2')], ['90', '90']);
+    const ops = (await record(page)).ops.filter((o) => o.kind === 'line' && o.colour[2] === 128 && o.colour[0] === 0);
+    const [p, q] = [await marker(page, 'P'), await marker(page, 'Q')];
+    assert.ok(ops.length >= 2, 'the string in pieces');
+    for (const o of ops)
+      for (const [x, y] of [[o.x1, o.y1], [o.x2, o.y2]])
+        assert.ok(Math.abs((q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])) < 1e-3, 'one straight line');
     await page.close();
   });
 });
