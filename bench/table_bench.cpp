@@ -28,6 +28,8 @@
 #include "exercise/Drag.h"
 #include "qt/QtApplication.h"
 #include "qt/QtForm1.h"
+#include "scene/Projection.h"
+#include "twopoints/Routes.h"
 #include "window/Events.h"
 
 namespace {
@@ -220,6 +222,27 @@ double DragOnX() {
     return ProcessorPerMove(canvas, start, end);
 }
 
+// Two points on the box: P dragged from A over the top face, each move
+// finding the routes anew.
+double PointDragOnX() {
+    Window w;
+    window::Form1& f = w.form.system();
+    window::RaiseClick(f, "mnuSolid(3)");
+    QCoreApplication::processEvents();
+    const auto device = [&](scene::SpacePoint p) {
+        const scene::ScreenPoint on = scene::Projected(f.scene, p);
+        const toolkit::DevicePoint d = w.form.canvas().toDevice(static_cast<float>(on.x),
+                                                                static_cast<float>(on.y));
+        return QPointF(d.x, d.y);
+    };
+    QWidget* canvas = w.form.canvas().widget();
+    const QPointF start = device({1.25, -1, 0.75}), end = device({-0.5, 0.5, 0.75});
+    QMouseEvent press(QEvent::MouseButtonPress, start, canvas->mapToGlobal(start), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    return ProcessorPerMove(canvas, start, end);
+}
+
 double FloorOnX() {
     Window w;
     FloorWindow floor(w.form.canvas().widget()->size());
@@ -330,6 +353,10 @@ int main(int argc, char* argv[]) {
         std::printf("%f\n", DragOnX());
         return 0;
     }
+    if (mode == "--point-drag") {
+        std::printf("%f\n", PointDragOnX());
+        return 0;
+    }
     if (mode == "--floor") {
         std::printf("%f\n", FloorOnX());
         return 0;
@@ -387,6 +414,17 @@ int main(int argc, char* argv[]) {
         });
         exercise::Picture1_MouseUp(f, 1, 1, 0, x, y);
         Row("one drag step ÷ a full redraw", Ratio(drag / redraw), "≤ 0.5");
+
+        // Two points on the box: finding every route between a vertex and a
+        // point inside a face, against the box's redraw.
+        const twopoints::BoxSize box{5, 4, 3};
+        const double routes = MedianOf([&] {
+            const auto found = twopoints::FindRoutes(box, {2.5, -2, 1.5}, {-2.5, 0.3, 0.2});
+            if (found.empty()) std::abort();
+        });
+        Row("finding the routes between two points of the box ÷ a full redraw",
+            Ratio(routes / redraw), "≤ 1");
+
     }
 
     const XServer x;
@@ -395,10 +433,11 @@ int main(int argc, char* argv[]) {
         std::printf("| the figures on a real X server | Xvfb did not start | install xvfb |\n");
         complete = false;
     } else {
-        std::vector<double> drags, floors;
+        std::vector<double> drags, floors, pointDrags;
         for (int run = 0; run < 5; ++run) {
             drags.push_back(FromChild("--drag", x.environment()));
             floors.push_back(FromChild("--floor", x.environment()));
+            pointDrags.push_back(FromChild("--point-drag", x.environment()));
         }
         const double drag = Median(drags), floor = Median(floors);
         char detail[96];
@@ -406,6 +445,10 @@ int main(int argc, char* argv[]) {
         Row("drag on Xvfb, 120 moves a second: processor per move ÷ a window that only clears "
             "and copies",
             Ratio(drag / floor, detail), "≤ 1.3");
+        const double pointDrag = Median(pointDrags);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", pointDrag, drag);
+        Row("drag of a point over a face of the box on Xvfb ÷ the box's drag of its bend point",
+            Ratio(pointDrag / drag, detail), "≤ 1.5");
 
         std::vector<std::vector<double>> glides;
         for (int run = 0; run < 3; ++run)

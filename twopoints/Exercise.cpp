@@ -49,8 +49,25 @@ SpacePoint EndOf(const scene::Scene& s) {
     return FromShares(BoxOf(s), s.endOnBox);
 }
 
-std::vector<Route> RoutesOf(const scene::Scene& s) {
-    return FindRoutes(BoxOf(s), StartOf(s), EndOf(s));
+bool Same(SpacePoint a, SpacePoint b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The routes for the scene's box and points, found again only when one of
+// them changed: every event asks for them several times.
+const std::vector<Route>& RoutesOf(const scene::Scene& s) {
+    struct Found {
+        BoxSize box{0, 0, 0};
+        SpacePoint start, end;
+        std::vector<Route> routes;
+    };
+    static Found last;
+    const BoxSize box = BoxOf(s);
+    const SpacePoint start = StartOf(s), end = EndOf(s);
+    if (box.fg != last.box.fg || box.ef != last.box.ef || box.ae != last.box.ae ||
+        !Same(start, last.start) || !Same(end, last.end))
+        last = {box, start, end, FindRoutes(box, start, end)};
+    return last.routes;
 }
 
 // The route shown: the one chosen, or the shortest where there are fewer.
@@ -183,7 +200,7 @@ class TwoPointExercise : public solids::SolidExercise {
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
         const BoxSize box = BoxOf(s);
         DrawBox(s, canvas, box);
-        const std::vector<Route> routes = RoutesOf(s);
+        const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return;
         const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
         const int staying = StayingFace(route);
@@ -197,7 +214,7 @@ class TwoPointExercise : public solids::SolidExercise {
         const BoxSize box = BoxOf(s);
         std::vector<SpacePoint> points;
         for (int v = 0; v < 8; ++v) points.push_back(InScene(Vertex(box, v)));
-        const std::vector<Route> routes = RoutesOf(s);
+        const std::vector<Route>& routes = RoutesOf(s);
         if (unfoldDegrees == 0 || routes.empty()) return points;
         const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
         const OpenedRoute opened(route, StayingFace(route), unfoldDegrees);
@@ -208,7 +225,7 @@ class TwoPointExercise : public solids::SolidExercise {
     }
 
     solids::NetView netView(const scene::Scene& s) const override {
-        const std::vector<Route> routes = RoutesOf(s);
+        const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return {90, 90};
         const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
         const FaceView view = StraightAt(route.faces[static_cast<std::size_t>(StayingFace(route))]);
@@ -254,13 +271,13 @@ class TwoPointExercise : public solids::SolidExercise {
     void choose(scene::Scene& s, int choice) const override { s.chosenRoute = choice; }
 
     double drawnLength(const scene::Scene& s) const override {
-        const std::vector<Route> routes = RoutesOf(s);
+        const std::vector<Route>& routes = RoutesOf(s);
         return routes.empty() ? 0 : routes[static_cast<std::size_t>(ShownIndex(s, routes))].length;
     }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const BoxSize box = BoxOf(s);
-        const std::vector<Route> routes = RoutesOf(s);
+        const std::vector<Route>& routes = RoutesOf(s);
         std::vector<exercise::PanelLine> lines;
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
         const double shortest = routes.front().length;

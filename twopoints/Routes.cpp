@@ -1,6 +1,7 @@
 #include "twopoints/Routes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace twopoints {
@@ -107,22 +108,26 @@ struct Search {
     }
 
     // The route over the faces so far, if its straight line on their net
-    // crosses each edge between them in turn.
+    // crosses each edge between them in turn. The crossings are checked
+    // before anything is kept: most sequences fail at once.
     void tryRoute() {
         const Flat a = placements.front()(start), b = placements.back()(end);
-        Route route;
-        route.faces = faces;
+        std::array<double, kFaces.size()> crossings{};
         double last = 0;
         for (std::size_t i = 0; i + 1 < faces.size(); ++i) {
             const Segment edge = SharedEdge(box, faces[i], faces[i + 1]);
-            double alongLine = 0, alongEdge = 0;
+            double alongLine = 0;
             if (!Crossing(a, b, placements[i](edge.from), placements[i](edge.to), alongLine,
-                          alongEdge) ||
+                          crossings[i]) ||
                 alongLine <= last)
                 return;
             last = alongLine;
-            route.edges.push_back(edge);
-            route.crossings.push_back(alongEdge);
+        }
+        Route route;
+        route.faces = faces;
+        for (std::size_t i = 0; i + 1 < faces.size(); ++i) {
+            route.edges.push_back(SharedEdge(box, faces[i], faces[i + 1]));
+            route.crossings.push_back(crossings[i]);
         }
         route.length = std::hypot(b.x - a.x, b.y - a.y);
         route.run = std::fabs(b.x - a.x);
@@ -165,12 +170,14 @@ std::vector<Route> FindRoutes(const BoxSize& box, SpacePoint start, SpacePoint e
     }
     // Between two points of one edge, either face carries the same line.
     std::vector<Route> routes;
+    std::vector<std::vector<SpacePoint>> paths;
     for (const Route& route : search.found) {
-        const std::vector<SpacePoint> path = PathOf(route, start, end);
-        if (std::none_of(routes.begin(), routes.end(), [&](const Route& kept) {
-                return SamePath(PathOf(kept, start, end), path);
-            }))
-            routes.push_back(route);
+        std::vector<SpacePoint> path = PathOf(route, start, end);
+        if (std::any_of(paths.begin(), paths.end(),
+                        [&](const std::vector<SpacePoint>& kept) { return SamePath(kept, path); }))
+            continue;
+        routes.push_back(route);
+        paths.push_back(std::move(path));
     }
     std::stable_sort(routes.begin(), routes.end(),
                      [](const Route& a, const Route& b) { return a.length < b.length; });
