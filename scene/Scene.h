@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "scene/SpacePoint.h"
 
@@ -57,10 +58,15 @@ struct Scene {
     // 直方体の2点: its two points as shares of the box's half lengths, -1 to 1
     // on each axis, so that they keep their places on the box when its
     // lengths change; which one a drag moves (0 none, 1 the start P, 2 the
-    // end Q); and the route shown, 0 the shortest.
+    // end Q, 3 a crossing of an edge); and the route shown, 0 the shortest.
     SpacePoint startOnBox, endOnBox;
     int draggedPoint = 0;
     int chosenRoute = 0;
+    // Where the route shown crosses its edges as the pupil moved them, 0 to
+    // 1 along each; empty while the string is taut. The keys move the
+    // crossing held last.
+    std::vector<double> crossingsMoved;
+    int heldCrossing = 0;
 };
 
 }  // namespace scene

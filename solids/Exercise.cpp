@@ -226,9 +226,11 @@ void Picture1_MouseUp(window::Form1& f) {
 
 void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
     if (f.scene.dragState != 2) return;
+    const std::array<std::string, 3> offered = shown.choices(f.scene);
+    const int chosen = f.scene.chosenRoute;
     if (!shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) return;
-    // What the pupil moved may change the choices offered.
-    ShowChoices(f, shown);
+    // A point moved elsewhere may change the choices offered.
+    if (shown.choices(f.scene) != offered || f.scene.chosenRoute != chosen) ShowChoices(f, shown);
     Redraw(f, shown);
 }
 

@@ -386,4 +386,48 @@ TEST_F(TwoPointsWindow, DraggingPOntoTheTopFaceFindsItsNewRoutes) {
     EXPECT_NE(panelWords().find("道1 同じ面 3"), std::string::npos) << panelWords();
 }
 
+// The route over BC with its crossing moved along BC by the pupil: the
+// string bends there, its length the two straight pieces from A and to G.
+TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
+    for (int choice = 0; choice <= 1; ++choice) {
+        clickOption(choice);
+        click(widget("Check1"));
+        const bool overBC =
+            panelWords().find("道" + std::to_string(choice + 1) + " 辺BC") != std::string::npos;
+        if (overBC) break;
+        click(widget("Check1"));
+    }
+    // B (2.5, 2, 1.5) to C (-2.5, 2, 1.5); the crossing a quarter of the way.
+    const auto onBC = [](double t) { return Vec3{2.5 - 5 * t, 2, 1.5}; };
+    const auto lengthThrough = [](Vec3 x) {
+        return std::hypot(x.x - 2.5, x.y + 2, x.z - 1.5) +
+               std::hypot(x.x + 2.5, x.y - 2, x.z + 1.5);
+    };
+    const std::vector<CanvasOp> red = [&] {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& d : dots())
+            if (d.colour == Rgb{255, 0, 0}) found.push_back(d);
+        return found;
+    }();
+    ASSERT_EQ(red.size(), 1u);
+    const toolkit::UserPoint to = ProjectedByHand(50, 16, OnBox(onBC(0.25).x, 2, 1.5));
+    press(red[0].x1, red[0].y1);
+    for (int k = 1; k <= 4; ++k)
+        moveTo(red[0].x1 + (to.x - red[0].x1) * k / 4, red[0].y1 + (to.y - red[0].y1) * k / 4);
+    release(to.x, to.y);
+    EXPECT_NE(panelWords().find("いまの長さ " + TwoPlaces(lengthThrough(onBC(0.25)))),
+              std::string::npos)
+        << panelWords();
+    EXPECT_TRUE(option(0)->isChecked() || option(1)->isChecked()) << "the route stays chosen";
+
+    // End: the crossing at C, the string over the corner.
+    canvasWidget()->setFocus();
+    QTest::keyClick(canvasWidget(), Qt::Key_End);
+    const bool atC =
+        panelWords().find("いまの長さ " + TwoPlaces(lengthThrough(onBC(1)))) != std::string::npos;
+    const bool atB =
+        panelWords().find("いまの長さ " + TwoPlaces(lengthThrough(onBC(0)))) != std::string::npos;
+    EXPECT_TRUE(atC || atB) << panelWords();
+}
+
 }  // namespace

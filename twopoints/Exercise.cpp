@@ -176,6 +176,52 @@ std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const BoxSize& box,
     return std::nullopt;
 }
 
+// The route shown, with its crossings where the pupil moved them; none
+// where the two points have no route.
+std::optional<Route> ShownRoute(const scene::Scene& s) {
+    const std::vector<Route>& routes = RoutesOf(s);
+    if (routes.empty()) return std::nullopt;
+    Route route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
+    if (s.crossingsMoved.size() == route.crossings.size()) route.crossings = s.crossingsMoved;
+    return route;
+}
+
+double LengthOf(const std::vector<SpacePoint>& path) {
+    double length = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        length += std::hypot(path[i + 1].x - path[i].x, path[i + 1].y - path[i].y,
+                             path[i + 1].z - path[i].z);
+    return length;
+}
+
+// The string taut again on a route chosen anew.
+void Tighten(scene::Scene& s) {
+    s.crossingsMoved.clear();
+    s.heldCrossing = 0;
+}
+
+// The edge of the crossing the keys move, as it lies while the net opens.
+struct HeldEdge {
+    int index;
+    SpacePoint from, to;  // in the scene's units
+};
+std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const Route& route,
+                                   double unfoldDegrees) {
+    if (route.edges.empty()) return std::nullopt;
+    const int i = std::clamp(s.heldCrossing, 0, static_cast<int>(route.edges.size()) - 1);
+    const OpenedRoute opened(route, StayingFace(route), unfoldDegrees);
+    const Segment& edge = route.edges[static_cast<std::size_t>(i)];
+    return HeldEdge{i, InScene(opened.at(i, edge.from)), InScene(opened.at(i, edge.to))};
+}
+
+void MoveCrossing(scene::Scene& s, const Route& route, int index, double place) {
+    if (s.crossingsMoved.size() != route.crossings.size()) s.crossingsMoved = route.crossings;
+    s.crossingsMoved[static_cast<std::size_t>(index)] = place;
+    s.heldCrossing = index;
+}
+
+constexpr int kGraphSamples = 40;
+
 class TwoPointExercise : public solids::SolidExercise {
   public:
     const char* name() const override { return "直方体"; }
@@ -184,7 +230,7 @@ class TwoPointExercise : public solids::SolidExercise {
     }
     std::array<const char*, 3> hints() const override {
         return {"ひもはどの面を通りますか？", "ひもの長さはそれで本当に最短？",
-                "点PやQをドラッグして,ほかの2点でも調べよう。"};
+                "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
     }
     std::span<const Dimension> dimensions() const override { return kDimensions; }
     std::string refusal(const solids::Dimensions&) const override { return {}; }
@@ -194,72 +240,112 @@ class TwoPointExercise : public solids::SolidExercise {
         s.endOnBox = {-1, 1, -1};   // G
         s.draggedPoint = 0;
         s.chosenRoute = 0;
+        Tighten(s);
     }
-    void dimensionsChanged(scene::Scene& s) const override { s.chosenRoute = 0; }
+    void dimensionsChanged(scene::Scene& s) const override {
+        s.chosenRoute = 0;
+        Tighten(s);
+    }
 
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
         const BoxSize box = BoxOf(s);
         DrawBox(s, canvas, box);
-        const std::vector<Route>& routes = RoutesOf(s);
-        if (routes.empty()) return;
-        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
-        const int staying = StayingFace(route);
-        const OpenedRoute opened(route, staying, unfoldDegrees);
-        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, route, opened, staying);
-        DrawString(s, canvas, opened, PathOf(route, StartOf(s), EndOf(s)));
-        DrawLetters(s, canvas, box, opened, static_cast<int>(route.faces.size()) - 1);
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route) return;
+        const int staying = StayingFace(*route);
+        const OpenedRoute opened(*route, staying, unfoldDegrees);
+        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, staying);
+        const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
+        DrawString(s, canvas, opened, path);
+        for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+            const scene::ScreenPoint on =
+                scene::Projected(s, InScene(opened.at(static_cast<int>(i) - 1, path[i])));
+            canvas.DrawDot(static_cast<float>(on.x), static_cast<float>(on.y), {255, 0, 0});
+        }
+        DrawLetters(s, canvas, box, opened, static_cast<int>(route->faces.size()) - 1);
     }
 
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
         const BoxSize box = BoxOf(s);
         std::vector<SpacePoint> points;
         for (int v = 0; v < 8; ++v) points.push_back(InScene(Vertex(box, v)));
-        const std::vector<Route>& routes = RoutesOf(s);
-        if (unfoldDegrees == 0 || routes.empty()) return points;
-        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
-        const OpenedRoute opened(route, StayingFace(route), unfoldDegrees);
-        for (int i = 0; i < static_cast<int>(route.faces.size()); ++i)
-            for (const SpacePoint c : Corners(box, route.faces[static_cast<std::size_t>(i)]))
+        const std::optional<Route> route = ShownRoute(s);
+        if (unfoldDegrees == 0 || !route) return points;
+        const OpenedRoute opened(*route, StayingFace(*route), unfoldDegrees);
+        for (int i = 0; i < static_cast<int>(route->faces.size()); ++i)
+            for (const SpacePoint c : Corners(box, route->faces[static_cast<std::size_t>(i)]))
                 points.push_back(InScene(opened.at(i, c)));
         return points;
     }
 
     solids::NetView netView(const scene::Scene& s) const override {
-        const std::vector<Route>& routes = RoutesOf(s);
-        if (routes.empty()) return {90, 90};
-        const Route& route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
-        const FaceView view = StraightAt(route.faces[static_cast<std::size_t>(StayingFace(route))]);
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route) return {90, 90};
+        const FaceView view =
+            StraightAt(route->faces[static_cast<std::size_t>(StayingFace(*route))]);
         return {view.theta, view.phi};
     }
 
-    // P or Q, whichever is nearer the pointer and within a unit of it; on
-    // the closed box only.
+    // Whatever is nearest the pointer within a unit of it: P or Q on the
+    // closed box, or a crossing, which moves along its edge at any angle of
+    // the unfold bar.
     void pressAt(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
         s.draggedPoint = 0;
-        if (unfoldDegrees != 0) return;
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route) return;
         double nearest = 1;
-        for (const int which : {1, 2}) {
-            const scene::ScreenPoint on =
-                scene::Projected(s, InScene(which == 1 ? StartOf(s) : EndOf(s)));
+        const auto consider = [&](SpacePoint p, int which, int crossing) {
+            const scene::ScreenPoint on = scene::Projected(s, p);
             const double d = std::hypot(on.x - x, on.y - y);
-            if (d < nearest) {
-                nearest = d;
-                s.draggedPoint = which;
-            }
+            if (d >= nearest) return;
+            nearest = d;
+            s.draggedPoint = which;
+            if (crossing >= 0) s.heldCrossing = crossing;
+        };
+        if (unfoldDegrees == 0) {
+            consider(InScene(StartOf(s)), 1, -1);
+            consider(InScene(EndOf(s)), 2, -1);
         }
+        const OpenedRoute opened(*route, StayingFace(*route), unfoldDegrees);
+        const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
+        for (int i = 0; i + 2 < static_cast<int>(path.size()); ++i)
+            consider(InScene(opened.at(i, path[static_cast<std::size_t>(i) + 1])), 3, i);
     }
 
     bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
+        if (s.draggedPoint == 3) {
+            const std::optional<Route> route = ShownRoute(s);
+            if (!route) return false;
+            const std::optional<HeldEdge> edge = HeldEdgeOf(s, *route, unfoldDegrees);
+            if (!edge) return false;
+            const std::optional<double> place = scene::DraggedAlong(s, edge->from, edge->to, x, y);
+            if (!place) return false;
+            MoveCrossing(s, *route, edge->index, *place);
+            return true;
+        }
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
         const BoxSize box = BoxOf(s);
         const std::optional<SpacePoint> p = SurfacePointUnder(s, box, x, y);
         if (!p) return false;
         (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(box, *p);
         s.chosenRoute = 0;
+        Tighten(s);
         return true;
     }
 
-    bool keyed(scene::Scene&, double, const solids::CanvasKey&) const override { return false; }
+    bool keyed(scene::Scene& s, double unfoldDegrees, const solids::CanvasKey& key) const override {
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route) return false;
+        const std::optional<HeldEdge> edge = HeldEdgeOf(s, *route, unfoldDegrees);
+        if (!edge) return false;
+        const double now = route->crossings[static_cast<std::size_t>(edge->index)];
+        const double place =
+            key.way ? scene::KeyedAlong(s, edge->from, edge->to, now, *key.way, key.step)
+                    : (key.toEnd ? 1.0 : 0.0);
+        if (place == now) return false;
+        MoveCrossing(s, *route, edge->index, place);
+        return true;
+    }
 
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         std::array<std::string, 3> captions;
@@ -268,18 +354,22 @@ class TwoPointExercise : public solids::SolidExercise {
             captions[i] = "道" + std::to_string(i + 1);
         return captions;
     }
-    void choose(scene::Scene& s, int choice) const override { s.chosenRoute = choice; }
+    void choose(scene::Scene& s, int choice) const override {
+        s.chosenRoute = choice;
+        Tighten(s);
+    }
 
     double drawnLength(const scene::Scene& s) const override {
-        const std::vector<Route>& routes = RoutesOf(s);
-        return routes.empty() ? 0 : routes[static_cast<std::size_t>(ShownIndex(s, routes))].length;
+        const std::optional<Route> route = ShownRoute(s);
+        return route ? LengthOf(PathOf(*route, StartOf(s), EndOf(s))) : 0;
     }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const BoxSize box = BoxOf(s);
         const std::vector<Route>& routes = RoutesOf(s);
-        std::vector<exercise::PanelLine> lines;
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
+        std::vector<exercise::PanelLine> lines{
+            {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
         const double shortest = routes.front().length;
         for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) {
             const Route& r = routes[i];
@@ -293,8 +383,33 @@ class TwoPointExercise : public solids::SolidExercise {
         return lines;
     }
 
-    std::optional<draw::LengthGraph> graph(const scene::Scene&) const override {
-        return std::nullopt;
+    // The length with the held crossing at each place along its edge, the
+    // others where they are.
+    std::optional<draw::LengthGraph> graph(const scene::Scene& s) const override {
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route || route->edges.empty()) return std::nullopt;
+        const int held = std::clamp(s.heldCrossing, 0, static_cast<int>(route->edges.size()) - 1);
+        const std::size_t at = static_cast<std::size_t>(held);
+        const BoxSize box = BoxOf(s);
+        draw::LengthGraph graph;
+        Route trial = *route;
+        graph.shortest = INFINITY;
+        for (int i = 0; i <= kGraphSamples; ++i) {
+            trial.crossings[at] = double(i) / kGraphSamples;
+            const double length = LengthOf(PathOf(trial, StartOf(s), EndOf(s)));
+            graph.lengths.push_back(length);
+            if (length < graph.shortest) {
+                graph.shortest = length;
+                graph.shortestAt = trial.crossings[at];
+            }
+        }
+        const std::string edge = EdgeName(box, route->edges[at]);
+        graph.leftEnd = edge.substr(0, 1);
+        graph.rightEnd = edge.substr(1, 1);
+        graph.curve = draw::StringPen().colour;
+        graph.nowAt = route->crossings[at];
+        graph.now = drawnLength(s);
+        return graph;
     }
 };
 
