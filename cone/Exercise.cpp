@@ -60,19 +60,21 @@ class LoopExercise : public solids::LineExercise {
     }
 
   protected:
-    Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
-        const Cone c = ConeOf(d);
+    Line lineOfP(const scene::Scene& s, double unfoldDegrees) const override {
+        const Cone c = ConeOf(s.solidDimensions);
         return {Apex(c), RimOppositeA(c, unfoldDegrees)};
     }
     std::array<const char*, 2> lineEnds() const override { return {"O", "円周"}; }
 
-    double length(const Dimensions& d, double placeOfP) const override {
-        const Cone c = ConeOf(d);
+    double length(const scene::Scene& s, double placeOfP) const override {
+        const Cone c = ConeOf(s.solidDimensions);
         return LoopLength(c, placeOfP * c.slant);
     }
-    double shortest(const Dimensions& d) const override { return ShortestLength(ConeOf(d)); }
-    double placeOfShortest(const Dimensions& d) const override {
-        const Cone c = ConeOf(d);
+    double shortest(const scene::Scene& s) const override {
+        return ShortestLength(ConeOf(s.solidDimensions));
+    }
+    double placeOfShortest(const scene::Scene& s) const override {
+        const Cone c = ConeOf(s.solidDimensions);
         return ShortestDistanceOfP(c) / c.slant;
     }
 };

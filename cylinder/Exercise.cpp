@@ -62,19 +62,22 @@ class WoundStringExercise : public solids::LineExercise {
     }
 
   protected:
-    Line lineOfP(const Dimensions& d, double unfoldDegrees) const override {
+    Line lineOfP(const scene::Scene& s, double unfoldDegrees) const override {
+        const Dimensions& d = s.solidDimensions;
         const cylinder::Line line = LineOppositeAB(CylinderOf(d), unfoldDegrees);
         return {line.bottom, line.top};
     }
     std::array<const char*, 2> lineEnds() const override { return {"下", "上"}; }
 
-    double length(const Dimensions& d, double placeOfP) const override {
-        const Cylinder c = CylinderOf(d);
+    double length(const scene::Scene& s, double placeOfP) const override {
+        const Cylinder c = CylinderOf(s.solidDimensions);
         return StringLength(c, placeOfP * c.height);
     }
-    double shortest(const Dimensions& d) const override { return ShortestLength(CylinderOf(d)); }
-    double placeOfShortest(const Dimensions& d) const override {
-        const Cylinder c = CylinderOf(d);
+    double shortest(const scene::Scene& s) const override {
+        return ShortestLength(CylinderOf(s.solidDimensions));
+    }
+    double placeOfShortest(const scene::Scene& s) const override {
+        const Cylinder c = CylinderOf(s.solidDimensions);
         return ShortestHeightOfP(c) / c.height;
     }
 };

@@ -1,6 +1,7 @@
 #include "exercise/StringLength.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "exercise/Route.h"
 #include "scene/Conversions.h"
@@ -131,19 +132,25 @@ WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
 }
 
 WrittenLength WrittenHypotenuse(double along, double across) {
-    WrittenLength written;
-    written.decimal = "≈ " + scene::TwoPlaces(std::hypot(along, across));
     const long long alongHalves = scene::WholeHalves(along);
     const long long acrossHalves = scene::WholeHalves(across);
-    if (alongHalves < 0 || acrossHalves < 0) return written;
-    // In halves the length is sqrt(along^2 + across^2) / 2.
-    long long k = 1, m = 1;
-    SplitSquares(alongHalves * alongHalves + acrossHalves * acrossHalves, k, m);
-    long long denominator = 2;
-    if (k % 2 == 0) {
-        k /= 2;
-        denominator = 1;
+    if (alongHalves < 0 || acrossHalves < 0) {
+        WrittenLength written;
+        written.decimal = "≈ " + scene::TwoPlaces(std::hypot(along, across));
+        return written;
     }
+    // In halves the length is sqrt(along^2 + across^2) / 2.
+    return WrittenRoot(alongHalves * alongHalves + acrossHalves * acrossHalves, 2);
+}
+
+WrittenLength WrittenRoot(long long n, long long d) {
+    WrittenLength written;
+    written.decimal = "≈ " + scene::TwoPlaces(std::sqrt(static_cast<double>(n)) / d);
+    long long k = 1, m = 1;
+    SplitSquares(n, k, m);
+    const long long common = std::gcd(k, d);
+    k /= common;
+    const long long denominator = d / common;
     // A radicand this long tells a pupil less than the decimal does.
     constexpr long long kLongestRadicand = 9999;
     if (m > kLongestRadicand) return written;

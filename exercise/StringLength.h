@@ -53,6 +53,10 @@ WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
 // four digits.
 WrittenLength WrittenHypotenuse(double along, double across);
 
+// √n / d as a pupil writes it, the common factors out: "5√3/2 ≈ 4.33", "4";
+// exact where the radicand left has at most four digits.
+WrittenLength WrittenRoot(long long n, long long d);
+
 // A length in decimals alone, two places: "8.60".
 WrittenLength InDecimals(double length);
 

@@ -17,7 +17,7 @@ void LineExercise::start(scene::Scene& s) const {
 }
 
 bool LineExercise::dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const {
-    const Line line = lineOfP(s.solidDimensions, unfoldDegrees);
+    const Line line = lineOfP(s, unfoldDegrees);
     const std::optional<double> place = scene::DraggedAlong(s, line.from, line.to, x, y);
     if (!place) return false;
     s.placeOfP = *place;
@@ -27,7 +27,7 @@ bool LineExercise::dragTo(scene::Scene& s, double unfoldDegrees, double x, doubl
 bool LineExercise::keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const {
     double place = key.toEnd ? 1 : 0;
     if (key.way) {
-        const Line line = lineOfP(s.solidDimensions, unfoldDegrees);
+        const Line line = lineOfP(s, unfoldDegrees);
         place = scene::KeyedAlong(s, line.from, line.to, s.placeOfP, *key.way, key.step);
     }
     if (place == s.placeOfP) return false;
@@ -36,20 +36,20 @@ bool LineExercise::keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey&
 }
 
 double LineExercise::drawnLength(const scene::Scene& s) const {
-    return length(s.solidDimensions, s.placeOfP);
+    return length(s, s.placeOfP);
 }
 
 std::optional<draw::LengthGraph> LineExercise::graph(const scene::Scene& s) const {
     draw::LengthGraph graph;
     for (int i = 0; i <= kGraphSamples; ++i)
-        graph.lengths.push_back(length(s.solidDimensions, double(i) / kGraphSamples));
+        graph.lengths.push_back(length(s, double(i) / kGraphSamples));
     graph.leftEnd = lineEnds()[0];
     graph.rightEnd = lineEnds()[1];
     graph.curve = draw::StringPen().colour;
-    graph.shortestAt = placeOfShortest(s.solidDimensions);
-    graph.shortest = shortest(s.solidDimensions);
+    graph.shortestAt = placeOfShortest(s);
+    graph.shortest = shortest(s);
     graph.nowAt = s.placeOfP;
-    graph.now = length(s.solidDimensions, s.placeOfP);
+    graph.now = length(s, s.placeOfP);
     return graph;
 }
 

@@ -107,12 +107,12 @@ class LineExercise : public SolidExercise {
     struct Line {
         scene::SpacePoint from, to;
     };
-    virtual Line lineOfP(const Dimensions& d, double unfoldDegrees) const = 0;
+    virtual Line lineOfP(const scene::Scene& s, double unfoldDegrees) const = 0;
     // What stands at the two ends of that line in the graph: "下", "上".
     virtual std::array<const char*, 2> lineEnds() const = 0;
-    virtual double length(const Dimensions& d, double placeOfP) const = 0;
-    virtual double shortest(const Dimensions& d) const = 0;
-    virtual double placeOfShortest(const Dimensions& d) const = 0;
+    virtual double length(const scene::Scene& s, double placeOfP) const = 0;
+    virtual double shortest(const scene::Scene& s) const = 0;
+    virtual double placeOfShortest(const scene::Scene& s) const = 0;
 };
 
 }  // namespace solids

@@ -430,4 +430,31 @@ TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
     EXPECT_TRUE(atC || atB) << panelWords();
 }
 
+// 正四面体 with edge 4: on the net, looked at straight, the rhombus ABCD′
+// with the shortest string its diagonal BD′, √3 × 4, halved in the scene.
+TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
+    chooseFromMenu("mnuSolid(4)");
+    click(widget("Check1"));
+    EXPECT_NE(panelWords().find("4√3 ≈ 6.93"), std::string::npos) << panelWords();
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "0");
+    EXPECT_EQ(boxText("Text2"), "0");
+    const toolkit::UserPoint a = marker("A"), b = marker("B"), c = marker("C"), d = marker("D′");
+    for (const auto& [from, to] :
+         {std::pair{a, b}, std::pair{b, c}, std::pair{c, d}, std::pair{d, a}, std::pair{a, c}})
+        EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 2, 1e-4);
+    EXPECT_NEAR(std::hypot(d.x - b.x, d.y - b.y), 2 * std::sqrt(3.0), 1e-4);
+    // P dragged to the middle of AC: the string runs straight from B to D′.
+    const toolkit::UserPoint p = marker("P"), middle{(a.x + c.x) / 2, (a.y + c.y) / 2};
+    press(p.x, p.y);
+    moveTo((p.x + middle.x) / 2, (p.y + middle.y) / 2);
+    moveTo(middle.x, middle.y);
+    release(middle.x, middle.y);
+    expectMarkerAt("P", middle);
+    EXPECT_NE(panelWords().find("いまの長さ 6.93"), std::string::npos) << panelWords();
+    // To the midpoint M of CD instead: √7 × 4 / 2.
+    clickOption(1);
+    EXPECT_NE(panelWords().find("2√7 ≈ 5.29"), std::string::npos) << panelWords();
+}
+
 }  // namespace

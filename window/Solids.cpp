@@ -5,6 +5,7 @@
 #include "cone/Exercise.h"
 #include "cylinder/Exercise.h"
 #include "solids/Exercise.h"
+#include "tetrahedron/Exercise.h"
 #include "twopoints/Exercise.h"
 #include "window/ControlTable.h"
 #include "window/Form1.h"
@@ -15,7 +16,7 @@ namespace window {
 
 namespace {
 
-constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3;
+constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kTetrahedron = 4;
 
 const ControlDefinition& DefinitionOf(const std::string& name) {
     for (const ControlDefinition& definition : Form1Definition().controls)
@@ -58,11 +59,12 @@ const solids::SolidExercise* ShownExercise(const scene::Scene& s) {
     if (s.solid == kCylinder) return &cylinder::Exercise();
     if (s.solid == kCone) return &cone::Exercise();
     if (s.solid == kTwoPoints) return &twopoints::Exercise();
+    if (s.solid == kTetrahedron) return &tetrahedron::Exercise();
     return nullptr;
 }
 
 void mnuSolid_Click(Form1& f, int index) {
-    if (index == f.scene.solid || index < kBox || index > kTwoPoints) return;
+    if (index == f.scene.solid || index < kBox || index > kTetrahedron) return;
     f.scene.solid = index;
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::ShowExercise(f, *shown);

@@ -11,9 +11,9 @@ struct Form1;
 // The exercise shown beyond the box; none while the box is.
 const solids::SolidExercise* ShownExercise(const scene::Scene& s);
 
-// The menu's item `index`: the box (0), the cylinder (1), the cone (2) or
-// two points on the box (3), each at its start. The item already shown
-// changes nothing.
+// The menu's item `index`: the box (0), the cylinder (1), the cone (2),
+// two points on the box (3) or the regular tetrahedron (4), each at its
+// start. The item already shown changes nothing.
 void mnuSolid_Click(Form1& f, int index);
 
 }  // namespace window
