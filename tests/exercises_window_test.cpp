@@ -433,7 +433,7 @@ TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
 // 正四面体 with edge 4: on the net, looked at straight, the rhombus ABCD′
 // with the shortest string its diagonal BD′, √3 × 4, halved in the scene.
 TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
-    chooseFromMenu("mnuSolid(4)");
+    chooseFromMenu("mnuSolid(5)");
     click(widget("Check1"));
     EXPECT_NE(panelWords().find("4√3 ≈ 6.93"), std::string::npos) << panelWords();
     click(button("Command9"));
@@ -455,6 +455,25 @@ TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
     // To the midpoint M of CD instead: √7 × 4 / 2.
     clickOption(1);
     EXPECT_NE(panelWords().find("2√7 ≈ 5.29"), std::string::npos) << panelWords();
+}
+
+// 直方体の帯 on the box 3 × 4 × 5, from E once round to A: on the net, seen
+// straight, the strip 2(4 + 5) long with A again at its far end, and the
+// shortest its diagonal √(18² + 3²) = 3√37.
+TEST_F(ExerciseWindow, TheBandsNetIsAStripWithTheStartDrawnTwice) {
+    chooseFromMenu("mnuSolid(4)");
+    click(widget("Check1"));
+    EXPECT_NE(panelWords().find("3√37 ≈ 18.25"), std::string::npos) << panelWords();
+    expectMarkerAt("S", ProjectedByHand(50, 16, OnBox(2.5, -2, -1.5)));
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "0");
+    EXPECT_EQ(boxText("Text2"), "0");
+    expectMarkerAt("T", ProjectedByHand(0, 0, OnBox(2.5, -2 + 18, 1.5)));
+    // k = 0: a closed band round the middle, as long as the way round.
+    clickOption(0);
+    EXPECT_NE(panelWords().find("最短 18"), std::string::npos) << panelWords();
+    expectMarkerAt("S", ProjectedByHand(0, 0, OnBox(2.5, -2, 0)));
+    expectMarkerAt("T", ProjectedByHand(0, 0, OnBox(2.5, 16, 0)));
 }
 
 }  // namespace

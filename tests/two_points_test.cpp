@@ -10,6 +10,7 @@
 #include <queue>
 #include <set>
 
+#include "twopoints/Band.h"
 #include "twopoints/Net.h"
 #include "twopoints/Routes.h"
 
@@ -303,5 +304,45 @@ INSTANTIATE_TEST_SUITE_P(Routes, OpenedNet,
                                            PointPair{{30, 12, 12}, {15, 0, 5}, {-15, 0, -5}},
                                            // From the faces no view looks at straight, -y and -z.
                                            PointPair{{4, 3, 2}, {0.5, -1.5, -0.5}, {-1, 0.5, -1}}));
+
+// The band round the four side faces: its route lies on the box with the
+// length of its formula, the shortest found by a search over P's height is
+// the strip's diagonal, and on the flat strip the shortest is one line.
+struct BandCase {
+    BoxSize box;
+    double k;
+};
+
+class Band : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(Band, MatchesTheBoxAndTheStrip) {
+    const BandCase c = GetParam();
+    const twopoints::BandEnds ends = twopoints::EndsOfBand(c.box, c.k);
+    const SpacePoint e = twopoints::Vertex(c.box, 4), a = twopoints::Vertex(c.box, 0);
+    const auto onAE = [&](double h) {
+        return SpacePoint{e.x, e.y, e.z + h * (a.z - e.z) / c.box.ae};
+    };
+    double best = INFINITY, bestAt = 0;
+    for (int i = 0; i <= 3000; ++i) {
+        const double p = c.box.ae * i / 3000;
+        const Route r = twopoints::BandRoute(c.box, c.k, p);
+        if (i % 300 == 0) ExpectSound(c.box, r, onAE(ends.start), onAE(ends.end));
+        if (r.length < best) {
+            best = r.length;
+            bestAt = p;
+        }
+    }
+    const double diagonal = std::hypot(2 * (c.box.ef + c.box.fg), c.k);
+    EXPECT_NEAR(twopoints::ShortestBand(c.box, c.k), diagonal, 1e-12);
+    EXPECT_NEAR(best, diagonal, 1e-6);
+    const Route shortest = twopoints::BandRoute(c.box, c.k, bestAt);
+    const twopoints::OpenedRoute flat(shortest, 0, 90);
+    const SpacePoint from = flat.at(0, onAE(ends.start)), to = flat.at(3, onAE(ends.end));
+    EXPECT_NEAR(Distance(from, to), diagonal, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Band,
+                         ::testing::Values(BandCase{{5, 4, 3}, 3}, BandCase{{5, 4, 3}, 0},
+                                           BandCase{{2, 2, 6}, 3}, BandCase{{1, 7, 2.5}, 1.25}));
 
 }  // namespace

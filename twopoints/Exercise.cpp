@@ -5,7 +5,9 @@
 
 #include "draw/Curves.h"
 #include "scene/Projection.h"
+#include "twopoints/BoxDimensions.h"
 #include "twopoints/Net.h"
+#include "twopoints/Picture.h"
 
 namespace twopoints {
 
@@ -13,21 +15,11 @@ namespace {
 
 using solids::Dimension;
 
-constexpr Dimension kDimensions[] = {
-    {"AE=", "辺AEの長さ", 3, 0.5, 0.5, 50},
-    {"EF=", "辺EFの長さ", 4, 0.5, 0.5, 50},
-    {"FG=", "辺FGの長さ", 5, 0.5, 0.5, 50},
-};
-
 // Routes offered on the option buttons, the shortest first.
 constexpr int kChoices = 3;
 // How near a vertex or an edge's midpoint a dragged point snaps to it, in
 // canvas units.
 constexpr double kSnap = 0.2;
-
-BoxSize BoxOf(const scene::Scene& s) {
-    return {s.solidDimensions[2], s.solidDimensions[1], s.solidDimensions[0]};
-}
 
 SpacePoint FromShares(const BoxSize& box, SpacePoint share) {
     return {share.x * box.fg / 2, share.y * box.ef / 2, share.z * box.ae / 2};
@@ -35,11 +27,6 @@ SpacePoint FromShares(const BoxSize& box, SpacePoint share) {
 
 SpacePoint ToShares(const BoxSize& box, SpacePoint p) {
     return {p.x / (box.fg / 2), p.y / (box.ef / 2), p.z / (box.ae / 2)};
-}
-
-// The scene's units are half the lengths.
-SpacePoint InScene(SpacePoint p) {
-    return {p.x / 2, p.y / 2, p.z / 2};
 }
 
 SpacePoint StartOf(const scene::Scene& s) {
@@ -81,43 +68,6 @@ std::string EdgesOf(const BoxSize& box, const Route& route) {
     for (std::size_t i = 0; i < route.edges.size(); ++i)
         text += (i > 0 ? "," : "") + EdgeName(box, route.edges[i]);
     return text;
-}
-
-// The twelve edges, each solid where one of its faces is turned towards the
-// viewer, as the box's faces draw them.
-void DrawBox(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box) {
-    for (const Face a : kFaces)
-        for (const Face b : kFaces) {
-            if (static_cast<int>(a) >= static_cast<int>(b) || !Adjacent(a, b)) continue;
-            const Segment edge = SharedEdge(box, a, b);
-            const bool seen =
-                draw::FacesViewer(s, OutwardNormal(a)) || draw::FacesViewer(s, OutwardNormal(b));
-            draw::DrawStraight(s, canvas, InScene(edge.from), InScene(edge.to), seen,
-                               draw::kEdgePen);
-        }
-}
-
-// The route's faces but the one that stays, as they open.
-void DrawOpenedFaces(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box,
-                     const Route& route, const OpenedRoute& opened, int staying) {
-    for (int i = 0; i < static_cast<int>(route.faces.size()); ++i) {
-        if (i == staying) continue;
-        const std::array<SpacePoint, 4> c = Corners(box, route.faces[static_cast<std::size_t>(i)]);
-        const bool seen = draw::FacesViewer(s, opened.normal(i));
-        for (int k = 0; k < 4; ++k)
-            draw::DrawStraight(s, canvas, InScene(opened.at(i, c[k])),
-                               InScene(opened.at(i, c[(k + 1) % 4])), seen, draw::kEdgePen);
-    }
-}
-
-void DrawString(scene::Scene& s, toolkit::Canvas& canvas, const OpenedRoute& opened,
-                const std::vector<SpacePoint>& path) {
-    for (int i = 0; i + 1 < static_cast<int>(path.size()); ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        draw::DrawStraight(s, canvas, InScene(opened.at(i, path[at])),
-                           InScene(opened.at(i, path[at + 1])),
-                           draw::FacesViewer(s, opened.normal(i)), draw::StringPen());
-    }
 }
 
 bool Near(SpacePoint a, SpacePoint b) {
@@ -232,7 +182,7 @@ class TwoPointExercise : public solids::SolidExercise {
         return {"ひもはどの面を通りますか？", "ひもの長さはそれで本当に最短？",
                 "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::span<const Dimension> dimensions() const override { return kBoxDimensions; }
     std::string refusal(const solids::Dimensions&) const override { return {}; }
 
     void start(scene::Scene& s) const override {

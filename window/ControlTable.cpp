@@ -280,8 +280,8 @@ constexpr WindowDefinition kForm1{
 };
 
 constexpr MenuItem kSolidItems[] = {
-    {"mnuSolid(0)", "直方体"},      {"mnuSolid(1)", "円柱"},     {"mnuSolid(2)", "円錐"},
-    {"mnuSolid(3)", "直方体の2点"}, {"mnuSolid(4)", "正四面体"},
+    {"mnuSolid(0)", "直方体"},      {"mnuSolid(1)", "円柱"},       {"mnuSolid(2)", "円錐"},
+    {"mnuSolid(3)", "直方体の2点"}, {"mnuSolid(4)", "直方体の帯"}, {"mnuSolid(5)", "正四面体"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

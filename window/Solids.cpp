@@ -6,6 +6,7 @@
 #include "cylinder/Exercise.h"
 #include "solids/Exercise.h"
 #include "tetrahedron/Exercise.h"
+#include "twopoints/Band.h"
 #include "twopoints/Exercise.h"
 #include "window/ControlTable.h"
 #include "window/Form1.h"
@@ -16,7 +17,7 @@ namespace window {
 
 namespace {
 
-constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kTetrahedron = 4;
+constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kTetrahedron = 5;
 
 const ControlDefinition& DefinitionOf(const std::string& name) {
     for (const ControlDefinition& definition : Form1Definition().controls)
@@ -59,6 +60,7 @@ const solids::SolidExercise* ShownExercise(const scene::Scene& s) {
     if (s.solid == kCylinder) return &cylinder::Exercise();
     if (s.solid == kCone) return &cone::Exercise();
     if (s.solid == kTwoPoints) return &twopoints::Exercise();
+    if (s.solid == kBand) return &twopoints::BandExercise();
     if (s.solid == kTetrahedron) return &tetrahedron::Exercise();
     return nullptr;
 }
