@@ -53,7 +53,7 @@ struct Scene {
     int solid = 0;
     // The dimensions of an exercise beyond the box as drawn, in the order of its
     // dimension boxes, and where P lies on its line, from 0 at one end to 1.
-    std::array<double, 3> solidDimensions{};
+    std::array<double, 4> solidDimensions{};
     double placeOfP = 0;
     // 直方体の2点: its two points as shares of the box's half lengths, -1 to 1
     // on each axis, so that they keep their places on the box when its

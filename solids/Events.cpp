@@ -37,6 +37,8 @@ const std::map<std::string, Handler>& ClickHandlers() {
         {"Command6", Step(1, -1)},
         {"Command7", Step(2, +1)},
         {"Command8", Step(2, -1)},
+        {"Command12", Step(3, +1)},
+        {"Command13", Step(3, -1)},
         {"Command3", Command3_Click},
         {"Command9", Command9_Click},
         {"Command10", [](window::Form1& f, const SolidExercise&) { window::Command10_Click(f); }},
@@ -81,6 +83,7 @@ void RaiseChange(window::Form1& f, const SolidExercise& shown, const std::string
 void RaiseResize(window::Form1& f, const SolidExercise& shown) {
     f.ui.form.Repaint();
     window::Form_Load(f);
+    PlaceDimensionBoxes(f, shown);
     Redraw(f, shown);
     AfterEvent(f, shown);
 }

@@ -12,6 +12,7 @@
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
 #include "window/Form1.h"
+#include "window/Layout.h"
 
 namespace solids {
 
@@ -31,7 +32,8 @@ std::array<toolkit::CommandButton*, 2> StepButtons(const window::Form1& f, int b
     const window::Controls& ui = f.ui;
     if (box == 0) return {&ui.Command2, &ui.Command4};
     if (box == 1) return {&ui.Command5, &ui.Command6};
-    return {&ui.Command7, &ui.Command8};
+    if (box == 2) return {&ui.Command7, &ui.Command8};
+    return {&ui.Command12, &ui.Command13};
 }
 
 // A sphere round a set of points: the middle of their extent, and the
@@ -88,7 +90,7 @@ void SetView(window::Form1& f, double theta, double phi) {
 
 void ShowDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
     const std::span<const Dimension> dimensions = shown.dimensions();
-    for (int box = 0; box <= 2; ++box) {
+    for (int box = 0; box <= 3; ++box) {
         const bool used = box < static_cast<int>(dimensions.size());
         const std::array<toolkit::CommandButton*, 2> buttons = StepButtons(f, box);
         f.ui.Label6(box).setVisible(used);
@@ -117,6 +119,23 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
 
 }  // namespace
 
+void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
+    if (shown.dimensions().size() <= 3) return;
+    // Four boxes in the room of three: each label beside its box.
+    for (int box = 0; box <= 3; ++box) {
+        const float top = 7.4f + 2.3f * static_cast<float>(box);
+        f.ui.Label6(box).setLeft(33.3f);
+        f.ui.Label6(box).setTop(top + 0.2f);
+        f.ui.Text3(box).setLeft(35.7f);
+        f.ui.Text3(box).setTop(top);
+        const std::array<toolkit::CommandButton*, 2> buttons = StepButtons(f, box);
+        buttons[0]->setLeft(38.45f);
+        buttons[0]->setTop(top);
+        buttons[1]->setLeft(38.45f);
+        buttons[1]->setTop(top + 0.9f);
+    }
+}
+
 void ShowExercise(window::Form1& f, const SolidExercise& shown) {
     window::Controls& ui = f.ui;
     ui.w.setCaption(shown.task());
@@ -125,7 +144,10 @@ void ShowExercise(window::Form1& f, const SolidExercise& shown) {
         ui.Label5(i).setCaption(hints[static_cast<std::size_t>(i)]);
         ui.Label5(i).setVisible(true);
     }
+    // Every place as the window opens, then the exercise's own.
+    window::Form_Load(f);
     ShowDimensionBoxes(f, shown);
+    PlaceDimensionBoxes(f, shown);
     ui.Picture1(1).setSpokenName(std::string(shown.name()) + "の図");
     ui.Text6.setVisible(true);
     ui.HScroll5.setVisible(true);

@@ -14,6 +14,10 @@ namespace solids {
 // opens it at its start.
 void ShowExercise(window::Form1& f, const SolidExercise& shown);
 
+// The dimension boxes where the exercise has more of them than the box:
+// after every layout.
+void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown);
+
 // 初期画面に戻る: the solid's start, its view, its dimensions, the side
 // closed and the length panel off.
 void Command3_Click(window::Form1& f, const SolidExercise& shown);

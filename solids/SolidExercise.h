@@ -20,7 +20,7 @@ namespace solids {
 
 // The values of the dimension boxes, in their order; an exercise with fewer
 // boxes leaves the last ones at 0.
-using Dimensions = std::array<double, 3>;
+using Dimensions = std::array<double, 4>;
 
 // One dimension box and its ▲/▼.
 struct Dimension {

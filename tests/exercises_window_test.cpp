@@ -433,7 +433,7 @@ TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
 // 正四面体 with edge 4: on the net, looked at straight, the rhombus ABCD′
 // with the shortest string its diagonal BD′, √3 × 4, halved in the scene.
 TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
-    chooseFromMenu("mnuSolid(5)");
+    chooseFromMenu("mnuSolid(6)");
     click(widget("Check1"));
     EXPECT_NE(panelWords().find("4√3 ≈ 6.93"), std::string::npos) << panelWords();
     click(button("Command9"));
@@ -474,6 +474,43 @@ TEST_F(ExerciseWindow, TheBandsNetIsAStripWithTheStartDrawnTwice) {
     EXPECT_NE(panelWords().find("最短 18"), std::string::npos) << panelWords();
     expectMarkerAt("S", ProjectedByHand(0, 0, OnBox(2.5, -2, 0)));
     expectMarkerAt("T", ProjectedByHand(0, 0, OnBox(2.5, 16, 0)));
+}
+
+// 三角柱 with the base 3, 4, 5 and AD = 4, its base's middle on the axis:
+// A at (4/3, -2) from it, B at (4/3, 1); on the net, seen straight, the three
+// sides 12 long with A again at the far end, the shortest √(12² + 4²) = 4√10.
+TEST_F(ExerciseWindow, ThePrismsFourBoxesItsTriangleAndItsNet) {
+    const QPoint boxAt = box("Text3(1)")->pos(), labelAt = label("Label6(1)")->pos();
+    chooseFromMenu("mnuSolid(5)");
+    click(widget("Check1"));
+    EXPECT_FALSE(box("Text3(3)")->isHidden());
+    EXPECT_EQ(labelText("Label6(3)"), "AD=");
+    EXPECT_NE(panelWords().find("4√10 ≈ 12.65"), std::string::npos) << panelWords();
+    expectMarkerAt("A", ProjectedByHand(50, 16, OnBox(4.0 / 3, -2, -2)));
+    expectMarkerAt("E", ProjectedByHand(50, 16, OnBox(4.0 / 3, 1, 2)));
+
+    // AD 4.5: the diagonal √(12² + 4.5²) = √(576 + 81)/2 = √657/2 = 3√73/2.
+    click(button("Command12"));
+    EXPECT_EQ(boxText("Text3(3)"), "4.5");
+    EXPECT_NE(panelWords().find("2分の3√73"), std::string::npos) << panelWords();
+
+    // 3, 4, 7 makes no triangle: CA stays at 5 and the pupil is told.
+    typeInto("Text3(2)", "6.5");
+    click(button("Command7"));
+    EXPECT_EQ(boxText("Text3(2)"), "5");
+    EXPECT_EQ(labelText("Label5(2)"),
+              "三角形ができません。各辺はほかの2辺の和より短くしてください。");
+
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "0");
+    expectMarkerAt("A′", ProjectedByHand(0, 0, OnBox(4.0 / 3, -2 + 12, -2.25)));
+    expectMarkerAt("D′", ProjectedByHand(0, 0, OnBox(4.0 / 3, -2 + 12, 2.25)));
+
+    // Back to the cylinder, three boxes where the box has them.
+    chooseFromMenu("mnuSolid(1)");
+    EXPECT_TRUE(box("Text3(3)")->isHidden());
+    EXPECT_EQ(box("Text3(1)")->pos(), boxAt);
+    EXPECT_EQ(label("Label6(1)")->pos(), labelAt);
 }
 
 }  // namespace

@@ -147,6 +147,31 @@ constexpr ControlDefinition kControls[] = {
      .caption = "▼",
      .opening = {632, 328, 25, 17},
      .accessibleName = "FGを0.5短くする"},
+    // A fourth dimension box, for the exercises beyond the box that need one.
+    {.name = "Label6(3)",
+     .kind = ControlKind::Label,
+     .caption = "",
+     .opening = {584, 352, 46, 27},
+     .points = 20.25,
+     .background = Rgb{255, 224, 192},
+     .shown = false},
+    {.name = "Text3(3)",
+     .kind = ControlKind::TextBox,
+     .caption = "",
+     .opening = {584, 376, 49, 33},
+     .points = 20.25,
+     .alignment = TextAlign::Centre,
+     .shown = false},
+    {.name = "Command12",
+     .kind = ControlKind::Button,
+     .caption = "▲",
+     .opening = {632, 376, 25, 17},
+     .shown = false},
+    {.name = "Command13",
+     .kind = ControlKind::Button,
+     .caption = "▼",
+     .opening = {632, 392, 25, 17},
+     .shown = false},
     {.name = "Command1",
      .kind = ControlKind::Button,
      .caption = "サイズ変更",
@@ -251,16 +276,16 @@ constexpr ControlDefinition kControls[] = {
 };
 
 constexpr const char* kFocusOrder[] = {
-    "HScroll1",    "Text1",      "Text2",      "VScroll1",   "Text6",    "HScroll5", "Command3",
-    "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)", "Text3(1)", "Text3(2)",
-    "Command1",    "Command2",   "Command4",   "Command5",   "Command6", "Command7", "Command8",
-    "Command9",    "Check1",     "Command10",  "Command11"};
+    "HScroll1",    "Text1",      "Text2",      "VScroll1",   "Text6",    "HScroll5",  "Command3",
+    "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)", "Text3(1)",  "Text3(2)",
+    "Command1",    "Command2",   "Command4",   "Command5",   "Command6", "Command7",  "Command8",
+    "Text3(3)",    "Command12",  "Command13",  "Command9",   "Check1",   "Command10", "Command11"};
 
 constexpr const char* kReadingOrder[] = {
-    "Command10",   "Command11",  "Text1",      "HScroll1",  "Command3", "Text2",    "VScroll1",
-    "Picture1(1)", "Text3(0)",   "Command2",   "Command4",  "Text3(1)", "Command5", "Command6",
-    "Text3(2)",    "Command7",   "Command8",   "Command1",  "Check1",   "Command9", "Text6",
-    "HScroll5",    "Option1(0)", "Option1(1)", "Option1(2)"};
+    "Command10",   "Command11", "Text1",    "HScroll1", "Command3",   "Text2",      "VScroll1",
+    "Picture1(1)", "Text3(0)",  "Command2", "Command4", "Text3(1)",   "Command5",   "Command6",
+    "Text3(2)",    "Command7",  "Command8", "Text3(3)", "Command12",  "Command13",  "Command1",
+    "Check1",      "Command9",  "Text6",    "HScroll5", "Option1(0)", "Option1(1)", "Option1(2)"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the
@@ -281,7 +306,8 @@ constexpr WindowDefinition kForm1{
 
 constexpr MenuItem kSolidItems[] = {
     {"mnuSolid(0)", "直方体"},      {"mnuSolid(1)", "円柱"},       {"mnuSolid(2)", "円錐"},
-    {"mnuSolid(3)", "直方体の2点"}, {"mnuSolid(4)", "直方体の帯"}, {"mnuSolid(5)", "正四面体"},
+    {"mnuSolid(3)", "直方体の2点"}, {"mnuSolid(4)", "直方体の帯"}, {"mnuSolid(5)", "三角柱"},
+    {"mnuSolid(6)", "正四面体"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

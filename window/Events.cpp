@@ -71,6 +71,13 @@ toolkit::ControlArray<T> ThreeOf(const ControlFinder& find, const std::string& n
                                         &Find<T>(find, name + "(2)")});
 }
 
+template <typename T>
+toolkit::ControlArray<T> FourOf(const ControlFinder& find, const std::string& name) {
+    return toolkit::ControlArray<T>(0,
+                                    {&Find<T>(find, name + "(0)"), &Find<T>(find, name + "(1)"),
+                                     &Find<T>(find, name + "(2)"), &Find<T>(find, name + "(3)")});
+}
+
 }  // namespace
 
 Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
@@ -86,8 +93,8 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<ScrollBar>(find, "VScroll1"),
                     ControlArray<PictureBox>(1, {&Find<PictureBox>(find, "Picture1(1)")}),
                     Find<CommandButton>(find, "Command3"),
-                    ThreeOf<Label>(find, "Label6"),
-                    ThreeOf<TextBox>(find, "Text3"),
+                    FourOf<Label>(find, "Label6"),
+                    FourOf<TextBox>(find, "Text3"),
                     Find<CommandButton>(find, "Command1"),
                     Find<CommandButton>(find, "Command2"),
                     Find<CommandButton>(find, "Command4"),
@@ -104,7 +111,9 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<PictureBox>(find, "Picture3"),
                     Find<PictureBox>(find, "Picture2"),
                     Find<CommandButton>(find, "Command10"),
-                    Find<CommandButton>(find, "Command11")};
+                    Find<CommandButton>(find, "Command11"),
+                    Find<CommandButton>(find, "Command12"),
+                    Find<CommandButton>(find, "Command13")};
 }
 
 namespace {

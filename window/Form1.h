@@ -39,6 +39,10 @@ struct Controls {
     toolkit::PictureBox& Picture2;
     toolkit::CommandButton& Command10;
     toolkit::CommandButton& Command11;
+    // The fourth dimension box's ▲ and ▼; Label6(3) and Text3(3) are its
+    // label and box.
+    toolkit::CommandButton& Command12;
+    toolkit::CommandButton& Command13;
 };
 
 struct Form1 {

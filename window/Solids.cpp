@@ -4,6 +4,7 @@
 
 #include "cone/Exercise.h"
 #include "cylinder/Exercise.h"
+#include "prism/Exercise.h"
 #include "solids/Exercise.h"
 #include "tetrahedron/Exercise.h"
 #include "twopoints/Band.h"
@@ -17,7 +18,8 @@ namespace window {
 
 namespace {
 
-constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kTetrahedron = 5;
+constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kPrism = 5,
+              kTetrahedron = 6;
 
 const ControlDefinition& DefinitionOf(const std::string& name) {
     for (const ControlDefinition& definition : Form1Definition().controls)
@@ -51,6 +53,11 @@ void RestoreBoxControls(Form1& f) {
         {&ui.Command2, "Command2"}, {&ui.Command4, "Command4"}, {&ui.Command5, "Command5"},
         {&ui.Command6, "Command6"}, {&ui.Command7, "Command7"}, {&ui.Command8, "Command8"}};
     for (const auto& [button, name] : buttons) RestoreSpokenName(*button, name);
+    // The fourth dimension box, which the box has no use for.
+    ui.Label6(3).setVisible(false);
+    ui.Text3(3).setVisible(false);
+    ui.Command12.setVisible(false);
+    ui.Command13.setVisible(false);
     ui.Picture1(1).setSpokenName(DefinitionOf("Picture1(1)").accessibleName);
 }
 
@@ -61,6 +68,7 @@ const solids::SolidExercise* ShownExercise(const scene::Scene& s) {
     if (s.solid == kCone) return &cone::Exercise();
     if (s.solid == kTwoPoints) return &twopoints::Exercise();
     if (s.solid == kBand) return &twopoints::BandExercise();
+    if (s.solid == kPrism) return &prism::Exercise();
     if (s.solid == kTetrahedron) return &tetrahedron::Exercise();
     return nullptr;
 }

@@ -12,9 +12,9 @@ struct Form1;
 const solids::SolidExercise* ShownExercise(const scene::Scene& s);
 
 // The menu's item `index`: the box (0), the cylinder (1), the cone (2),
-// two points on the box (3), the band round its sides (4) or the regular
-// tetrahedron (5), each at its start. The item already shown changes
-// nothing.
+// two points on the box (3), the band round its sides (4), the triangular
+// prism (5) or the regular tetrahedron (6), each at its start. The item
+// already shown changes nothing.
 void mnuSolid_Click(Form1& f, int index);
 
 }  // namespace window
