@@ -115,6 +115,13 @@ std::string WebTextBox::text() const {
     return Page().call<std::string>("text", name_);
 }
 
+void WebTextBox::setVisible(bool shown) {
+    WebControl::setVisible(shown);
+    if (!shown) return;
+    if (room_ <= 0) room_ = Page().call<double>("textRoom", name_);
+    fitText();
+}
+
 void WebTextBox::fitText() {
     const double points = FittingPointSize(
         {text()}, points_, std::min(points_, kReadableFloorPoints), room_, WidthIn(face_, bold_));

@@ -199,3 +199,43 @@ describe('two points on the box', () => {
     await page.close();
   });
 });
+
+describe('the band, the prism and the tetrahedron', () => {
+  // Each picked from the menu, glided onto its net, its shortest read.
+  for (const [index, name, letter, shortest, theta, phi] of [
+    [4, '直方体の帯', 'T', '3√37', '0', '0'],
+    [5, '三角柱', 'D′', '4√10', '0', '0'],
+    [6, '正四面体', 'D′', '4√3', '0', '0'],
+  ]) {
+    test(`${name}: its net and its shortest`, async () => {
+      const page = await open(browser, { width: 1180, height: 820 });
+      await choose(page, index);
+      assert.equal(await page.$eval(`[data-name="mnuSolid(${index})"]`, (el) => el.textContent), name);
+      await (await page.$('[data-name="Check1"] input')).click();
+      await settle(page);
+      const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+      assert.ok(spoken.includes(shortest), spoken);
+      await click(page, 'Command9');
+      await settle(page, 20000);
+      assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2')], [theta, phi]);
+      await marker(page, letter);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('the prism shows a fourth box, and the cylinder after it three', async () => {
+    const page = await open(browser);
+    await choose(page, 5);
+    assert.equal(await shown(page, 'Text3(3)'), true);
+    // Hidden until now, it is fitted as the others: their letters as large.
+    const size = (name) => page.$eval(`[data-name="${name}"]`, (el) => getComputedStyle(el).fontSize);
+    assert.equal(await size('Text3(3)'), await size('Text3(0)'));
+    await click(page, 'Command12');
+    assert.equal(await boxText(page, 'Text3(3)'), '4.5');
+    await choose(page, 1);
+    assert.equal(await shown(page, 'Text3(3)'), false);
+    assert.equal(await shown(page, 'Command12'), false);
+    await page.close();
+  });
+});
