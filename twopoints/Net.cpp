@@ -8,26 +8,11 @@ namespace twopoints {
 
 namespace {
 
-SpacePoint Minus(SpacePoint a, SpacePoint b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-SpacePoint Plus(SpacePoint a, SpacePoint b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-SpacePoint Times(double k, SpacePoint a) {
-    return {k * a.x, k * a.y, k * a.z};
-}
-double Dot(SpacePoint a, SpacePoint b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-SpacePoint Cross(SpacePoint a, SpacePoint b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 // Rodrigues' turn of a direction about a unit axis.
 SpacePoint Turned(SpacePoint v, SpacePoint axis, double radians) {
     const double c = std::cos(radians), s = std::sin(radians);
-    return Plus(Plus(Times(c, v), Times(s, Cross(axis, v))), Times(Dot(axis, v) * (1 - c), axis));
+    return scene::Plus(scene::Plus(scene::Times(c, v), scene::Times(s, scene::Cross(axis, v))),
+                       scene::Times(scene::Dot(axis, v) * (1 - c), axis));
 }
 
 bool Viewable(Face face) {
@@ -74,11 +59,11 @@ OpenedRoute::OpenedRoute(const Route& route, int stayingFace, double unfoldDegre
     // until its outward normal is the one of the face before it.
     const auto turnAbout = [&](int hinge, int moving, int towards) {
         const Segment& edge = route.edges[static_cast<std::size_t>(hinge)];
-        SpacePoint axis = Minus(edge.to, edge.from);
-        axis = Times(1 / std::sqrt(Dot(axis, axis)), axis);
+        SpacePoint axis = scene::Minus(edge.to, edge.from);
+        axis = scene::Times(1 / std::sqrt(scene::Dot(axis, axis)), axis);
         const SpacePoint from = OutwardNormal(route.faces[static_cast<std::size_t>(moving)]);
         const SpacePoint to = OutwardNormal(route.faces[static_cast<std::size_t>(towards)]);
-        if (Dot(Cross(axis, from), to) < 0) axis = Times(-1, axis);
+        if (scene::Dot(scene::Cross(axis, from), to) < 0) axis = scene::Times(-1, axis);
         return Turn{edge.from, axis, opening(hinge)};
     };
     for (int j = stayingFace + 1; j < faces; ++j)
@@ -91,7 +76,7 @@ OpenedRoute::OpenedRoute(const Route& route, int stayingFace, double unfoldDegre
 
 SpacePoint OpenedRoute::at(int index, SpacePoint p) const {
     for (const Turn& t : turns_[static_cast<std::size_t>(index)])
-        p = Plus(t.through, Turned(Minus(p, t.through), t.axis, t.radians));
+        p = scene::Plus(t.through, Turned(scene::Minus(p, t.through), t.axis, t.radians));
     return p;
 }
 

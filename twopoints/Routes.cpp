@@ -6,6 +6,12 @@
 
 namespace twopoints {
 
+using scene::Cross;
+using scene::Dot;
+using scene::Minus;
+using scene::Plus;
+using scene::Times;
+
 namespace {
 
 constexpr double kStrictly = 1e-9;
@@ -14,21 +20,6 @@ struct Flat {
     double x = 0, y = 0;
 };
 
-SpacePoint Minus(SpacePoint a, SpacePoint b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-SpacePoint Plus(SpacePoint a, SpacePoint b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-SpacePoint Times(double k, SpacePoint a) {
-    return {k * a.x, k * a.y, k * a.z};
-}
-double Dot(SpacePoint a, SpacePoint b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-SpacePoint Cross(SpacePoint a, SpacePoint b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 SpacePoint Unit(SpacePoint a) {
     const double length = std::sqrt(Dot(a, a));
     return length > 0 ? Times(1 / length, a) : a;
