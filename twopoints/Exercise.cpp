@@ -65,8 +65,10 @@ int ShownIndex(const scene::Scene& s, const std::vector<Route>& routes) {
 std::string EdgesOf(const BoxSize& box, const Route& route) {
     if (route.edges.empty()) return "同じ面";
     std::string text = "辺";
-    for (std::size_t i = 0; i < route.edges.size(); ++i)
-        text += (i > 0 ? "," : "") + EdgeName(box, route.edges[i]);
+    for (std::size_t i = 0; i < route.edges.size(); ++i) {
+        if (i > 0) text += ",";
+        text += EdgeName(box, route.edges[i]);
+    }
     return text;
 }
 

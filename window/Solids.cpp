@@ -37,16 +37,24 @@ void RestoreSpokenName(toolkit::Control& control, const std::string& name) {
     control.setVisible(true);
 }
 
+// A control array's member by name: "Label5(0)".
+std::string Indexed(const char* name, int index) {
+    std::string indexed = name;
+    indexed += '(';
+    indexed += std::to_string(index);
+    indexed += ')';
+    return indexed;
+}
+
 // What another exercise changed, back as the window opens with the box.
 void RestoreBoxControls(Form1& f) {
     Controls& ui = f.ui;
     RestoreCaption(ui.w, "w");
     for (int i = 0; i <= 2; ++i) {
-        const std::string index = "(" + std::to_string(i) + ")";
-        RestoreCaption(ui.Label5(i), "Label5" + index);
-        RestoreCaption(ui.Label6(i), "Label6" + index);
-        RestoreSpokenName(ui.Text3(i), "Text3" + index);
-        ui.Option1(i).setCaption(DefinitionOf("Option1" + index).caption);
+        RestoreCaption(ui.Label5(i), Indexed("Label5", i));
+        RestoreCaption(ui.Label6(i), Indexed("Label6", i));
+        RestoreSpokenName(ui.Text3(i), Indexed("Text3", i));
+        ui.Option1(i).setCaption(DefinitionOf(Indexed("Option1", i)).caption);
         ui.Option1(i).setVisible(true);
     }
     const std::pair<toolkit::CommandButton*, const char*> buttons[] = {
