@@ -41,8 +41,9 @@ sanitize: deps
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer on the reading of texts as numbers, lengths and angles.
-FUZZ_SOURCES := tests/fuzz/input_fuzz.cpp scene/Conversions.cpp scene/Projection.cpp scene/Solid.cpp
-$(FUZZ_DIR)/input_fuzz: $(FUZZ_SOURCES) $(wildcard scene/*.h)
+FUZZ_SOURCES := tests/fuzz/input_fuzz.cpp scene/Conversions.cpp scene/Projection.cpp scene/Solid.cpp \
+	tasklink/TaskLink.cpp
+$(FUZZ_DIR)/input_fuzz: $(FUZZ_SOURCES) $(wildcard scene/*.h) $(wildcard tasklink/*.h)
 	@mkdir -p $(FUZZ_DIR)/corpus
 	clang++ -std=c++20 -I. -O1 -g -Wall -Wextra -Werror -fsanitize=fuzzer,address,undefined \
 		-fno-sanitize-recover=all $(FUZZ_SOURCES) -o $@

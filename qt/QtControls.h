@@ -143,6 +143,7 @@ class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
     using QtControl::QtControl;
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override { widget_->setChecked(false); }
+    void turnOn() override { widget_->setChecked(true); }
 };
 
 class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
@@ -153,6 +154,7 @@ class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
     }
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;
+    void turnOn() override { widget_->setChecked(true); }
 };
 
 }  // namespace toolkit::qt

@@ -1,5 +1,6 @@
 #include "qt/QtForm1.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -278,6 +279,22 @@ void QtForm1::SaveFigure(const std::string& svg) {
             QStringLiteral("図を保存できませんでした。保存する場所を変えてください。"));
 }
 
+// A box the pupil closes when read; the lesson goes on meanwhile.
+void QtForm1::Notify(const std::string& text) {
+    lastNotice_ = text;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("お知らせ"),
+                                QString::fromStdString(text), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+// The menu belongs to the window that holds the form, if any.
+void QtForm1::TickMenuItem(const std::string& name) {
+    if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
+        item->setChecked(true);
+}
+
 QString WithChosenSuffix(const QString& path, const QString& nameFilter) {
     const QString suffix = nameFilter.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg")
                                                                         : QStringLiteral(".png");
@@ -350,9 +367,13 @@ void QtForm1::restored() {
     if (loaded_ && !closed_) window::RaiseResize(*system_);
 }
 
+// Closing the window ends the program then and there, rather than when Qt
+// next counts its windows: a glide's pause may be waiting in a loop of its
+// own when the close comes.
 void QtForm1::closeEvent(QCloseEvent* event) {
     closed_ = true;
     event->accept();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace toolkit::qt

@@ -48,6 +48,10 @@ class QtForm1 : public QWidget, public ScaledForm {
     void Repaint() override;
     void CopyFigure(const std::string& svg) override;
     void SaveFigure(const std::string& svg) override;
+    void Notify(const std::string& text) override;
+    void TickMenuItem(const std::string& name) override;
+    // What the window last told the pupil.
+    const std::string& lastNotice() const { return lastNotice_; }
 
     bool closed() const { return closed_; }
     // The window holding the form came back from being minimised: laid out
@@ -79,6 +83,7 @@ class QtForm1 : public QWidget, public ScaledForm {
     bool loaded_ = false;
     bool activated_ = false;
     bool closed_ = false;
+    std::string lastNotice_;
 };
 
 }  // namespace toolkit::qt

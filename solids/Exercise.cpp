@@ -228,6 +228,29 @@ void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int di
     Redraw(f, shown);
 }
 
+bool SetDimensions(window::Form1& f, const SolidExercise& shown,
+                   const std::vector<double>& values) {
+    const std::span<const Dimension> dimensions = shown.dimensions();
+    if (values.size() != dimensions.size()) return false;
+    Dimensions next{};
+    for (std::size_t box = 0; box < values.size(); ++box) {
+        const Dimension& d = dimensions[box];
+        const double v = values[box];
+        const bool onStep = d.step < 1 || v == std::floor(v);
+        if (!(v >= d.smallest && v <= d.largest) || !onStep) return false;
+        next[box] = v;
+    }
+    if (!shown.refusal(next).empty()) return false;
+    scene::Scene& s = f.scene;
+    s.solidDimensions = next;
+    for (std::size_t box = 0; box < values.size(); ++box)
+        f.ui.Text3(static_cast<int>(box)).setText(scene::NumberToText(values[box]));
+    shown.dimensionsChanged(s);
+    ShowChoices(f, shown);
+    Redraw(f, shown);
+    return true;
+}
+
 void Command9_Click(window::Form1& f, const SolidExercise& shown) {
     if (f.scene.netViewState != 0) {
         net::ReturnToSavedView(f);

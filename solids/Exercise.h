@@ -36,6 +36,11 @@ void HScroll5_Change(window::Form1& f, const SolidExercise& shown);
 // with the reason under the canvas.
 void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int direction);
 
+// All the dimensions at once, as a task's link gives them; false, and
+// nothing changed, where one is outside its box's bounds or they make no
+// solid.
+bool SetDimensions(window::Form1& f, const SolidExercise& shown, const std::vector<double>& values);
+
 // The glide onto the net and back, as on the box: first the side opened
 // fully, then the view turned a degree at a time.
 void Command9_Click(window::Form1& f, const SolidExercise& shown);

@@ -1,5 +1,7 @@
 #include "solids/SolidExercise.h"
 
+#include <algorithm>
+
 #include "draw/Curves.h"
 
 namespace solids {
@@ -32,6 +34,11 @@ bool LineExercise::keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey&
     }
     if (place == s.placeOfP) return false;
     s.placeOfP = place;
+    return true;
+}
+
+bool LineExercise::putP(scene::Scene& s, double place) const {
+    s.placeOfP = std::clamp(place, 0.0, 1.0);
     return true;
 }
 

@@ -84,6 +84,11 @@ class SolidExercise {
     virtual std::array<std::string, 3> choices(const scene::Scene& s) const = 0;
     virtual void choose(scene::Scene& s, int choice) const = 0;
 
+    // Where P lies on its line, 0 to 1, for exercises that have one, and
+    // putting it there; false where there is none.
+    virtual std::optional<double> placeOfP(const scene::Scene&) const { return std::nullopt; }
+    virtual bool putP(scene::Scene&, double) const { return false; }
+
     virtual double drawnLength(const scene::Scene& s) const = 0;
     virtual std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const = 0;
     // The graph beside the panel, where the exercise has one.
@@ -100,6 +105,8 @@ class LineExercise : public SolidExercise {
     bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const override;
     std::array<std::string, 3> choices(const scene::Scene&) const override { return {}; }
     void choose(scene::Scene&, int) const override {}
+    std::optional<double> placeOfP(const scene::Scene& s) const override { return s.placeOfP; }
+    bool putP(scene::Scene& s, double place) const override;
     double drawnLength(const scene::Scene& s) const override;
     std::optional<draw::LengthGraph> graph(const scene::Scene& s) const override;
 

@@ -11,6 +11,8 @@
 
 #include "support/WindowFixture.h"
 #include "window/ControlTable.h"
+#include "window/Events.h"
+#include "window/TaskLinks.h"
 
 namespace {
 
@@ -511,6 +513,47 @@ TEST_F(ExerciseWindow, ThePrismsFourBoxesItsTriangleAndItsNet) {
     EXPECT_TRUE(box("Text3(3)")->isHidden());
     EXPECT_EQ(box("Text3(1)")->pos(), boxAt);
     EXPECT_EQ(label("Label6(1)")->pos(), labelAt);
+}
+
+// Tasks handed out as links: each opens the window at its state, which
+// reads back as the same link.
+class TaskLinks : public ExerciseWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TaskLinks, OpenAtTheirStateAndReadBackAsThemselves) {
+    const std::string link = GetParam();
+    window::RaiseTaskLink(system(), "https://school.example/surface-path.html#" + link);
+    EXPECT_EQ(tasklink::WriteTaskLink(window::CurrentTask(system())), link);
+    EXPECT_EQ(form().lastNotice(), "");
+    // The menu ticks the exercise the link opened.
+    auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
+    ASSERT_NE(main, nullptr);
+    for (const window::MenuItem& item : window::SolidMenu().items)
+        EXPECT_EQ(main->menuItem(item.name)->isChecked(),
+                  link.rfind(std::string("ex=") + item.linkName + "&", 0) == 0)
+            << item.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TaskLinks,
+    ::testing::Values("ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show",
+                      "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
+                      "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
+                      "ex=cone&dims=1.5,4.5&view=0,90&unfold=90&panel=hide&p=0.5",
+                      "ex=twopoints&dims=3,4,5&choice=3&view=50,16&unfold=20&panel=show",
+                      "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
+                      "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
+                      "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
+
+TEST_F(ExerciseWindow, ABadLinkOpensTheNearestSoundStateAndSaysWhatItLeftOut) {
+    window::RaiseTaskLink(system(), "ex=cone&dims=3,1&view=50,200&choice=2&zoom=9&panel=show");
+    const tasklink::TaskState now = window::CurrentTask(system());
+    EXPECT_EQ(now.exercise, "cone");
+    EXPECT_EQ(now.dimensions, (std::vector<double>{1, 3}));  // r under ℓ: the start kept
+    EXPECT_EQ(*now.theta, 50);
+    EXPECT_TRUE(now.panel);
+    const std::string notice = form().lastNotice();
+    for (const char* part : {"寸法", "選ぶもの", "視点", "「zoom=9」"})
+        EXPECT_NE(notice.find(part), std::string::npos) << part << " in " << notice;
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ class OptionButton : public virtual Control {
     virtual void setCaption(const std::string& caption) = 0;
     virtual bool value() const = 0;
     virtual void turnOff() = 0;
+    // As a task's link sets the pupil's choice; raises no Click.
+    virtual void turnOn() = 0;
 };
 
 // Clicking toggles it and raises Click.
@@ -67,6 +69,8 @@ class CheckBox : public virtual Control {
     virtual bool value() const = 0;
     // Clears the tick without raising Click.
     virtual void turnOff() = 0;
+    // Ticks it without raising Click, as a task's link does.
+    virtual void turnOn() = 0;
 };
 
 class PictureBox : public virtual Control, public Canvas {
@@ -89,6 +93,11 @@ class Form {
     // that the user picks, as PNG from the toolkit's raster and as this SVG.
     virtual void CopyFigure(const std::string& svg) = 0;
     virtual void SaveFigure(const std::string& svg) = 0;
+    // Words the pupil must read, without stopping the lesson.
+    virtual void Notify(const std::string& text) = 0;
+    // The menu's item, by name, ticked as the one shown, where the window has
+    // that menu.
+    virtual void TickMenuItem(const std::string& name) = 0;
 };
 
 // The clock and the event queue, used only by the timed pause.

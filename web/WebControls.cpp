@@ -144,6 +144,10 @@ void WebCheckBox::turnOff() {
     Page().call<void>("turnOff", name_);
 }
 
+void WebCheckBox::turnOn() {
+    Page().call<void>("turnOn", name_);
+}
+
 void WebOptionButton::setCaption(const std::string& caption) {
     Page().call<void>("setOptionCaption", name_, caption);
 }
@@ -154,6 +158,10 @@ bool WebOptionButton::value() const {
 
 void WebOptionButton::turnOff() {
     Page().call<void>("turnOff", name_);
+}
+
+void WebOptionButton::turnOn() {
+    Page().call<void>("turnOn", name_);
 }
 
 }  // namespace toolkit::web

@@ -104,6 +104,7 @@ class WebCheckBox : public WebControl<CheckBox> {
     using WebControl::WebControl;
     bool value() const override;
     void turnOff() override;
+    void turnOn() override;
 };
 
 class WebOptionButton : public WebControl<OptionButton> {
@@ -112,6 +113,7 @@ class WebOptionButton : public WebControl<OptionButton> {
     void setCaption(const std::string& caption) override;
     bool value() const override;
     void turnOff() override;
+    void turnOn() override;
 };
 
 // How wide a text is in pixels of the window, in a face at a point size.

@@ -166,9 +166,19 @@ void WebForm1::SaveFigure(const std::string& svg) {
     Page().call<void>("saveFigure", svg);
 }
 
+void WebForm1::TickMenuItem(const std::string& name) {
+    Page().call<void>("tickMenuItem", name);
+}
+
+void WebForm1::Notify(const std::string& text) {
+    Page().call<void>("notify", text);
+}
+
 void WebForm1::show() {
     window::RaiseResize(*system_);
     window::Form_Activate(*system_);
+    const std::string task = Page().call<std::string>("hash");
+    if (!task.empty()) window::RaiseTaskLink(*system_, task);
 }
 
 void WebForm1::runQueuedEvents() {
@@ -187,6 +197,10 @@ void WebForm1::dispatch(const emscripten::val& event) {
     if (type == "zoom") {
         for (const auto& [name, control] : controls_)
             if (auto* canvas = dynamic_cast<WebPictureBox*>(control.get())) canvas->refitRaster();
+        return;
+    }
+    if (type == "link") {
+        window::RaiseTaskLink(*system_, event["text"].as<std::string>());
         return;
     }
     if (type == "key") {

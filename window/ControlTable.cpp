@@ -305,9 +305,13 @@ constexpr WindowDefinition kForm1{
 };
 
 constexpr MenuItem kSolidItems[] = {
-    {"mnuSolid(0)", "直方体"},      {"mnuSolid(1)", "円柱"},       {"mnuSolid(2)", "円錐"},
-    {"mnuSolid(3)", "直方体の2点"}, {"mnuSolid(4)", "直方体の帯"}, {"mnuSolid(5)", "三角柱"},
-    {"mnuSolid(6)", "正四面体"},
+    {"mnuSolid(0)", "直方体", "box"},
+    {"mnuSolid(1)", "円柱", "cylinder"},
+    {"mnuSolid(2)", "円錐", "cone"},
+    {"mnuSolid(3)", "直方体の2点", "twopoints"},
+    {"mnuSolid(4)", "直方体の帯", "band"},
+    {"mnuSolid(5)", "三角柱", "prism"},
+    {"mnuSolid(6)", "正四面体", "tetrahedron"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

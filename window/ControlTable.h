@@ -72,6 +72,7 @@ const WindowDefinition& Form1Definition();
 struct MenuItem {
     const char* name;
     const char* caption;
+    const char* linkName;  // what a task's link calls it: "ex=cylinder"
 };
 
 struct MenuDefinition {

@@ -16,6 +16,7 @@
 #include "window/InitialScreen.h"
 #include "window/Solids.h"
 #include "window/Startup.h"
+#include "window/TaskLinks.h"
 #include "window/ViewAngles.h"
 
 namespace window {
@@ -192,6 +193,17 @@ void RaiseKey(Form1& f, int key, int shift) {
     }
     exercise::Picture1_KeyDown(f, 1, key, shift);
     AfterEvent(f);
+}
+
+void RaiseTaskLink(Form1& f, const std::string& text) {
+    const std::size_t hash = text.find('#');
+    OpenTaskLink(f, hash == std::string::npos ? std::string_view(text)
+                                              : std::string_view(text).substr(hash + 1));
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::AfterEvent(f, *shown);
+    } else {
+        AfterEvent(f);
+    }
 }
 
 void RaiseShortcut(Form1& f, Shortcut shortcut) {

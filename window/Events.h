@@ -33,6 +33,10 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
 // code (kKeyLeft...) with the shift state (1 shift, 2 control, 4 alt).
 void RaiseKey(Form1& f, int key, int shift);
 
+// A task's link: the program's argument, or the page's address after "#".
+// A whole address is read from its "#" on.
+void RaiseTaskLink(Form1& f, const std::string& text);
+
 // The window's own keys, Ctrl+C and Ctrl+S, wherever the focus is that does
 // not take them itself.
 enum class Shortcut { CopyFigure, SaveFigure };

@@ -84,6 +84,7 @@ const solids::SolidExercise* ShownExercise(const scene::Scene& s) {
 void mnuSolid_Click(Form1& f, int index) {
     if (index == f.scene.solid || index < kBox || index > kTetrahedron) return;
     f.scene.solid = index;
+    f.ui.form.TickMenuItem(SolidMenu().items[static_cast<std::size_t>(index)].name);
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::ShowExercise(f, *shown);
         return;

@@ -1,6 +1,8 @@
 // libFuzzer target: any text a pupil can type, read as a number and as the
 // box's lengths and view angles; everything that reaches the canvas must be
-// finite, and a number written out must read back as itself.
+// finite, and a number written out must read back as itself. The same text
+// as a task's link: what it keeps writes out and reads back as itself, and
+// what it says it left out holds nothing a page could take for markup.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "scene/Solid.h"
+#include "tasklink/TaskLink.h"
 
 namespace {
 
@@ -57,5 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scene::ProjectPoint(s);
         Require(std::isfinite(s.screenX) && std::isfinite(s.screenY));
     }
+
+    const tasklink::ReadTask task = tasklink::ReadTaskLink(text);
+    const tasklink::ReadTask reread = tasklink::ReadTaskLink(tasklink::WriteTaskLink(task.state));
+    Require(reread.ignored.empty());
+    Require(reread.state.exercise == task.state.exercise &&
+            reread.state.choice == task.state.choice && reread.state.theta == task.state.theta &&
+            reread.state.unfold == task.state.unfold && reread.state.panel == task.state.panel &&
+            reread.state.dimensions.size() == task.state.dimensions.size());
+    for (const std::string& said : task.ignored)
+        Require(said.find_first_of("<>&") == std::string::npos);
     return 0;
 }

@@ -21,13 +21,16 @@ export async function launch() {
 export const MENU_BAR_HEIGHT = 40;
 export const FORM_SIZE = { width: 721, height: 596 + MENU_BAR_HEIGHT };
 
-export async function open(browser, viewport = { width: 1024, height: 768 }) {
+// `hash`: a task's link after "#", as a teacher hands it out.
+export async function open(browser, viewport = { width: 1024, height: 768 }, hash = '') {
   const page = await browser.newPage();
   const errors = [];
+  page.requests = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('requestfailed', (r) => errors.push(`request ${r.url()}`));
+  page.on('request', (r) => page.requests.push(r.url()));
   await page.setViewport(viewport);
-  await page.goto(pathToFileURL(PAGE).href);
+  await page.goto(pathToFileURL(PAGE).href + hash);
   await settle(page);
   page.errors = errors;
   return page;

@@ -1,0 +1,42 @@
+// Tasks handed out as links to the page: the address after "#" opens the
+// window at that state, a new one while open too, and a hostile one opens the
+// nearest sound state, says what it left out, and runs and fetches nothing.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { boxText, launch, letters, open, settle, shown } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const text = async (page) => (await letters(page)).map((l) => l.text).join('');
+
+describe('a task as a link', () => {
+  test('opens the page at its state, and a new link while it is open', async () => {
+    const page = await open(browser, undefined, '#ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25');
+    assert.equal(await text(page), 'ABP');
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2'), await boxText(page, 'Text6'),
+                      await boxText(page, 'Text3(2)')], ['60', '20', '30', '2']);
+    assert.equal(await shown(page, 'Picture3'), true);
+    assert.equal(await page.$eval('[data-name="mnuSolid(1)"]', (el) => el.getAttribute('aria-checked')), 'true');
+    await page.evaluate(() => { location.hash = '#ex=cone&view=0,90'; });
+    await settle(page);
+    assert.equal(await text(page), 'OAP');
+    assert.equal(await boxText(page, 'Text2'), '90');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a hostile link runs and fetches nothing, and says what it left out', async () => {
+    const page = await open(browser, undefined,
+                            '#ex=<img src=x onerror=alert(1)>&dims=3,1&view=50,200&ex2=%E3%81%82');
+    const notice = await page.$eval('.notice', (el) => el.textContent);
+    assert.match(notice, /使わずに開きました/);
+    assert.match(notice, /視点/);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
+    assert.equal(await text(page), 'ABCDEFGHAEADHG', 'the box, as the window opens');
+    assert.deepEqual(page.errors, []);
+    assert.deepEqual(page.requests.filter((r) => !r.startsWith('file:') && !r.startsWith('data:')), []);
+    await page.close();
+  });
+});

@@ -1,0 +1,150 @@
+#include "window/TaskLinks.h"
+
+#include <cmath>
+
+#include "exercise/EdgeChoice.h"
+#include "exercise/LengthPanel.h"
+#include "exercise/Route.h"
+#include "exercise/StringLength.h"
+#include "scene/Conversions.h"
+#include "solids/Exercise.h"
+#include "window/ControlTable.h"
+#include "window/EdgeLengths.h"
+#include "window/Form1.h"
+#include "window/InitialScreen.h"
+#include "window/Solids.h"
+
+namespace window {
+
+namespace {
+
+int ExerciseIndex(const std::string& name) {
+    const std::span<const MenuItem> items = SolidMenu().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (name == items[i].linkName) return static_cast<int>(i);
+    return -1;
+}
+
+// The exercise at its start, whether it was shown or not.
+void StartExercise(Form1& f, int index) {
+    if (index != f.scene.solid) {
+        mnuSolid_Click(f, index);
+    } else if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::Command3_Click(f, *shown);
+    } else {
+        Command3_Click(f);
+    }
+}
+
+// The box takes typed lengths when サイズ変更 applies them.
+bool SetBoxLengths(Form1& f, const std::vector<double>& lengths) {
+    if (lengths.size() != 3) return false;
+    for (const double length : lengths)
+        if (!(length >= 0.5 && length <= 50)) return false;
+    for (int i = 0; i <= 2; ++i)
+        f.ui.Text3(i).setText(scene::NumberToText(lengths[static_cast<std::size_t>(i)]));
+    Command1_Click(f);
+    return true;
+}
+
+bool Choose(Form1& f, const solids::SolidExercise* shown, int choice) {
+    const int index = choice - 1;
+    if (shown == nullptr) {
+        f.ui.Option1(index).turnOn();
+        exercise::Option1_Click(f, index);
+        return true;
+    }
+    if (shown->choices(f.scene)[static_cast<std::size_t>(index)].empty()) return false;
+    f.ui.Option1(index).turnOn();
+    solids::Option1_Click(f, *shown, index);
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += "、";
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+void OpenTaskLink(Form1& f, std::string_view text) {
+    tasklink::ReadTask read = tasklink::ReadTaskLink(text);
+    const tasklink::TaskState& task = read.state;
+    std::vector<std::string>& ignored = read.ignored;
+    int index = ExerciseIndex(task.exercise);
+    if (index < 0) {
+        std::string named = "立体「";
+        named += task.exercise;
+        named += "」";
+        ignored.push_back(named);
+        index = 0;
+    }
+    StartExercise(f, index);
+    const solids::SolidExercise* shown = ShownExercise(f.scene);
+
+    if (!task.dimensions.empty()) {
+        const bool set = shown ? solids::SetDimensions(f, *shown, task.dimensions)
+                               : SetBoxLengths(f, task.dimensions);
+        if (!set) ignored.push_back("寸法");
+    }
+    if (task.choice > 0 && !Choose(f, shown, task.choice)) ignored.push_back("選ぶもの");
+    if (task.theta && task.phi) {
+        if (*task.theta >= 0 && *task.theta <= 180 && *task.phi >= 0 && *task.phi <= 90) {
+            f.ui.HScroll1.setValue(static_cast<std::int16_t>(*task.theta));
+            f.ui.VScroll1.setValue(static_cast<std::int16_t>(*task.phi));
+        } else {
+            ignored.push_back("視点");
+        }
+    }
+    if (task.unfold != 0) {
+        const bool canOpen = f.ui.HScroll5.visible() && task.unfold > 0 && task.unfold <= 90;
+        if (canOpen) {
+            f.ui.HScroll5.setValue(static_cast<std::int16_t>(task.unfold));
+        } else {
+            ignored.push_back("開く角度");
+        }
+    }
+    if (task.placeOfP) {
+        if (shown && shown->putP(f.scene, *task.placeOfP)) {
+            solids::Redraw(f, *shown);
+        } else {
+            ignored.push_back("点Pの位置");
+        }
+    }
+    if (task.panel) {
+        f.ui.Check1.turnOn();
+        exercise::Check1_Click(f);
+    }
+    if (!ignored.empty())
+        f.ui.form.Notify(std::string("リンクの次のところは使えないので,使わずに開きました: ") +=
+                         Joined(ignored));
+}
+
+tasklink::TaskState CurrentTask(const Form1& f) {
+    tasklink::TaskState task;
+    const int index = f.scene.solid;
+    task.exercise = SolidMenu().items[static_cast<std::size_t>(index)].linkName;
+    const solids::SolidExercise* shown = ShownExercise(f.scene);
+    if (shown == nullptr) {
+        const exercise::BoxLengths box = exercise::DrawnBox(f.scene);
+        task.dimensions = {box.AE, box.EF, box.FG};
+        const scene::Edge edge = exercise::ChosenEdge(f);
+        task.choice = static_cast<int>(edge);  // BF 1, BC 2, CD 3, none 0
+    } else {
+        for (std::size_t i = 0; i < shown->dimensions().size(); ++i)
+            task.dimensions.push_back(f.scene.solidDimensions[i]);
+        if (!shown->choices(f.scene)[0].empty()) task.choice = f.scene.chosenRoute + 1;
+        task.placeOfP = shown->placeOfP(f.scene);
+    }
+    task.theta = f.ui.HScroll1.value();
+    task.phi = f.ui.VScroll1.value();
+    task.unfold = f.ui.HScroll5.value();
+    task.panel = f.ui.Check1.value();
+    return task;
+}
+
+}  // namespace window
