@@ -251,6 +251,14 @@ bool SetDimensions(window::Form1& f, const SolidExercise& shown,
     return true;
 }
 
+bool SetEnds(window::Form1& f, const SolidExercise& shown, scene::SpacePoint start,
+             scene::SpacePoint end) {
+    if (!shown.putEnds(f.scene, start, end)) return false;
+    ShowChoices(f, shown);
+    Redraw(f, shown);
+    return true;
+}
+
 void Command9_Click(window::Form1& f, const SolidExercise& shown) {
     if (f.scene.netViewState != 0) {
         net::ReturnToSavedView(f);

@@ -41,6 +41,11 @@ void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int di
 // solid.
 bool SetDimensions(window::Form1& f, const SolidExercise& shown, const std::vector<double>& values);
 
+// The string's two ends, as a task's link gives them; false, and nothing
+// changed, where the exercise has none or they are off its surface.
+bool SetEnds(window::Form1& f, const SolidExercise& shown, scene::SpacePoint start,
+             scene::SpacePoint end);
+
 // The glide onto the net and back, as on the box: first the side opened
 // fully, then the view turned a degree at a time.
 void Command9_Click(window::Form1& f, const SolidExercise& shown);

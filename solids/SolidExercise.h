@@ -88,6 +88,15 @@ class SolidExercise {
     // putting it there; false where there is none.
     virtual std::optional<double> placeOfP(const scene::Scene&) const { return std::nullopt; }
     virtual bool putP(scene::Scene&, double) const { return false; }
+    // The two points the string joins, where the pupil places them, in
+    // lengths from the solid's middle, and placing them; false where the
+    // exercise has no such points or they are not on its surface.
+    virtual std::optional<std::array<scene::SpacePoint, 2>> ends(const scene::Scene&) const {
+        return std::nullopt;
+    }
+    virtual bool putEnds(scene::Scene&, scene::SpacePoint, scene::SpacePoint) const {
+        return false;
+    }
 
     virtual double drawnLength(const scene::Scene& s) const = 0;
     virtual std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const = 0;

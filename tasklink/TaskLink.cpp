@@ -116,6 +116,10 @@ ReadTask ReadTaskLink(std::string_view text) {
             const std::optional<std::vector<double>> dims = Decimals(value, kMostDimensions);
             understood = dims.has_value();
             if (understood) s.dimensions = *dims;
+        } else if (key == "from" || key == "to") {
+            const std::optional<std::vector<double>> point = Decimals(value, 3);
+            understood = point && point->size() == 3;
+            if (understood) (key == "from" ? s.from : s.to) = *point;
         } else if (key == "choice") {
             const std::optional<int> choice = Whole(value);
             understood = choice && *choice >= 1 && *choice <= 3;
@@ -155,6 +159,14 @@ std::string WriteTaskLink(const TaskState& s) {
         for (std::size_t i = 0; i < s.dimensions.size(); ++i) {
             if (i > 0) text += ',';
             text += Written(s.dimensions[i]);
+        }
+    }
+    for (const auto& [key, point] : {std::pair{"&from=", &s.from}, std::pair{"&to=", &s.to}}) {
+        if (!*point) continue;
+        text += key;
+        for (std::size_t i = 0; i < (*point)->size(); ++i) {
+            if (i > 0) text += ',';
+            text += Written((**point)[i]);
         }
     }
     if (s.choice > 0) {

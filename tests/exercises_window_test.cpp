@@ -539,10 +539,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
                       "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
                       "ex=cone&dims=1.5,4.5&view=0,90&unfold=90&panel=hide&p=0.5",
-                      "ex=twopoints&dims=3,4,5&choice=3&view=50,16&unfold=20&panel=show",
+                      "ex=twopoints&dims=3,4,5&from=2.5,-2,1.5&to=-2.5,2,-1.5&choice=3&view=50,16&"
+                      "unfold=20&panel=show",
+                      "ex=twopoints&dims=3,4,5&from=0,0,1.5&to=-2.5,0.5,-1.5&choice=1&view=50,16&"
+                      "unfold=0&panel=hide",
                       "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
                       "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
                       "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
+
+// The spider and the fly, handed out as a task: the room 30 × 12 × 12.
+TEST_F(ExerciseWindow, TheSpiderAndTheFlyAsALink) {
+    window::RaiseTaskLink(system(),
+                          "ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=show");
+    EXPECT_EQ(form().lastNotice(), "");
+    EXPECT_NE(panelWords().find("道1 辺"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find(" 40 ★"), std::string::npos) << panelWords();
+    // A point off the surface is left out, and said.
+    window::RaiseTaskLink(system(), "ex=twopoints&dims=12,12,30&from=0,0,0");
+    EXPECT_NE(form().lastNotice().find("2点の位置"), std::string::npos) << form().lastNotice();
+}
 
 TEST_F(ExerciseWindow, ABadLinkOpensTheNearestSoundStateAndSaysWhatItLeftOut) {
     window::RaiseTaskLink(system(), "ex=cone&dims=3,1&view=50,200&choice=2&zoom=9&panel=show");

@@ -35,12 +35,18 @@ TEST_P(RoundTrip, AStateWrittenOutReadsBackAsItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, RoundTrip,
-    ::testing::Values(Task("box", {3, 4, 5}, 2, 50, 16, 45, true, std::nullopt),
-                      Task("cylinder", {1, 4, 2}, 0, 180, 0, 90, false, 0.25),
-                      Task("cone", {1.5, 4.5}, 0, 0, 90, 0, true, 0.125),
-                      Task("twopoints", {3, 4, 5}, 3, 120, 30, 10, false, std::nullopt),
-                      Task("prism", {3, 4, 5, 4.5}, 0, 0, 0, 90, true, 1),
-                      Task("tetrahedron", {2.5}, 2, 60, 20, 0, false, 0)));
+    ::testing::Values(
+        Task("box", {3, 4, 5}, 2, 50, 16, 45, true, std::nullopt),
+        Task("cylinder", {1, 4, 2}, 0, 180, 0, 90, false, 0.25),
+        Task("cone", {1.5, 4.5}, 0, 0, 90, 0, true, 0.125),
+        Task("twopoints", {3, 4, 5}, 3, 120, 30, 10, false, std::nullopt),
+        Task("prism", {3, 4, 5, 4.5}, 0, 0, 0, 90, true, 1),
+        Task("tetrahedron", {2.5}, 2, 60, 20, 0, false, 0), [] {
+            TaskState t = Task("twopoints", {12, 12, 30}, 1, 50, 16, 0, true, std::nullopt);
+            t.from = std::vector<double>{15, 0, 5};
+            t.to = std::vector<double>{-15, 0, -5.25};
+            return t;
+        }()));
 
 TEST(TaskLink, WritesItsPartsInAFixedOrder) {
     EXPECT_EQ(WriteTaskLink(Task("cylinder", {1, 4, 2}, 0, 50, 16, 0, true, 0.8)),

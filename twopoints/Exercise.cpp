@@ -285,6 +285,19 @@ class TwoPointExercise : public solids::SolidExercise {
         return true;
     }
 
+    std::optional<std::array<SpacePoint, 2>> ends(const scene::Scene& s) const override {
+        return std::array<SpacePoint, 2>{StartOf(s), EndOf(s)};
+    }
+    bool putEnds(scene::Scene& s, SpacePoint start, SpacePoint end) const override {
+        const BoxSize box = BoxOf(s);
+        if (FacesHolding(box, start).empty() || FacesHolding(box, end).empty()) return false;
+        s.startOnBox = ToShares(box, start);
+        s.endOnBox = ToShares(box, end);
+        s.chosenRoute = 0;
+        Tighten(s);
+        return true;
+    }
+
     bool keyed(scene::Scene& s, double unfoldDegrees, const solids::CanvasKey& key) const override {
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return false;

@@ -91,6 +91,17 @@ void OpenTaskLink(Form1& f, std::string_view text) {
                                : SetBoxLengths(f, task.dimensions);
         if (!set) ignored.push_back("寸法");
     }
+    if (task.from || task.to) {
+        const std::optional<std::array<scene::SpacePoint, 2>> now =
+            shown ? shown->ends(f.scene) : std::nullopt;
+        const auto point = [](const std::optional<std::vector<double>>& given,
+                              scene::SpacePoint otherwise) {
+            return given ? scene::SpacePoint{(*given)[0], (*given)[1], (*given)[2]} : otherwise;
+        };
+        if (!now ||
+            !solids::SetEnds(f, *shown, point(task.from, (*now)[0]), point(task.to, (*now)[1])))
+            ignored.push_back("2点の位置");
+    }
     if (task.choice > 0 && !Choose(f, shown, task.choice)) ignored.push_back("選ぶもの");
     if (task.theta && task.phi) {
         if (*task.theta >= 0 && *task.theta <= 180 && *task.phi >= 0 && *task.phi <= 90) {
@@ -139,6 +150,10 @@ tasklink::TaskState CurrentTask(const Form1& f) {
             task.dimensions.push_back(f.scene.solidDimensions[i]);
         if (!shown->choices(f.scene)[0].empty()) task.choice = f.scene.chosenRoute + 1;
         task.placeOfP = shown->placeOfP(f.scene);
+        if (const std::optional<std::array<scene::SpacePoint, 2>> ends = shown->ends(f.scene)) {
+            task.from = std::vector<double>{(*ends)[0].x, (*ends)[0].y, (*ends)[0].z};
+            task.to = std::vector<double>{(*ends)[1].x, (*ends)[1].y, (*ends)[1].z};
+        }
     }
     task.theta = f.ui.HScroll1.value();
     task.phi = f.ui.VScroll1.value();
