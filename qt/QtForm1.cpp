@@ -4,17 +4,24 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cmath>
+#include <qrcodegen/qrcodegen.hpp>
 
 #include "window/ControlTable.h"
 #include "window/Events.h"
@@ -277,6 +284,52 @@ void QtForm1::SaveFigure(const std::string& svg) {
         QMessageBox::warning(
             this, QStringLiteral("図を保存"),
             QStringLiteral("図を保存できませんでした。保存する場所を変えてください。"));
+}
+
+QImage QrCodeImage(const std::string& text, int pixelsPerModule) {
+    const qrcodegen::QrCode code =
+        qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
+    constexpr int kQuietZone = 4;
+    const int modules = code.getSize() + 2 * kQuietZone;
+    QImage image(modules * pixelsPerModule, modules * pixelsPerModule, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int y = 0; y < code.getSize(); ++y)
+        for (int x = 0; x < code.getSize(); ++x)
+            if (code.getModule(x, y))
+                painter.fillRect((x + kQuietZone) * pixelsPerModule,
+                                 (y + kQuietZone) * pixelsPerModule, pixelsPerModule,
+                                 pixelsPerModule, Qt::black);
+    return image;
+}
+
+// The link to copy or to give the program, and its code to scan.
+void QtForm1::ShowShare(const std::string& link) {
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("share"));
+    dialog->setWindowTitle(QStringLiteral("共有"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(new QLabel(QStringLiteral("この課題のリンク"), dialog));
+    auto* text = new QLineEdit(QString::fromStdString(link), dialog);
+    text->setObjectName(QStringLiteral("shareLink"));
+    text->setReadOnly(true);
+    layout->addWidget(text);
+    auto* code = new QLabel(dialog);
+    code->setObjectName(QStringLiteral("shareCode"));
+    code->setPixmap(QPixmap::fromImage(QrCodeImage(link, 6)));
+    code->setAccessibleName(QStringLiteral("この課題のQRコード"));
+    layout->addWidget(code, 0, Qt::AlignHCenter);
+    auto* buttons = new QDialogButtonBox(dialog);
+    QPushButton* copy =
+        buttons->addButton(QStringLiteral("リンクをコピー"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    connect(copy, &QPushButton::clicked, dialog,
+            [link] { QGuiApplication::clipboard()->setText(QString::fromStdString(link)); });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog->setModal(false);
+    dialog->show();
 }
 
 // A box the pupil closes when read; the lesson goes on meanwhile.

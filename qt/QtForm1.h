@@ -35,6 +35,10 @@ class QtEventPump : public EventPump {
 // The figure into a file: SVG when the name ends in .svg, PNG otherwise.
 bool WriteFigure(const QString& path, const QImage& raster, const std::string& svg);
 
+// The text's QR code, black modules on white with the standard quiet zone of
+// four modules round it, `pixelsPerModule` pixels a module.
+QImage QrCodeImage(const std::string& text, int pixelsPerModule);
+
 // The name with the suffix of the file type chosen in the save dialog, which
 // decides the format, added where the name lacks it.
 QString WithChosenSuffix(const QString& path, const QString& nameFilter);
@@ -48,6 +52,7 @@ class QtForm1 : public QWidget, public ScaledForm {
     void Repaint() override;
     void CopyFigure(const std::string& svg) override;
     void SaveFigure(const std::string& svg) override;
+    void ShowShare(const std::string& link) override;
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
     // What the window last told the pupil.

@@ -8,6 +8,7 @@
 #include "window/Figure.h"
 #include "window/Form1.h"
 #include "window/Layout.h"
+#include "window/Share.h"
 
 namespace solids {
 
@@ -43,6 +44,7 @@ const std::map<std::string, Handler>& ClickHandlers() {
         {"Command9", Command9_Click},
         {"Command10", [](window::Form1& f, const SolidExercise&) { window::Command10_Click(f); }},
         {"Command11", [](window::Form1& f, const SolidExercise&) { window::Command11_Click(f); }},
+        {"Command14", [](window::Form1& f, const SolidExercise&) { window::Command14_Click(f); }},
         {"Check1", [](window::Form1& f, const SolidExercise&) { exercise::Check1_Click(f); }},
     };
     return handlers;

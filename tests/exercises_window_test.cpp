@@ -4,10 +4,15 @@
 // stepped, against positions and lengths worked out by hand.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "support/WindowFixture.h"
 #include "window/ControlTable.h"
@@ -569,6 +574,29 @@ TEST_F(ExerciseWindow, ABadLinkOpensTheNearestSoundStateAndSaysWhatItLeftOut) {
     const std::string notice = form().lastNotice();
     for (const char* part : {"寸法", "選ぶもの", "視点", "「zoom=9」"})
         EXPECT_NE(notice.find(part), std::string::npos) << part << " in " << notice;
+}
+
+// 共有: the task's link in words and as a QR code, which zbarimg reads back
+// as the same link.
+TEST_F(ExerciseWindow, ShareShowsTheLinkAndAQrCodeThatReadsAsIt) {
+    ASSERT_EQ(std::system("command -v zbarimg > /dev/null"), 0) << "install zbar-tools";
+    window::RaiseTaskLink(system(), "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5");
+    click(button("Command14"));
+    auto* dialog = topWindow().findChild<QDialog*>("share");
+    ASSERT_NE(dialog, nullptr);
+    const std::string link = "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5";
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("shareLink")->text().toStdString(), link);
+    const QString png = QDir::temp().filePath("surface-path-share-test.png");
+    ASSERT_TRUE(dialog->findChild<QLabel*>("shareCode")->pixmap().save(png));
+    const std::string command = "zbarimg --raw -q " + png.toStdString();
+    FILE* read = popen(command.c_str(), "r");
+    ASSERT_NE(read, nullptr);
+    char decoded[512] = {};
+    const std::size_t got = std::fread(decoded, 1, sizeof decoded - 1, read);
+    pclose(read);
+    QFile::remove(png);
+    EXPECT_EQ(std::string(decoded, got), link + "\n");
+    dialog->close();
 }
 
 }  // namespace

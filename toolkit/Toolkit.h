@@ -93,6 +93,8 @@ class Form {
     // that the user picks, as PNG from the toolkit's raster and as this SVG.
     virtual void CopyFigure(const std::string& svg) = 0;
     virtual void SaveFigure(const std::string& svg) = 0;
+    // The task as a link, shown with its QR code for the classroom's screen.
+    virtual void ShowShare(const std::string& link) = 0;
     // Words the pupil must read, without stopping the lesson.
     virtual void Notify(const std::string& text) = 0;
     // The menu's item, by name, ticked as the one shown, where the window has

@@ -166,6 +166,10 @@ void WebForm1::SaveFigure(const std::string& svg) {
     Page().call<void>("saveFigure", svg);
 }
 
+void WebForm1::ShowShare(const std::string& link) {
+    Page().call<void>("share", link);
+}
+
 void WebForm1::TickMenuItem(const std::string& name) {
     Page().call<void>("tickMenuItem", name);
 }

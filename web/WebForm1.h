@@ -42,6 +42,7 @@ class WebForm1 : public ScaledForm {
     void Repaint() override {}
     void CopyFigure(const std::string& svg) override;
     void SaveFigure(const std::string& svg) override;
+    void ShowShare(const std::string& link) override;
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
     // Every event the page has queued, each to its handler.

@@ -263,6 +263,12 @@ constexpr ControlDefinition kControls[] = {
      .points = 8,
      .shown = false,
      .accessibleName = "ひもの長さのグラフ"},
+    {.name = "Command14",
+     .kind = ControlKind::Button,
+     .caption = "共有",
+     .opening = {355, 30, 74, 20},
+     .points = 9,
+     .accessibleName = "この課題をリンクとQRコードで共有"},
     {.name = "Command10",
      .kind = ControlKind::Button,
      .caption = "図をコピー",
@@ -282,10 +288,11 @@ constexpr const char* kFocusOrder[] = {
     "Text3(3)",    "Command12",  "Command13",  "Command9",   "Check1",   "Command10", "Command11"};
 
 constexpr const char* kReadingOrder[] = {
-    "Command10",   "Command11", "Text1",    "HScroll1", "Command3",   "Text2",      "VScroll1",
-    "Picture1(1)", "Text3(0)",  "Command2", "Command4", "Text3(1)",   "Command5",   "Command6",
-    "Text3(2)",    "Command7",  "Command8", "Text3(3)", "Command12",  "Command13",  "Command1",
-    "Check1",      "Command9",  "Text6",    "HScroll5", "Option1(0)", "Option1(1)", "Option1(2)"};
+    "Command14", "Command10", "Command11",   "Text1",      "HScroll1",  "Command3",
+    "Text2",     "VScroll1",  "Picture1(1)", "Text3(0)",   "Command2",  "Command4",
+    "Text3(1)",  "Command5",  "Command6",    "Text3(2)",   "Command7",  "Command8",
+    "Text3(3)",  "Command12", "Command13",   "Command1",   "Check1",    "Command9",
+    "Text6",     "HScroll5",  "Option1(0)",  "Option1(1)", "Option1(2)"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the

@@ -14,6 +14,7 @@
 #include "window/EdgeLengths.h"
 #include "window/Figure.h"
 #include "window/InitialScreen.h"
+#include "window/Share.h"
 #include "window/Solids.h"
 #include "window/Startup.h"
 #include "window/TaskLinks.h"
@@ -34,6 +35,7 @@ const std::map<std::string, Handler>& ClickHandlers() {
             {"Command7", Command7_Click},      {"Command8", Command8_Click},
             {"Command9", net::Command9_Click}, {"Command10", Command10_Click},
             {"Command11", Command11_Click},    {"Check1", exercise::Check1_Click},
+            {"Command14", Command14_Click},
         };
         for (int i = 0; i <= 2; ++i) {
             const std::string index = std::to_string(i);
@@ -114,7 +116,8 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<CommandButton>(find, "Command10"),
                     Find<CommandButton>(find, "Command11"),
                     Find<CommandButton>(find, "Command12"),
-                    Find<CommandButton>(find, "Command13")};
+                    Find<CommandButton>(find, "Command13"),
+                    Find<CommandButton>(find, "Command14")};
 }
 
 namespace {

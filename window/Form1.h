@@ -43,6 +43,8 @@ struct Controls {
     // label and box.
     toolkit::CommandButton& Command12;
     toolkit::CommandButton& Command13;
+    // 共有: the task as a link and its QR code.
+    toolkit::CommandButton& Command14;
 };
 
 struct Form1 {

@@ -3,7 +3,11 @@
 // nearest sound state, says what it left out, and runs and fetches nothing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxText, launch, letters, open, settle, shown } from './support.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { boxText, click, launch, letters, open, settle, shown } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -37,6 +41,35 @@ describe('a task as a link', () => {
     assert.equal(await text(page), 'ABCDEFGHAEADHG', 'the box, as the window opens');
     assert.deepEqual(page.errors, []);
     assert.deepEqual(page.requests.filter((r) => !r.startsWith('file:') && !r.startsWith('data:')), []);
+    await page.close();
+  });
+});
+
+describe('共有', () => {
+  test("shows the page's address with the task, and a QR code that zbarimg reads as it", async () => {
+    const task = 'ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75';
+    const page = await open(browser, { width: 1180, height: 820 }, '#' + task);
+    await click(page, 'Command14');
+    const address = await page.$eval('#share-link', (el) => el.textContent);
+    assert.equal(address, page.url().split('#')[0] + '#' + task);
+    const folder = mkdtempSync(join(tmpdir(), 'share-'));
+    try {
+      const png = join(folder, 'code.png');
+      writeFileSync(png, await (await page.$('#share-code')).screenshot());
+      let decoded;
+      try {
+        decoded = execFileSync('zbarimg', ['--raw', '-q', png]).toString();
+      } catch (error) {
+        if (error.code === 'ENOENT') throw new Error('install zbar-tools: no zbarimg');
+        throw error;
+      }
+      assert.equal(decoded, address + '\n');
+    } finally {
+      rmSync(folder, { recursive: true });
+    }
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#share', (el) => el.hidden), true);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
