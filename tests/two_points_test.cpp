@@ -48,7 +48,9 @@ class MeshOracle {
         best[start] = 0;
         queue.push({0, start});
         while (!queue.empty()) {
-            const auto [d, node] = queue.top();
+            // Plain names: clang 14 lets no lambda take a structured binding.
+            const double d = queue.top().first;
+            const int node = queue.top().second;
             queue.pop();
             if (d > best[node]) continue;
             if (node == end) return d;
