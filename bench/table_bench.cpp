@@ -231,8 +231,8 @@ double PointDragOnX() {
     QCoreApplication::processEvents();
     const auto device = [&](scene::SpacePoint p) {
         const scene::ScreenPoint on = scene::Projected(f.scene, p);
-        const toolkit::DevicePoint d = w.form.canvas().toDevice(static_cast<float>(on.x),
-                                                                static_cast<float>(on.y));
+        const toolkit::DevicePoint d =
+            w.form.canvas().toDevice(static_cast<float>(on.x), static_cast<float>(on.y));
         return QPointF(d.x, d.y);
     };
     QWidget* canvas = w.form.canvas().widget();
@@ -424,7 +424,6 @@ int main(int argc, char* argv[]) {
         });
         Row("finding the routes between two points of the box ÷ a full redraw",
             Ratio(routes / redraw), "≤ 1");
-
     }
 
     const XServer x;
