@@ -29,10 +29,10 @@ void DrawSides(scene::Scene& s, toolkit::Canvas& canvas, const Prism& p, double 
         const SpacePoint from = BaseCorner(p, side, unfold), to = BaseCorner(p, side + 1, unfold);
         const bool seen = draw::FacesViewer(s, SideNormal(p, side, unfold));
         draw::DrawStraight(s, canvas, from, to, seen || (closed && s.viewDirZ < 0), draw::kEdgePen);
-        draw::DrawStraight(s, canvas, Raised(p, from, p.height), Raised(p, to, p.height),
+        draw::DrawStraight(s, canvas, Raised(from, p.height), Raised(to, p.height),
                            seen || (closed && s.viewDirZ > 0), draw::kEdgePen);
-        draw::DrawStraight(s, canvas, from, Raised(p, from, p.height), seen, draw::kEdgePen);
-        draw::DrawStraight(s, canvas, to, Raised(p, to, p.height), seen, draw::kEdgePen);
+        draw::DrawStraight(s, canvas, from, Raised(from, p.height), seen, draw::kEdgePen);
+        draw::DrawStraight(s, canvas, to, Raised(to, p.height), seen, draw::kEdgePen);
     }
 }
 
@@ -59,8 +59,8 @@ class RoundThreeSides : public solids::LineExercise {
         const double t = s.placeOfP * p.height;
         const SpacePoint a = BaseCorner(p, 0, unfold), b = BaseCorner(p, 1, unfold),
                          c = BaseCorner(p, 2, unfold), again = BaseCorner(p, 3, unfold);
-        const SpacePoint onBE = Raised(p, b, HeightOnBE(p, t)), onCF = Raised(p, c, t);
-        const SpacePoint d = Raised(p, again, p.height);
+        const SpacePoint onBE = Raised(b, HeightOnBE(p, t)), onCF = Raised(c, t);
+        const SpacePoint d = Raised(again, p.height);
         const draw::CurvePen pen = draw::StringPen();
         draw::DrawStraight(s, canvas, a, onBE, draw::FacesViewer(s, SideNormal(p, 0, unfold)), pen);
         draw::DrawStraight(s, canvas, onBE, onCF, draw::FacesViewer(s, SideNormal(p, 1, unfold)),
@@ -72,7 +72,7 @@ class RoundThreeSides : public solids::LineExercise {
         for (int corner = 0; corner <= 2; ++corner) {
             const SpacePoint base = BaseCorner(p, corner, unfold);
             draw::DrawMarker(s, canvas, base, below[corner]);
-            draw::DrawMarker(s, canvas, Raised(p, base, p.height), above[corner]);
+            draw::DrawMarker(s, canvas, Raised(base, p.height), above[corner]);
         }
         if (unfold > 0) {
             draw::DrawMarker(s, canvas, again, "A′");
@@ -87,7 +87,7 @@ class RoundThreeSides : public solids::LineExercise {
         for (int corner = 0; corner <= 3; ++corner) {
             const SpacePoint base = BaseCorner(p, corner, unfold);
             points.push_back(base);
-            points.push_back(Raised(p, base, p.height));
+            points.push_back(Raised(base, p.height));
         }
         return points;
     }
@@ -105,7 +105,7 @@ class RoundThreeSides : public solids::LineExercise {
     Line lineOfP(const scene::Scene& s, double unfold) const override {
         const Prism p = PrismOf(s.solidDimensions);
         const SpacePoint c = BaseCorner(p, 2, unfold);
-        return {c, Raised(p, c, p.height)};
+        return {c, Raised(c, p.height)};
     }
     std::array<const char*, 2> lineEnds() const override { return {"C", "F"}; }
     double length(const scene::Scene& s, double placeOfP) const override {

@@ -68,7 +68,7 @@ SpacePoint BaseCorner(const Prism& p, int corner, double unfoldDegrees) {
     return {f.x / 2, f.y / 2, -p.height / 4};
 }
 
-SpacePoint Raised(const Prism&, SpacePoint base, double up) {
+SpacePoint Raised(SpacePoint base, double up) {
     return {base.x, base.y, base.z + up / 2};
 }
 

@@ -27,7 +27,7 @@ bool TriangleExists(const Prism& p);
 // share `unfoldDegrees` / 90 of the turn that lays the sides in one plane.
 SpacePoint BaseCorner(const Prism& p, int corner, double unfoldDegrees);
 // Up the upright edge of that corner, by `up` (0 to the height, in lengths).
-SpacePoint Raised(const Prism& p, SpacePoint base, double up);
+SpacePoint Raised(SpacePoint base, double up);
 // The outward normal of side 0 (AB), 1 (BC) or 2 (CA) as it unrolls.
 SpacePoint SideNormal(const Prism& p, int side, double unfoldDegrees);
 

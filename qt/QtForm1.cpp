@@ -314,6 +314,8 @@ void QtForm1::ShowShare(const std::string& link) {
     auto* text = new QLineEdit(QString::fromStdString(link), dialog);
     text->setObjectName(QStringLiteral("shareLink"));
     text->setReadOnly(true);
+    // Its beginning, which names the exercise, rather than its end.
+    text->setCursorPosition(0);
     layout->addWidget(text);
     auto* code = new QLabel(dialog);
     code->setObjectName(QStringLiteral("shareCode"));

@@ -58,10 +58,12 @@ struct Scene {
     // 直方体の2点: its two points as shares of the box's half lengths, -1 to 1
     // on each axis, so that they keep their places on the box when its
     // lengths change; which one a drag moves (0 none, 1 the start P, 2 the
-    // end Q, 3 a crossing of an edge); and the route shown, 0 the shortest.
+    // end Q, 3 a crossing of an edge).
     SpacePoint startOnBox, endOnBox;
     int draggedPoint = 0;
-    int chosenRoute = 0;
+    // The option button chosen, from 0, in an exercise beyond the box: the
+    // route shown (0 the shortest), the band's k, the tetrahedron's end.
+    int chosenOption = 0;
     // Where the route shown crosses its edges as the pupil moved them, 0 to
     // 1 along each; empty while the string is taut. The keys move the
     // crossing held last.

@@ -280,10 +280,10 @@ void Picture1_MouseUp(window::Form1& f) {
 void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
     if (f.scene.dragState != 2) return;
     const std::array<std::string, 3> offered = shown.choices(f.scene);
-    const int chosen = f.scene.chosenRoute;
+    const int chosen = f.scene.chosenOption;
     if (!shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) return;
     // A point moved elsewhere may change the choices offered.
-    if (shown.choices(f.scene) != offered || f.scene.chosenRoute != chosen) ShowChoices(f, shown);
+    if (shown.choices(f.scene) != offered || f.scene.chosenOption != chosen) ShowChoices(f, shown);
     Redraw(f, shown);
 }
 

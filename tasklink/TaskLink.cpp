@@ -40,9 +40,11 @@ std::optional<double> Decimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+// A whole number no task needs a million of: an angle or a choice.
 std::optional<int> Whole(std::string_view text) {
+    constexpr double kLargest = 1e6;
     const std::optional<double> value = Decimal(text);
-    if (!value || *value != std::floor(*value)) return std::nullopt;
+    if (!value || *value != std::floor(*value) || std::fabs(*value) > kLargest) return std::nullopt;
     return static_cast<int>(*value);
 }
 
@@ -125,12 +127,13 @@ ReadTask ReadTaskLink(std::string_view text) {
             understood = choice && *choice >= 1 && *choice <= 3;
             if (understood) s.choice = *choice;
         } else if (key == "view") {
-            const std::optional<std::vector<double>> view = Decimals(value, 2);
-            understood = view && view->size() == 2 && (*view)[0] == std::floor((*view)[0]) &&
-                         (*view)[1] == std::floor((*view)[1]);
+            const std::vector<std::string_view> angles = Split(value, ',');
+            const std::optional<int> theta = angles.size() == 2 ? Whole(angles[0]) : std::nullopt;
+            const std::optional<int> phi = angles.size() == 2 ? Whole(angles[1]) : std::nullopt;
+            understood = theta && phi;
             if (understood) {
-                s.theta = static_cast<int>((*view)[0]);
-                s.phi = static_cast<int>((*view)[1]);
+                s.theta = theta;
+                s.phi = phi;
             }
         } else if (key == "unfold") {
             const std::optional<int> unfold = Whole(value);

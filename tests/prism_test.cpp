@@ -48,8 +48,8 @@ TEST_P(PrismCase, TheStringMatchesSpaceAndANumericalSearch) {
     for (int i = 0; i <= kSteps; ++i) {
         const double t = p.height * i / kSteps;
         // In space, halved: A to BE, to P on CF, up to D above A.
-        const SpacePoint onBE = prism::Raised(p, b, prism::HeightOnBE(p, t));
-        const SpacePoint onCF = prism::Raised(p, c, t), d = prism::Raised(p, a, p.height);
+        const SpacePoint onBE = prism::Raised(b, prism::HeightOnBE(p, t));
+        const SpacePoint onCF = prism::Raised(c, t), d = prism::Raised(a, p.height);
         const double inSpace = 2 * (Distance(a, onBE) + Distance(onBE, onCF) + Distance(onCF, d));
         if (i % 2000 == 0) {
             EXPECT_NEAR(prism::StringLength(p, t), inSpace, 1e-9);

@@ -93,8 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"dims=nan", {"「dims=nan」"}, Kept()},
         Hostile{"choice=7", {"「choice=7」"}, Kept()}, Hostile{"view=50", {"「view=50」"}, Kept()},
         Hostile{"view=50.5,16", {"「view=50.5,16」"}, Kept()},
-        Hostile{"view=500,-3", {}, WithView(500, -3)}, Hostile{"p=2", {"「p=2」"}, Kept()},
-        Hostile{"panel=yes", {"「panel=yes」"}, Kept()},
+        Hostile{"view=500,-3", {}, WithView(500, -3)},
+        Hostile{"view=9999999999,1", {"「view=9999999999,1」"}, Kept()},
+        Hostile{"unfold=9999999990", {"「unfold=9999999990」"}, Kept()},
+        Hostile{"p=2", {"「p=2」"}, Kept()}, Hostile{"panel=yes", {"「panel=yes」"}, Kept()},
         Hostile{"href=javascript:alert(1)", {"「href=javascript:aler」"}, Kept()},
         Hostile{"\xe3\x81\x82=1",
                 {"「?"

@@ -15,7 +15,7 @@ constexpr Dimension kDimensions[] = {
 };
 
 End EndOf(const scene::Scene& s) {
-    return s.chosenRoute == 1 ? End::MidpointOfCD : End::D;
+    return s.chosenOption == 1 ? End::MidpointOfCD : End::D;
 }
 
 // The faces by their vertices, A to D as 0 to 3, with their outward normals
@@ -66,7 +66,7 @@ class RhombusExercise : public solids::LineExercise {
 
     void start(scene::Scene& s) const override {
         LineExercise::start(s);
-        s.chosenRoute = 0;
+        s.chosenOption = 0;
     }
 
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
@@ -106,7 +106,7 @@ class RhombusExercise : public solids::LineExercise {
     std::array<std::string, 3> choices(const scene::Scene&) const override {
         return {"Dへ", "中点Mへ", ""};
     }
-    void choose(scene::Scene& s, int choice) const override { s.chosenRoute = choice; }
+    void choose(scene::Scene& s, int choice) const override { s.chosenOption = choice; }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const double a = s.solidDimensions[0];

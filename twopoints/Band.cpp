@@ -17,7 +17,7 @@ constexpr Face kRound[] = {Face::PlusX, Face::PlusY, Face::MinusX, Face::MinusY}
 constexpr double kShareOfAE[] = {0, 0.5, 1};
 
 double KOf(const scene::Scene& s) {
-    return kShareOfAE[std::clamp(s.chosenRoute, 0, 2)] * s.solidDimensions[0];
+    return kShareOfAE[std::clamp(s.chosenOption, 0, 2)] * s.solidDimensions[0];
 }
 
 double HalfRound(const BoxSize& box) {
@@ -47,7 +47,7 @@ class Band : public solids::LineExercise {
 
     void start(scene::Scene& s) const override {
         LineExercise::start(s);
-        s.chosenRoute = 2;
+        s.chosenOption = 2;
     }
 
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
@@ -86,7 +86,7 @@ class Band : public solids::LineExercise {
     std::array<std::string, 3> choices(const scene::Scene&) const override {
         return {"k=0", "k=AE/2", "k=AE"};
     }
-    void choose(scene::Scene& s, int choice) const override { s.chosenRoute = choice; }
+    void choose(scene::Scene& s, int choice) const override { s.chosenOption = choice; }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const BoxSize box = BoxOf(s);

@@ -59,7 +59,7 @@ const std::vector<Route>& RoutesOf(const scene::Scene& s) {
 
 // The route shown: the one chosen, or the shortest where there are fewer.
 int ShownIndex(const scene::Scene& s, const std::vector<Route>& routes) {
-    return std::clamp(s.chosenRoute, 0, std::max(0, static_cast<int>(routes.size()) - 1));
+    return std::clamp(s.chosenOption, 0, std::max(0, static_cast<int>(routes.size()) - 1));
 }
 
 std::string EdgesOf(const BoxSize& box, const Route& route) {
@@ -191,11 +191,11 @@ class TwoPointExercise : public solids::SolidExercise {
         s.startOnBox = {1, -1, 1};  // A
         s.endOnBox = {-1, 1, -1};   // G
         s.draggedPoint = 0;
-        s.chosenRoute = 0;
+        s.chosenOption = 0;
         Tighten(s);
     }
     void dimensionsChanged(scene::Scene& s) const override {
-        s.chosenRoute = 0;
+        s.chosenOption = 0;
         Tighten(s);
     }
 
@@ -280,7 +280,7 @@ class TwoPointExercise : public solids::SolidExercise {
         const std::optional<SpacePoint> p = SurfacePointUnder(s, box, x, y);
         if (!p) return false;
         (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(box, *p);
-        s.chosenRoute = 0;
+        s.chosenOption = 0;
         Tighten(s);
         return true;
     }
@@ -293,7 +293,7 @@ class TwoPointExercise : public solids::SolidExercise {
         if (FacesHolding(box, start).empty() || FacesHolding(box, end).empty()) return false;
         s.startOnBox = ToShares(box, start);
         s.endOnBox = ToShares(box, end);
-        s.chosenRoute = 0;
+        s.chosenOption = 0;
         Tighten(s);
         return true;
     }
@@ -320,7 +320,7 @@ class TwoPointExercise : public solids::SolidExercise {
         return captions;
     }
     void choose(scene::Scene& s, int choice) const override {
-        s.chosenRoute = choice;
+        s.chosenOption = choice;
         Tighten(s);
     }
 

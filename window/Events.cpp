@@ -63,6 +63,15 @@ void AfterEvent(Form1& f) {
     exercise::DescribePicture(f);
 }
 
+// The same for whichever exercise an event left shown.
+void AfterEventOnShown(Form1& f) {
+    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
+        solids::AfterEvent(f, *shown);
+    } else {
+        AfterEvent(f);
+    }
+}
+
 template <typename T>
 T& Find(const ControlFinder& find, const std::string& name) {
     return dynamic_cast<T&>(find(name));
@@ -127,11 +136,7 @@ bool RaiseMenuClick(Form1& f, const std::string& control) {
     for (int i = 0; i < static_cast<int>(SolidMenu().items.size()); ++i) {
         if (control != "mnuSolid(" + std::to_string(i) + ")") continue;
         mnuSolid_Click(f, i);
-        if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-            solids::AfterEvent(f, *shown);
-        } else {
-            AfterEvent(f);
-        }
+        AfterEventOnShown(f);
         return true;
     }
     return false;
@@ -202,11 +207,7 @@ void RaiseTaskLink(Form1& f, const std::string& text) {
     const std::size_t hash = text.find('#');
     OpenTaskLink(f, hash == std::string::npos ? std::string_view(text)
                                               : std::string_view(text).substr(hash + 1));
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::AfterEvent(f, *shown);
-    } else {
-        AfterEvent(f);
-    }
+    AfterEventOnShown(f);
 }
 
 void RaiseShortcut(Form1& f, Shortcut shortcut) {

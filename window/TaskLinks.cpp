@@ -148,7 +148,7 @@ tasklink::TaskState CurrentTask(const Form1& f) {
     } else {
         for (std::size_t i = 0; i < shown->dimensions().size(); ++i)
             task.dimensions.push_back(f.scene.solidDimensions[i]);
-        if (!shown->choices(f.scene)[0].empty()) task.choice = f.scene.chosenRoute + 1;
+        if (!shown->choices(f.scene)[0].empty()) task.choice = f.scene.chosenOption + 1;
         task.placeOfP = shown->placeOfP(f.scene);
         if (const std::optional<std::array<scene::SpacePoint, 2>> ends = shown->ends(f.scene)) {
             task.from = std::vector<double>{(*ends)[0].x, (*ends)[0].y, (*ends)[0].z};
