@@ -1,8 +1,11 @@
 #include "cone/Exercise.h"
 
+#include <cmath>
+
 #include "cone/Panel.h"
 #include "cone/Picture.h"
 #include "cone/Sheet.h"
+#include "scene/Conversions.h"
 
 namespace cone {
 
@@ -20,6 +23,53 @@ Cone ConeOf(const Dimensions& d) {
     return {d[0], d[1]};
 }
 
+// "AH = 4.5", or "A′H ≈ 2.60" where the length is no multiple of 0.5.
+std::string LegCaption(const char* name, double length) {
+    std::string caption = name;
+    if (std::fabs(length * 2 - std::round(length * 2)) < 1e-9) {
+        caption += " = ";
+        caption += scene::NumberToText(length);
+    } else {
+        caption += " ≈ ";
+        caption += scene::TwoPlaces(length);
+    }
+    return caption;
+}
+
+// The chord AA′ as the hypotenuse of A, the foot H of the perpendicular from
+// A′ on the line OA, and A′; from 180° on the shortest runs through O.
+exercise::ShortestCheck ChordCheck(const Cone& c) {
+    exercise::ShortestCheck check;
+    check.length = ShortestLength(c);
+    std::string angle = "中心角 ";
+    angle += CentralAngleAsWritten(c);
+    check.working.push_back(angle);
+    if (ShortestRunsThroughApex(c)) {
+        check.working.push_back("180°以上なので,ひもは頂点Oを通る");
+        std::string through = "OA + OA′ = ";
+        through += ShortestAsWritten(c);
+        check.working.push_back(through);
+        return check;
+    }
+    const double angleInRadians = 2 * HalfAngleInRadians(c);
+    const double ah = c.slant * (1 - std::cos(angleInRadians));
+    const double foot = c.slant * std::sin(angleInRadians);
+    const SpacePoint o = Apex(c);
+    const SpacePoint a = SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c));
+    const SpacePoint aDash = SheetPoint(c, 90, c.slant, HalfAngleInRadians(c));
+    const SpacePoint oa = scene::Minus(a, o);
+    const SpacePoint h = scene::Plus(
+        o, scene::Times(scene::Dot(scene::Minus(aDash, o), oa) / scene::Dot(oa, oa), oa));
+    check.triangle = {a, h, aDash};
+    check.firstLeg = LegCaption("AH", ah);
+    check.secondLeg = LegCaption("A′H", foot);
+    check.working.push_back("A′から直線OAに垂線A′Hをひく");
+    for (const std::string& line :
+         exercise::PythagorasWorking("AA′", {"AH", ah}, {"A′H", foot}, WrittenShortest(c)))
+        check.working.push_back(line);
+    return check;
+}
+
 class LoopExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "円錐"; }
@@ -31,6 +81,9 @@ class LoopExercise : public solids::LineExercise {
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
     std::span<const Dimension> dimensions() const override { return kDimensions; }
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        return ChordCheck(ConeOf(s.solidDimensions));
+    }
     std::string refusal(const Dimensions& d) const override {
         if (d[0] < d[1]) return {};
         return "底面の半径rは母線ℓより短くしてください。";

@@ -6,6 +6,7 @@
 #include "cylinder/Panel.h"
 #include "cylinder/Picture.h"
 #include "cylinder/Sheet.h"
+#include "scene/Conversions.h"
 
 namespace cylinder {
 
@@ -22,6 +23,44 @@ constexpr Dimension kDimensions[] = {
 
 Cylinder CylinderOf(const Dimensions& d) {
     return {d[0], d[1], static_cast<int>(d[2])};
+}
+
+// 2π × r × n, the bottom of the net.
+std::string AroundWritten(const Cylinder& c) {
+    std::string written = "2π × ";
+    written += scene::NumberToText(c.radius);
+    written += " × ";
+    written += std::to_string(c.turns);
+    return written;
+}
+
+// AB² = (2π × 1 × 1)² + 4² = 4π² + 16, AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45.
+std::vector<std::string> Working(const Cylinder& c) {
+    std::string first = "AB² = (";
+    first += AroundWritten(c);
+    first += ")² + ";
+    first += scene::NumberToText(c.height);
+    first += "²";
+    std::vector<std::string> lines{first};
+    const double a = 2 * c.radius * c.turns;
+    const bool exact = std::fabs(a - std::round(a)) < 1e-9 &&
+                       std::fabs(c.height * 2 - std::round(c.height * 2)) < 1e-9;
+    if (!exact) {
+        lines.push_back("AB " + ShortestAsWritten(c));
+        return lines;
+    }
+    std::string radicand = a == 1 ? "" : scene::NumberToText(a * a);
+    radicand += "π² + ";
+    radicand += scene::NumberToText(c.height * c.height);
+    std::string second = "= ";
+    second += radicand;
+    lines.push_back(second);
+    std::string root = "AB = √(";
+    root += radicand;
+    root += ") = ";
+    root += ShortestAsWritten(c);
+    lines.push_back(root);
+    return lines;
 }
 
 class WoundStringExercise : public solids::LineExercise {
@@ -59,6 +98,20 @@ class WoundStringExercise : public solids::LineExercise {
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const Cylinder c = CylinderOf(s.solidDimensions);
         return PanelLines(c, s.placeOfP * c.height);
+    }
+
+    // The net's rectangle: along the bottom rim 2πr × n, then up h.
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        const Cylinder c = CylinderOf(s.solidDimensions);
+        const double around = 2 * std::numbers::pi * c.radius * c.turns;
+        exercise::ShortestCheck check;
+        check.length = ShortestLength(c);
+        check.triangle = {SheetPoint(c, 90, 0, 0), SheetPoint(c, 90, around, 0),
+                          SheetPoint(c, 90, around, c.height)};
+        check.firstLeg = AroundWritten(c);
+        check.secondLeg = scene::NumberToText(c.height);
+        check.working = Working(c);
+        return check;
     }
 
   protected:

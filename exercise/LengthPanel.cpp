@@ -99,7 +99,8 @@ void UpdateLengthPanel(window::Form1& f) {
     if (!f.ui.Check1.value()) return;
     const Edge edge = ChosenEdge(f);
     const BoxLengths box = DrawnBox(f.scene);
-    const std::vector<PanelLine> lines = PanelLines(f, edge, box);
+    std::vector<PanelLine> lines = PanelLines(f, edge, box);
+    if (f.scene.ruby) AddReadings(lines);
     DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
     f.ui.Picture3.setDescription(SpokenPanelLines(lines));
     DrawGraph(f, edge, box);

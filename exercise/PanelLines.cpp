@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exercise/Readings.h"
 #include "window/ControlTable.h"
 
 namespace exercise {
@@ -46,14 +47,63 @@ constexpr double kFractionScale = 0.75;
 // From the top of a fraction's line to its bar, in ems of the line.
 constexpr double kBarDepth = 1.05 * kFractionScale;
 
-// Heights of a line in ems: a fraction stands higher.
-double LineHeight(const PanelLine& line, double em) {
-    return (IsFraction(line) ? 2.3 * kFractionScale : 1.3) * em;
+// Readings stand over their words at half the size, in a band of the line.
+constexpr double kReadingScale = 0.5;
+constexpr double kReadingBand = 0.6;  // ems
+
+bool HasReadings(const PanelLine& line) {
+    return line.before.find("《") != std::string::npos ||
+           line.after.find("《") != std::string::npos;
 }
 
-// The top of plain text on a line: level with a fraction's bar.
+double ReadingBand(const PanelLine& line, double em) {
+    return HasReadings(line) ? kReadingBand * em : 0;
+}
+
+// Heights of a line in ems: a fraction stands higher.
+double LineHeight(const PanelLine& line, double em) {
+    return (IsFraction(line) ? 2.3 * kFractionScale : 1.3) * em + ReadingBand(line, em);
+}
+
+// The top of plain text on a line: level with a fraction's bar, under the
+// band of readings.
 double PlainTop(const PanelLine& line, double top, double em) {
+    top += ReadingBand(line, em);
     return IsFraction(line) ? top + (kBarDepth - 0.55) * em : top;
+}
+
+// Whether a CJK ideograph's three bytes begin at `at`.
+bool IsKanji(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if ((byte(0) & 0xF0) != 0xE0) return false;
+    const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return code >= 0x4E00 && code <= 0x9FFF;
+}
+
+// A text cut into its words with their readings and the parts between.
+struct Piece {
+    std::string word, reading;
+};
+
+std::vector<Piece> PiecesOf(const std::string& text) {
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find("《", at);
+        const std::size_t close = open == std::string::npos ? open : text.find("》", open);
+        if (close == std::string::npos) {
+            pieces.push_back({text.substr(at), ""});
+            break;
+        }
+        // The word read is the run of kanji just before the mark.
+        const std::string before = text.substr(at, open - at);
+        std::size_t start = before.size();
+        while (start >= 3 && IsKanji(before, start - 3)) start -= 3;
+        if (start > 0) pieces.push_back({before.substr(0, start), ""});
+        pieces.push_back({before.substr(start), text.substr(open + 3, close - open - 3)});
+        at = close + 3;
+    }
+    return pieces;
 }
 
 class Setter {
@@ -61,7 +111,16 @@ class Setter {
     Setter(toolkit::Canvas& canvas, double points) : canvas_(canvas), points_(points) {}
 
     double width(const std::string& text) const {
-        return text.empty() ? 0 : canvas_.textWidth(text, window::kPGothic, points_);
+        if (text.find("《") == std::string::npos) return plainWidth(text);
+        const Setter small(canvas_, points_ * kReadingScale);
+        double total = 0;
+        for (const Piece& piece : PiecesOf(text))
+            total += std::max(plainWidth(piece.word), small.plainWidth(piece.reading));
+        return total;
+    }
+    double plainWidth(const std::string& text) const {
+        return text.empty() ? 0
+                            : canvas_.textWidth(text, canvas_.faceOf(window::kPGothic), points_);
     }
     double numeratorWidth(const Numerator& n) const {
         const double em = Em(points_);
@@ -85,14 +144,28 @@ class Setter {
                width(line.after);
     }
 
-    // Each draws from its top-left corner and returns its right end.
+    // Each draws from its top-left corner and returns its right end; a
+    // word's reading stands in the band above that corner, centred over it.
     double text(double x, double y, const std::string& text) const {
+        if (text.find("《") == std::string::npos) return plainText(x, y, text);
+        const Setter small(canvas_, points_ * kReadingScale);
+        const double band = kReadingBand * Em(points_);
+        for (const Piece& piece : PiecesOf(text)) {
+            const double wide = std::max(plainWidth(piece.word), small.plainWidth(piece.reading));
+            plainText(x + (wide - plainWidth(piece.word)) / 2, y, piece.word);
+            small.plainText(x + (wide - small.plainWidth(piece.reading)) / 2, y - band,
+                            piece.reading);
+            x += wide;
+        }
+        return x;
+    }
+    double plainText(double x, double y, const std::string& text) const {
         if (text.empty()) return x;
         canvas_.setFontSize(points_);
         canvas_.setTextX(static_cast<float>(x));
         canvas_.setTextY(static_cast<float>(y));
         canvas_.DrawText(text);
-        return x + width(text);
+        return x + plainWidth(text);
     }
     double numerator(double x, double y, const Numerator& n) const {
         x = text(x, y, n.whole);
@@ -210,11 +283,19 @@ double DrawPanelLines(toolkit::Canvas& canvas, const std::vector<PanelLine>& lin
     return points;
 }
 
+void AddReadings(std::vector<PanelLine>& lines) {
+    for (PanelLine& line : lines) {
+        line.before = WithReadings(line.before);
+        line.after = WithReadings(line.after);
+    }
+}
+
 std::string SpokenPanelLines(const std::vector<PanelLine>& lines) {
     std::string text;
     for (const PanelLine& line : lines) {
         if (!text.empty()) text += "\n";
-        text += line.before + (line.length ? WrittenAloud(*line.length) : "") + line.after;
+        text += WithoutReadings(line.before + (line.length ? WrittenAloud(*line.length) : "") +
+                                line.after);
     }
     return text;
 }

@@ -23,6 +23,9 @@ struct PanelLine {
 double DrawPanelLines(toolkit::Canvas& canvas, const std::vector<PanelLine>& lines,
                       double largestPoints);
 
+// ふりがな over the kanji of every line.
+void AddReadings(std::vector<PanelLine>& lines);
+
 // The lines as a screen reader says them, fractions read as in Japanese:
 // "2分の√41".
 std::string SpokenPanelLines(const std::vector<PanelLine>& lines);

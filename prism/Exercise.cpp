@@ -2,6 +2,7 @@
 
 #include "draw/Curves.h"
 #include "prism/Prism.h"
+#include "scene/Conversions.h"
 
 namespace prism {
 
@@ -98,6 +99,25 @@ class RoundThreeSides : public solids::LineExercise {
             {"最短 ", WrittenShortest(PrismOf(s.solidDimensions)), ""},
             {"（展開図の長方形の対角線）", {}, ""},
         };
+    }
+
+    // The strip of the three sides: round the bottom AB + BC + CA, then up AD.
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        const Prism p = PrismOf(s.solidDimensions);
+        exercise::ShortestCheck check;
+        check.length = ShortestLength(p);
+        const SpacePoint again = BaseCorner(p, 3, 90);
+        check.triangle = {BaseCorner(p, 0, 90), again, Raised(again, p.height)};
+        std::string round = scene::NumberToText(p.ab);
+        for (const double side : {p.bc, p.ca}) {
+            round += " + ";
+            round += scene::NumberToText(side);
+        }
+        check.firstLeg = round;
+        check.secondLeg = scene::NumberToText(p.height);
+        check.working = exercise::PythagorasWorking(
+            "AD′", {round, p.ab + p.bc + p.ca}, {check.secondLeg, p.height}, WrittenShortest(p));
+        return check;
     }
 
   protected:

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -127,12 +129,100 @@ void FittingLineEdit::focusOutEvent(QFocusEvent* event) {
 void ClickableLabel::sizeToText(int minimumHeight) {
     const int em = static_cast<int>(std::ceil(font().pointSizeF() * logicalDpiY() / 72.0));
     const int lines = static_cast<int>(text().count(QLatin1Char('\n')));
-    resize(sizeHint().width(), std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()));
+    const int width = sizeHint().width() + 2 * static_cast<int>(std::ceil(overhang()));
+    resize(width,
+           std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()) + readingBand());
+}
+
+QFont ClickableLabel::readingFont() const {
+    QFont small(font());
+    small.setPointSizeF(font().pointSizeF() * 0.45);
+    return small;
+}
+
+// Each word keeps its own width: a reading reaches over the kana beside it,
+// as a textbook sets it, rather than spreading the words apart; at the ends
+// of the label it needs this much room.
+double ClickableLabel::overhang() const {
+    const QFontMetricsF words(font()), readings(readingFont());
+    double most = 0;
+    for (const Piece& piece : pieces_)
+        most = std::max(
+            most,
+            (readings.horizontalAdvance(piece.reading) - words.horizontalAdvance(piece.word)) / 2);
+    return most;
+}
+
+int ClickableLabel::readingBand() const {
+    if (pieces_.empty()) return 0;
+    const QFontMetricsF readings(readingFont());
+    return static_cast<int>(std::ceil(readings.ascent() * 0.8 + readings.descent() * 0.5));
+}
+
+void ClickableLabel::setCaption(const QString& caption) {
+    caption_ = caption;
+    pieces_.clear();
+    static const QRegularExpression reading(
+        QStringLiteral("([\\x{4e00}-\\x{9fff}\\x{3005}]+)《([^》]*)》"));
+    QString words;
+    qsizetype at = 0;
+    QRegularExpressionMatchIterator found = reading.globalMatch(caption);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        if (match.capturedStart() > at)
+            pieces_.push_back({caption.mid(at, match.capturedStart() - at), {}});
+        pieces_.push_back({match.captured(1), match.captured(2)});
+        words += caption.mid(at, match.capturedStart() - at) + match.captured(1);
+        at = match.capturedEnd();
+    }
+    if (pieces_.empty()) {
+        setText(caption);
+        return;
+    }
+    if (at < caption.size()) pieces_.push_back({caption.mid(at), {}});
+    words += caption.mid(at);
+    setText(words);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    if (pieces_.empty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetricsF words(font()), readings(readingFont());
+    const double total = words.horizontalAdvance(text());
+    double x = alignment() & Qt::AlignHCenter ? (width() - total) / 2 : std::ceil(overhang());
+    const double band = readingBand();
+    // The words centred in the room under the readings, as QLabel centres
+    // its text.
+    const double baseline = band + (height() - band - words.height()) / 2 + words.ascent();
+    for (const Piece& piece : pieces_) {
+        const double wide = words.horizontalAdvance(piece.word);
+        painter.setFont(font());
+        painter.drawText(QPointF(x, baseline), piece.word);
+        if (!piece.reading.isEmpty()) {
+            painter.setFont(readingFont());
+            painter.drawText(QPointF(x + (wide - readings.horizontalAdvance(piece.reading)) / 2,
+                                     readings.ascent() * 0.8),
+                             piece.reading);
+        }
+        x += wide;
+    }
 }
 
 void QtLabel::setCaption(const std::string& caption) {
-    widget_->setText(QString::fromStdString(caption));
-    widget_->sizeToText(widget_->height());
+    const int bandBefore = widget_->readingBand();
+    widget_->setCaption(QString::fromStdString(caption));
+    widget_->sizeToText(openingHeight_);
+    if (placed_ && widget_->readingBand() != bandBefore) setTop(top_);
+}
+
+void QtLabel::setTop(float units) {
+    top_ = units;
+    placed_ = true;
+    widget_->move(widget_->x(), scale_.toPixelsY(units) - widget_->readingBand());
 }
 
 // An exclusive group refuses to have none of its buttons on; the exclusivity

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "toolkit/FormScale.h"
 #include "toolkit/Toolkit.h"
@@ -45,21 +46,47 @@ class ClickableLabel : public QLabel {
   public:
     using QLabel::QLabel;
     std::function<void()> onClick;
-    // As wide as its text and one em high a line (at least minimumHeight):
-    // the line spacing of the Japanese faces would otherwise make neighbouring
-    // labels overlap and cut off each other's glyphs.
+    // As wide as its text and one em high a line (at least minimumHeight),
+    // with the band of its readings above: the line spacing of the Japanese
+    // faces would otherwise make neighbouring labels overlap and cut off each
+    // other's glyphs.
     void sizeToText(int minimumHeight);
+    // The caption, with readings written in 《》 after their words, which
+    // stand small above them; the label's text is the words alone.
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_.isNull() ? text() : caption_; }
+    // How far the readings reach above the words, in pixels; 0 without.
+    int readingBand() const;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Piece {
+        QString word, reading;
+    };
+    QFont readingFont() const;
+    double overhang() const;
+
+    QString caption_;
+    std::vector<Piece> pieces_;  // empty without readings
 };
 
 class QtLabel : public QtControl<Label, ClickableLabel> {
   public:
-    using QtControl::QtControl;
-    // The label keeps its size to its text.
+    QtLabel(ClickableLabel* widget, const FormScale& scale, int openingHeight)
+        : QtControl(widget, scale), openingHeight_(openingHeight) {}
+    // The label keeps its size to its text; its readings stand above its
+    // place.
     void setCaption(const std::string& caption) override;
-    std::string caption() const override { return widget_->text().toStdString(); }
+    std::string caption() const override { return widget_->caption().toStdString(); }
+    void setTop(float units) override;
+
+  private:
+    int openingHeight_;
+    float top_ = 0;
+    bool placed_ = false;
 };
 
 // A push button whose caption goes onto two lines, broken between words, when

@@ -20,9 +20,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <qrcodegen/qrcodegen.hpp>
 
+#include "toolkit/Faces.h"
 #include "window/ControlTable.h"
 #include "window/Events.h"
 #include "window/Layout.h"
@@ -154,7 +156,8 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
         case Kind::Label: {
             auto* label = new ClickableLabel(caption, this);
             label->setAlignment(ToQtAlignment(definition.alignment));
-            adopt(definition.name, std::make_unique<QtLabel>(label, formScale()));
+            adopt(definition.name,
+                  std::make_unique<QtLabel>(label, formScale(), definition.opening.height));
             return label;
         }
         case Kind::TextBox: {
@@ -348,6 +351,79 @@ void QtForm1::Notify(const std::string& text) {
 void QtForm1::TickMenuItem(const std::string& name) {
     if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
         item->setChecked(true);
+}
+
+void QtForm1::CheckMenuItem(const std::string& name, bool on) {
+    if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
+        item->setChecked(on);
+}
+
+void QtForm1::SaveCard(const Card& card) {
+    const QImage image = CardImage(card, canvas_->widget()->raster(), font().family());
+    QFileDialog dialog(this, QStringLiteral("カードにする"), QStringLiteral("カード.png"),
+                       QStringLiteral("PNG 画像 (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path =
+        WithChosenSuffix(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+    if (!image.save(path, "PNG"))
+        QMessageBox::warning(
+            this, QStringLiteral("カードにする"),
+            QStringLiteral("カードを保存できませんでした。保存する場所を変えてください。"));
+}
+
+// Each control keeps its size and weight; only the face changes.
+void QtForm1::UseUdFace(bool on) {
+    for (const ControlDefinition& definition : window::Form1Definition().controls) {
+        auto* widget = findChild<QWidget*>(QString::fromUtf8(definition.name));
+        QFont face = widget->font();
+        face.setFamily(QString::fromUtf8(on ? kUdFace : definition.face));
+        widget->setFont(face);
+    }
+    QFont face = font();
+    face.setFamily(QString::fromUtf8(on ? kUdFace : window::Form1Definition().face));
+    setFont(face);
+}
+
+QImage CardImage(const Card& card, const QImage& figure, const QString& family) {
+    constexpr int kMargin = 16;
+    QFont titleFont(family);
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    QFont lineFont(family);
+    lineFont.setPixelSize(18);
+    const QFontMetrics titleMetrics(titleFont), lineMetrics(lineFont);
+    const QSize figureSize = figure.deviceIndependentSize().toSize();
+    const int width = std::max(figureSize.width(), 640) + 2 * kMargin;
+    const QRect titleRoom(kMargin, kMargin, width - 2 * kMargin, 1000);
+    const QString title = QString::fromStdString(card.title);
+    const int titleHeight = titleMetrics.boundingRect(titleRoom, Qt::TextWordWrap, title).height();
+    const int figureTop = kMargin + titleHeight + kMargin / 2;
+    const int linesTop = figureTop + figureSize.height() + kMargin / 2;
+    const int height =
+        linesTop + static_cast<int>(card.lines.size()) * lineMetrics.lineSpacing() + kMargin;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    painter.drawText(titleRoom, Qt::TextWordWrap, title);
+    painter.drawImage(QRect(QPoint((width - figureSize.width()) / 2, figureTop), figureSize),
+                      figure);
+    painter.setFont(lineFont);
+    QStringList words{title};
+    for (std::size_t i = 0; i < card.lines.size(); ++i) {
+        const QString line = QString::fromStdString(card.lines[i]);
+        painter.drawText(
+            kMargin,
+            linesTop + static_cast<int>(i) * lineMetrics.lineSpacing() + lineMetrics.ascent(),
+            line);
+        words << line;
+    }
+    painter.end();
+    // The card's words also ride in the file, for whoever cannot see it.
+    image.setText(QStringLiteral("Description"), words.join(QLatin1Char('\n')));
+    return image;
 }
 
 QString WithChosenSuffix(const QString& path, const QString& nameFilter) {

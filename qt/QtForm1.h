@@ -39,6 +39,10 @@ bool WriteFigure(const QString& path, const QImage& raster, const std::string& s
 // four modules round it, `pixelsPerModule` pixels a module.
 QImage QrCodeImage(const std::string& text, int pixelsPerModule);
 
+// The pupil's card: the title over the figure, the lines under it, on white,
+// its words also in the PNG's Description.
+QImage CardImage(const Card& card, const QImage& figure, const QString& family);
+
 // The name with the suffix of the file type chosen in the save dialog, which
 // decides the format, added where the name lacks it.
 QString WithChosenSuffix(const QString& path, const QString& nameFilter);
@@ -55,6 +59,9 @@ class QtForm1 : public QWidget, public ScaledForm {
     void ShowShare(const std::string& link) override;
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
+    void CheckMenuItem(const std::string& name, bool on) override;
+    void SaveCard(const Card& card) override;
+    void UseUdFace(bool on) override;
     // What the window last told the pupil.
     const std::string& lastNotice() const { return lastNotice_; }
 

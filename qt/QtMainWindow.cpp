@@ -12,23 +12,23 @@ namespace toolkit::qt {
 QtMainWindow::QtMainWindow(EventPump* pump) : form_(new QtForm1(pump)) {
     const window::WindowDefinition& definition = window::Form1Definition();
     setWindowTitle(QString::fromUtf8(definition.title));
-    createMenu();
+    createMenu(window::SolidMenu());
+    createMenu(window::LessonMenu());
     setCentralWidget(form_);
     const window::PixelRect client = definition.client;
     move(client.x, client.y);
     resize(client.width, client.height + menuBar()->sizeHint().height());
 }
 
-void QtMainWindow::createMenu() {
-    const window::MenuDefinition& definition = window::SolidMenu();
+void QtMainWindow::createMenu(const window::MenuDefinition& definition) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
-    auto* group = new QActionGroup(this);
+    auto* group = definition.switches ? nullptr : new QActionGroup(this);
     for (const window::MenuItem& item : definition.items) {
         QAction* action = menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         action->setCheckable(true);
-        action->setChecked(&item == &definition.items.front());
-        group->addAction(action);
+        action->setChecked(group != nullptr && &item == &definition.items.front());
+        if (group != nullptr) group->addAction(action);
         connect(action, &QAction::triggered, this, [this, name = std::string(item.name)] {
             window::RaiseClick(form_->system(), name);
         });

@@ -1,10 +1,11 @@
-// The program's window: the menu 「立体」 above the client area, which is the
+// The program's window: the menus 「立体」 and 「授業」 above the client area, which is the
 // form Form1 itself, so that every place in the form stays as it is.
 #pragma once
 
 #include <QMainWindow>
 
 #include "qt/QtForm1.h"
+#include "window/ControlTable.h"
 
 namespace toolkit::qt {
 
@@ -22,7 +23,7 @@ class QtMainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void createMenu();
+    void createMenu(const window::MenuDefinition& definition);
 
     QtForm1* form_;
 };

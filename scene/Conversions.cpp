@@ -93,6 +93,35 @@ double LeadingNumber(const std::string& text) {
     return plain[start] == '-' ? -value : value;
 }
 
+// A plain decimal such as "12", "-3" or "0.25", nothing else, read without
+// the locale.
+std::optional<double> PlainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    double value = 0, scale = 1;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point) {
+                scale /= 10;
+                value += (c - '0') * scale;
+            } else {
+                value = value * 10 + (c - '0');
+            }
+        } else {
+            return std::nullopt;
+        }
+        if (i > 12) return std::nullopt;  // far beyond any length or angle
+    }
+    if (!digits) return std::nullopt;
+    return negative ? -value : value;
+}
+
 std::string NumberToText(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0) return "0";

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace scene {
 
@@ -11,6 +13,10 @@ namespace scene {
 // number. Full-width digits, signs and blanks of a Japanese input method count
 // as their plain forms. A number too large to hold in a double reads as 0.
 double LeadingNumber(const std::string& text);
+
+// A plain decimal such as "12", "-3" or "0.25", the whole text and nothing
+// else, read without the locale; none for anything else.
+std::optional<double> PlainDecimal(std::string_view text);
 
 // Plain decimal form: "3.5", "4", "-0.5", never an exponent.
 std::string NumberToText(double value);

@@ -69,6 +69,24 @@ struct Scene {
     // crossing held last.
     std::vector<double> crossingsMoved;
     int heldCrossing = 0;
+    // The menu 「授業」. While predictFirst is on, the lengths, the routes and
+    // the ★ stay hidden until the pupil's prediction has been checked; a new
+    // box or a return to the start (screenResets moving on) hides them again.
+    bool predictFirst = false;
+    bool predictionChecked = false;
+    int checkedAtResets = 0;
+    double predictedLength = 0;
+    // The box's edge the pupil predicted, 1 BF, 2 BC, 3 CD; 0 for none.
+    int predictedEdge = 0;
+    // The canvas's picture count when the check was last drawn onto it, so
+    // that it is drawn once onto each new picture.
+    int checkDrawnAtPicture = -1;
+    // The box's map of which route is shortest, shown in the canvas's place,
+    // and the canvas's picture count when it was last drawn.
+    bool mapShown = false;
+    int mapDrawnAtPicture = -1;
+    bool ruby = false;    // readings over the kanji
+    bool udFont = false;  // every text in a universal-design face
 };
 
 }  // namespace scene

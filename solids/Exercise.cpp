@@ -321,7 +321,8 @@ void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
 
 void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {
     if (!f.ui.Check1.value()) return;
-    const std::vector<exercise::PanelLine> lines = shown.panelLines(f.scene);
+    std::vector<exercise::PanelLine> lines = shown.panelLines(f.scene);
+    if (f.scene.ruby) exercise::AddReadings(lines);
     exercise::DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
     f.ui.Picture3.setDescription(exercise::SpokenPanelLines(lines));
     if (const std::optional<draw::LengthGraph> graph = shown.graph(f.scene)) {

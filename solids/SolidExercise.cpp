@@ -42,6 +42,25 @@ bool LineExercise::putP(scene::Scene& s, double place) const {
     return true;
 }
 
+std::vector<std::string> ShortestLines(const std::vector<exercise::PanelLine>& lines) {
+    std::vector<std::string> written;
+    for (const exercise::PanelLine& line : lines) {
+        if (line.before.find("最短") == std::string::npos || !line.length) continue;
+        std::string text = line.before;
+        text += exercise::AsWritten(*line.length);
+        text += line.after;
+        written.push_back(text);
+    }
+    return written;
+}
+
+exercise::ShortestCheck LineExercise::check(const scene::Scene& s) const {
+    exercise::ShortestCheck check;
+    check.length = shortest(s);
+    check.working = ShortestLines(panelLines(s));
+    return check;
+}
+
 double LineExercise::drawnLength(const scene::Scene& s) const {
     return length(s, s.placeOfP);
 }

@@ -11,6 +11,7 @@
 
 #include "draw/LengthGraph.h"
 #include "exercise/PanelLines.h"
+#include "exercise/Working.h"
 #include "scene/Scene.h"
 #include "scene/ScreenLine.h"
 #include "scene/SpacePoint.h"
@@ -83,6 +84,9 @@ class SolidExercise {
     // pupil's choice of one.
     virtual std::array<std::string, 3> choices(const scene::Scene& s) const = 0;
     virtual void choose(scene::Scene& s, int choice) const = 0;
+    // Whether the choices are routes in order of length, which tell the
+    // answer before the pupil has predicted it.
+    virtual bool choicesNameRoutes() const { return false; }
 
     // Where P lies on its line, 0 to 1, for exercises that have one, and
     // putting it there; false where there is none.
@@ -102,7 +106,14 @@ class SolidExercise {
     virtual std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const = 0;
     // The graph beside the panel, where the exercise has one.
     virtual std::optional<draw::LengthGraph> graph(const scene::Scene& s) const = 0;
+    // The shortest string and how it is worked out, shown once the pupil's
+    // prediction is checked.
+    virtual exercise::ShortestCheck check(const scene::Scene& s) const = 0;
 };
+
+// The panel's lines that name the shortest, each on one line: the working
+// of an exercise that has no triangle to show.
+std::vector<std::string> ShortestLines(const std::vector<exercise::PanelLine>& lines);
 
 // An exercise whose point P moves along one line of the solid, from place 0
 // at one end to 1 at the other, with a graph of the length against it.
@@ -118,6 +129,8 @@ class LineExercise : public SolidExercise {
     bool putP(scene::Scene& s, double place) const override;
     double drawnLength(const scene::Scene& s) const override;
     std::optional<draw::LengthGraph> graph(const scene::Scene& s) const override;
+    // The shortest as the panel writes it, without a triangle.
+    exercise::ShortestCheck check(const scene::Scene& s) const override;
 
   protected:
     struct Line {

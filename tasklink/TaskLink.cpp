@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "scene/Conversions.h"
+
 namespace tasklink {
 
 namespace {
@@ -11,39 +13,10 @@ namespace {
 constexpr std::size_t kLongest = 500;
 constexpr std::size_t kMostDimensions = 4;
 
-// A plain decimal such as "12", "-3" or "0.25", nothing else, read without
-// the locale.
-std::optional<double> Decimal(std::string_view text) {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) ++i;
-    double value = 0, scale = 1;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point) {
-                scale /= 10;
-                value += (c - '0') * scale;
-            } else {
-                value = value * 10 + (c - '0');
-            }
-        } else {
-            return std::nullopt;
-        }
-        if (i > 12) return std::nullopt;  // far beyond any length or angle
-    }
-    if (!digits) return std::nullopt;
-    return negative ? -value : value;
-}
-
 // A whole number no task needs a million of: an angle or a choice.
 std::optional<int> Whole(std::string_view text) {
     constexpr double kLargest = 1e6;
-    const std::optional<double> value = Decimal(text);
+    const std::optional<double> value = scene::PlainDecimal(text);
     if (!value || *value != std::floor(*value) || std::fabs(*value) > kLargest) return std::nullopt;
     return static_cast<int>(*value);
 }
@@ -62,7 +35,7 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
 std::optional<std::vector<double>> Decimals(std::string_view text, std::size_t most) {
     std::vector<double> values;
     for (const std::string_view part : Split(text, ',')) {
-        const std::optional<double> value = Decimal(part);
+        const std::optional<double> value = scene::PlainDecimal(part);
         if (!value || values.size() == most) return std::nullopt;
         values.push_back(*value);
     }
@@ -140,10 +113,17 @@ ReadTask ReadTaskLink(std::string_view text) {
             understood = unfold.has_value();
             if (understood) s.unfold = *unfold;
         } else if (key == "panel") {
-            understood = value == "show" || value == "hide";
-            if (understood) s.panel = value == "show";
+            understood = value == "show" || value == "hide" || value == "after";
+            if (understood) {
+                s.panel = value == "show";
+                s.predictFirst = value == "after";
+            }
+        } else if (key == "map" || key == "ruby" || key == "ud") {
+            understood = value == "on" || value == "off";
+            bool& on = key == "map" ? s.map : key == "ruby" ? s.ruby : s.udFace;
+            if (understood) on = value == "on";
         } else if (key == "p") {
-            const std::optional<double> place = Decimal(value);
+            const std::optional<double> place = scene::PlainDecimal(value);
             understood = place && *place >= 0 && *place <= 1;
             if (understood) s.placeOfP = *place;
         } else {
@@ -184,11 +164,14 @@ std::string WriteTaskLink(const TaskState& s) {
     }
     text += "&unfold=";
     text += std::to_string(s.unfold);
-    text += s.panel ? "&panel=show" : "&panel=hide";
+    text += s.predictFirst ? "&panel=after" : s.panel ? "&panel=show" : "&panel=hide";
     if (s.placeOfP) {
         text += "&p=";
         text += Written(*s.placeOfP);
     }
+    if (s.map) text += "&map=on";
+    if (s.ruby) text += "&ruby=on";
+    if (s.udFace) text += "&ud=on";
     return text;
 }
 

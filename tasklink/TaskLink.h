@@ -1,7 +1,8 @@
 // A task as a teacher hands it out: the text after "#" in the page's
 // address, or the program's argument on the desktop, such as
 // "ex=cylinder&dims=1,4,2&view=50,16&unfold=0&panel=show&p=0.8"; for two points on
-// the box also "from=15,0,5&to=-15,0,-5". Reading it
+// the box also "from=15,0,5&to=-15,0,-5"; "panel=after" for predicting first,
+// and "map=on", "ruby=on", "ud=on" for the lesson's switches. Reading it
 // only takes it apart; whether its values suit the exercise is decided when
 // it is opened.
 #pragma once
@@ -20,6 +21,10 @@ struct TaskState {
     std::optional<int> theta, phi;   // the view, in degrees
     int unfold = 0;                  // the unfold bar, in degrees
     bool panel = false;              // the length panel shown
+    // The lengths shown only after the pupil's prediction: "panel=after".
+    bool predictFirst = false;
+    // The lesson's switches: the box's map, ふりがな, the UD face.
+    bool map = false, ruby = false, udFace = false;
     std::optional<double> placeOfP;  // P's place on its line, 0 to 1
     // Two points on the box's surface, in lengths from its middle: FG, EF
     // and AE across, along and up.

@@ -241,7 +241,7 @@ void Canvas::DrawText(const std::string& text) {
     op.y1 = textY_;
     op.colour = penColour_;
     op.text = text;
-    op.fontName = fontName_;
+    op.fontName = faceOf(fontName_);
     op.fontSize = fontSize_;
     record_.push_back(op);
     paintRecorded();

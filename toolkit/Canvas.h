@@ -59,6 +59,12 @@ class Canvas {
     void setPenWidth(int pixels) { penWidth_ = pixels < 1 ? 1 : pixels; }
     void setPenStyle(PenStyle style) { penStyle_ = style; }
     void setFontName(const std::string& name) { fontName_ = name; }
+    // One face that stands in for every face asked for, such as a
+    // universal-design face; empty for none.
+    void setFaceForAll(const std::string& face) { faceForAll_ = face; }
+    const std::string& faceOf(const std::string& asked) const {
+        return faceForAll_.empty() ? asked : faceForAll_;
+    }
     void setFontSize(double points) { fontSize_ = points; }
     void setTextX(float x) { textX_ = x; }
     void setTextY(float y) { textY_ = y; }
@@ -138,6 +144,7 @@ class Canvas {
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
     std::string fontName_;
+    std::string faceForAll_;
     double fontSize_ = 9;
     float textX_ = 0;
     float textY_ = 0;

@@ -20,10 +20,22 @@ constexpr const char* kPopStandIns[] = {
     "MotoyaLMaru",       "モトヤLマルベリ3等幅",      "Noto Sans CJK JP",
     "IPAPGothic"};
 
+// A face every pupil reads easily. Debian has Morisawa's; the iPad and
+// Windows have UD Digi Kyokasho, which the page falls back to.
+constexpr const char* kUdStandIns[] = {"BIZ UDPGothic",
+                                       "BIZ UDGothic",
+                                       "UD デジタル 教科書体 NK-R",
+                                       "UD Digi Kyokasho NK-R",
+                                       "UD デジタル 教科書体 N-R",
+                                       "UD Digi Kyokasho N-R",
+                                       "Hiragino Sans",
+                                       "Noto Sans CJK JP"};
+
 constexpr FaceFamily kFamilies[] = {
     {"ＭＳ Ｐゴシック", kPGothicStandIns, "sans-serif"},
     {"ＭＳ ゴシック", kGothicStandIns, "monospace"},
     {"HGS創英角ﾎﾟｯﾌﾟ体", kPopStandIns, "sans-serif"},
+    {kUdFace, kUdStandIns, "sans-serif"},
 };
 
 std::string Quoted(const std::string& name) {

@@ -17,6 +17,9 @@ struct FaceFamily {
 
 std::span<const FaceFamily> FaceFamilies();
 
+// The universal-design face the pupil may switch every text to.
+inline constexpr const char* kUdFace = "BIZ UDPゴシック";
+
 // The face and its stand-ins as a CSS font-family list, each name quoted:
 // "'ＭＳ ゴシック','MS Gothic',…,monospace". A face not in the table stands
 // alone before sans-serif.

@@ -79,6 +79,12 @@ class PictureBox : public virtual Control, public Canvas {
     virtual void setDescription(const std::string& text) = 0;
 };
 
+// A card of the pupil's work, as words; the picture is the canvas's.
+struct Card {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
 // The client area of the window.
 class Form {
   public:
@@ -100,6 +106,14 @@ class Form {
     // The menu's item, by name, ticked as the one shown, where the window has
     // that menu.
     virtual void TickMenuItem(const std::string& name) = 0;
+    // A menu item that is a switch, shown on or off.
+    virtual void CheckMenuItem(const std::string& name, bool on) = 0;
+    // The pupil's work as one PNG to hand in: the title over the canvas's
+    // picture, the lines under it.
+    virtual void SaveCard(const Card& card) = 0;
+    // Every text of the window, the canvas's too, in a universal-design face,
+    // or back in the faces the window asks for.
+    virtual void UseUdFace(bool on) = 0;
 };
 
 // The clock and the event queue, used only by the timed pause.

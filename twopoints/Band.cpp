@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Curves.h"
+#include "scene/Conversions.h"
 #include "twopoints/BoxDimensions.h"
 #include "twopoints/Net.h"
 #include "twopoints/Picture.h"
@@ -96,6 +97,38 @@ class Band : public solids::LineExercise {
             {"最短 ", exercise::WrittenHypotenuse(2 * HalfRound(box), k), ""},
             {k == 0 ? "（帯の長さ 2(EF + FG)）" : "（展開図の帯の対角線）", {}, ""},
         };
+    }
+
+    // The strip of the four sides: once round 2(EF + FG), then up k from S.
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        const BoxSize box = BoxOf(s);
+        const double k = KOf(s);
+        exercise::ShortestCheck check;
+        check.length = ShortestBand(box, k);
+        std::string round = scene::NumberToText(box.ef);
+        for (const double side : {box.fg, box.ef, box.fg}) {
+            round += " + ";
+            round += scene::NumberToText(side);
+        }
+        const exercise::WrittenLength written = exercise::WrittenHypotenuse(2 * HalfRound(box), k);
+        if (k <= 0) {
+            check.working.push_back("ST = " + round);
+            std::string length = "= ";
+            length += exercise::AsWritten(written);
+            check.working.push_back(length);
+            return check;
+        }
+        const BandEnds ends = EndsOfBand(box, k);
+        const Route route = BandRoute(box, k, ends.start);
+        const OpenedRoute opened(route, 0, 90);
+        check.triangle = {InScene(OnSideEdge(box, 0, 4, ends.start)),
+                          InScene(opened.at(3, OnSideEdge(box, 0, 4, ends.start))),
+                          InScene(opened.at(3, OnSideEdge(box, 0, 4, ends.end)))};
+        check.firstLeg = round;
+        check.secondLeg = scene::NumberToText(k);
+        check.working = exercise::PythagorasWorking("ST", {round, 2 * HalfRound(box)},
+                                                    {check.secondLeg, k}, written);
+        return check;
     }
 
   protected:

@@ -329,6 +329,22 @@ class TwoPointExercise : public solids::SolidExercise {
         return route ? LengthOf(PathOf(*route, StartOf(s), EndOf(s))) : 0;
     }
 
+    bool choicesNameRoutes() const override { return true; }
+
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        exercise::ShortestCheck check;
+        const std::vector<Route>& routes = RoutesOf(s);
+        if (routes.empty()) return check;
+        check.length = routes.front().length;
+        std::string route = "いちばん短い道 ";
+        route += EdgesOf(BoxOf(s), routes.front());
+        check.working.push_back(route);
+        std::string length = "= ";
+        length += exercise::AsWritten(WrittenLengthOf(routes.front()));
+        check.working.push_back(length);
+        return check;
+    }
+
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
         const BoxSize box = BoxOf(s);
         const std::vector<Route>& routes = RoutesOf(s);

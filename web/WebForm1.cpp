@@ -79,6 +79,7 @@ WebForm1::WebForm1()
     const window::WindowDefinition& window = window::Form1Definition();
     Page().call<void>("formLook", std::string(window.title), Packed(window.background));
     createMenu(window::SolidMenu());
+    createMenu(window::LessonMenu());
     for (const window::ControlDefinition& definition : window.controls) createControl(definition);
     const window::ControlFinder find = [this](const std::string& name) -> Control& {
         return *controls_.at(name);
@@ -99,7 +100,7 @@ void WebForm1::createMenu(const window::MenuDefinition& menu) {
         entry.call<void>("push", std::string(item.caption));
         items.call<void>("push", entry);
     }
-    Page().call<void>("menu", std::string(menu.title), items);
+    Page().call<void>("menu", std::string(menu.title), items, menu.switches);
 }
 
 void WebForm1::createControl(const window::ControlDefinition& d) {
@@ -172,6 +173,20 @@ void WebForm1::ShowShare(const std::string& link) {
 
 void WebForm1::TickMenuItem(const std::string& name) {
     Page().call<void>("tickMenuItem", name);
+}
+
+void WebForm1::CheckMenuItem(const std::string& name, bool on) {
+    Page().call<void>("checkMenuItem", name, on);
+}
+
+void WebForm1::SaveCard(const Card& card) {
+    emscripten::val lines = emscripten::val::array();
+    for (const std::string& line : card.lines) lines.call<void>("push", line);
+    Page().call<void>("saveCard", card.title, lines);
+}
+
+void WebForm1::UseUdFace(bool on) {
+    Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
 }
 
 void WebForm1::Notify(const std::string& text) {

@@ -45,6 +45,9 @@ class WebForm1 : public ScaledForm {
     void ShowShare(const std::string& link) override;
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
+    void CheckMenuItem(const std::string& name, bool on) override;
+    void SaveCard(const Card& card) override;
+    void UseUdFace(bool on) override;
     // Every event the page has queued, each to its handler.
     void runQueuedEvents();
     window::Form1& system() { return *system_; }

@@ -263,6 +263,36 @@ constexpr ControlDefinition kControls[] = {
      .points = 8,
      .shown = false,
      .accessibleName = "ひもの長さのグラフ"},
+    // 予想してから、たしかめる: the pupil's guess, asked for in the panel's place
+    // until it is checked.
+    {.name = "Label7",
+     .kind = ControlKind::Label,
+     .caption = "ひもの長さを予想：約",
+     .opening = {604, 375, 115, 16},
+     .points = 9,
+     .background = kHintBackground,
+     .shown = false},
+    {.name = "Text7",
+     .kind = ControlKind::TextBox,
+     .caption = "",
+     .opening = {604, 395, 65, 26},
+     .points = 14.25,
+     .alignment = TextAlign::Right,
+     .shown = false,
+     .accessibleName = "予想したひもの長さ"},
+    {.name = "Command15",
+     .kind = ControlKind::Button,
+     .caption = "たしかめる",
+     .opening = {604, 428, 104, 30},
+     .points = 11.25,
+     .bold = true,
+     .shown = false},
+    {.name = "Command16",
+     .kind = ControlKind::Button,
+     .caption = "カードにする",
+     .opening = {268, 30, 78, 20},
+     .points = 9,
+     .accessibleName = "図と長さと予想をカードの画像にする"},
     {.name = "Command14",
      .kind = ControlKind::Button,
      .caption = "共有",
@@ -282,17 +312,18 @@ constexpr ControlDefinition kControls[] = {
 };
 
 constexpr const char* kFocusOrder[] = {
-    "HScroll1",    "Text1",      "Text2",      "VScroll1",   "Text6",    "HScroll5",  "Command3",
-    "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)", "Text3(1)",  "Text3(2)",
-    "Command1",    "Command2",   "Command4",   "Command5",   "Command6", "Command7",  "Command8",
-    "Text3(3)",    "Command12",  "Command13",  "Command9",   "Check1",   "Command10", "Command11"};
+    "HScroll1",    "Text1",      "Text2",      "VScroll1",   "Text6",    "HScroll5", "Command3",
+    "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)", "Text3(1)", "Text3(2)",
+    "Command1",    "Command2",   "Command4",   "Command5",   "Command6", "Command7", "Command8",
+    "Text3(3)",    "Command12",  "Command13",  "Command9",   "Check1",   "Text7",    "Command15",
+    "Command16",   "Command10",  "Command11"};
 
 constexpr const char* kReadingOrder[] = {
-    "Command14", "Command10", "Command11",   "Text1",      "HScroll1",  "Command3",
-    "Text2",     "VScroll1",  "Picture1(1)", "Text3(0)",   "Command2",  "Command4",
-    "Text3(1)",  "Command5",  "Command6",    "Text3(2)",   "Command7",  "Command8",
-    "Text3(3)",  "Command12", "Command13",   "Command1",   "Check1",    "Command9",
-    "Text6",     "HScroll5",  "Option1(0)",  "Option1(1)", "Option1(2)"};
+    "Command16", "Command14",  "Command10",   "Command11", "Text1",     "HScroll1", "Command3",
+    "Text2",     "VScroll1",   "Picture1(1)", "Text3(0)",  "Command2",  "Command4", "Text3(1)",
+    "Command5",  "Command6",   "Text3(2)",    "Command7",  "Command8",  "Text3(3)", "Command12",
+    "Command13", "Command1",   "Check1",      "Text7",     "Command15", "Command9", "Text6",
+    "HScroll5",  "Option1(0)", "Option1(1)",  "Option1(2)"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the
@@ -323,6 +354,16 @@ constexpr MenuItem kSolidItems[] = {
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};
 
+// Each item a switch of its own, on and off.
+constexpr MenuItem kLessonItems[] = {
+    {"mnuLesson(0)", "予想してから、たしかめる", "predict"},
+    {"mnuLesson(1)", "どの道がいちばん短い？（地図）", "map"},
+    {"mnuLesson(2)", "ふりがな", "ruby"},
+    {"mnuLesson(3)", "UDフォント", "ud"},
+};
+
+constexpr MenuDefinition kLessonMenu{"授業", kLessonItems, true};
+
 }  // namespace
 
 const WindowDefinition& Form1Definition() {
@@ -331,6 +372,10 @@ const WindowDefinition& Form1Definition() {
 
 const MenuDefinition& SolidMenu() {
     return kSolidMenu;
+}
+
+const MenuDefinition& LessonMenu() {
+    return kLessonMenu;
 }
 
 }  // namespace window

@@ -78,9 +78,15 @@ struct MenuItem {
 struct MenuDefinition {
     const char* title;
     std::span<const MenuItem> items;
+    // Items that each turn on and off by themselves, none ticked at first,
+    // rather than one ticked among them.
+    bool switches = false;
 };
 
 // 「立体」: the exercise, the box first.
 const MenuDefinition& SolidMenu();
+
+// 「授業」: the lesson's switches, for every exercise.
+const MenuDefinition& LessonMenu();
 
 }  // namespace window

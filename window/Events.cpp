@@ -7,6 +7,7 @@
 #include "exercise/Keyboard.h"
 #include "exercise/LengthPanel.h"
 #include "exercise/PictureDescription.h"
+#include "lesson/Lesson.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
 #include "solids/Events.h"
@@ -126,26 +127,43 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<CommandButton>(find, "Command11"),
                     Find<CommandButton>(find, "Command12"),
                     Find<CommandButton>(find, "Command13"),
-                    Find<CommandButton>(find, "Command14")};
+                    Find<CommandButton>(find, "Command14"),
+                    Find<Label>(find, "Label7"),
+                    Find<TextBox>(find, "Text7"),
+                    Find<CommandButton>(find, "Command15"),
+                    Find<CommandButton>(find, "Command16")};
 }
 
 namespace {
 
-// The menu 「立体」 serves every exercise.
-bool RaiseMenuClick(Form1& f, const std::string& control) {
+// The menus and the lesson's buttons serve every exercise.
+bool RaiseLessonClick(Form1& f, const std::string& control) {
     for (int i = 0; i < static_cast<int>(SolidMenu().items.size()); ++i) {
-        if (control != "mnuSolid(" + std::to_string(i) + ")") continue;
+        if (control != SolidMenu().items[static_cast<std::size_t>(i)].name) continue;
         mnuSolid_Click(f, i);
+        AfterEventOnShown(f);
+        return true;
+    }
+    for (int i = 0; i < static_cast<int>(LessonMenu().items.size()); ++i) {
+        if (control != LessonMenu().items[static_cast<std::size_t>(i)].name) continue;
+        lesson::mnuLesson_Click(f, i);
+        AfterEventOnShown(f);
+        return true;
+    }
+    if (control == "Command15" || control == "Command16") {
+        if (control == "Command15") {
+            lesson::Command15_Click(f);
+        } else {
+            lesson::Command16_Click(f);
+        }
         AfterEventOnShown(f);
         return true;
     }
     return false;
 }
 
-}  // namespace
-
-bool RaiseClick(Form1& f, const std::string& control) {
-    if (RaiseMenuClick(f, control)) return true;
+bool ClickOnShown(Form1& f, const std::string& control) {
+    if (RaiseLessonClick(f, control)) return true;
     if (const solids::SolidExercise* shown = ShownExercise(f.scene))
         return solids::RaiseClick(f, *shown, control);
     const auto handler = ClickHandlers().find(control);
@@ -155,7 +173,7 @@ bool RaiseClick(Form1& f, const std::string& control) {
     return true;
 }
 
-void RaiseChange(Form1& f, const std::string& control) {
+void ChangeOnShown(Form1& f, const std::string& control) {
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::RaiseChange(f, *shown, control);
         return;
@@ -166,7 +184,7 @@ void RaiseChange(Form1& f, const std::string& control) {
     AfterEvent(f);
 }
 
-void RaiseResize(Form1& f) {
+void ResizeShown(Form1& f) {
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::RaiseResize(f, *shown);
         return;
@@ -175,9 +193,14 @@ void RaiseResize(Form1& f) {
     AfterEvent(f);
 }
 
-void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
+void MouseOnShown(Form1& f, MouseAction action, int button, int shift, float x, float y) {
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::RaiseMouse(f, *shown, action, x, y);
+        return;
+    }
+    if (f.scene.mapShown) {
+        if (action == MouseAction::Down) lesson::MapMouseDown(f, x, y);
+        AfterEvent(f);
         return;
     }
     switch (action) {
@@ -194,7 +217,7 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
     AfterEvent(f);
 }
 
-void RaiseKey(Form1& f, int key, int shift) {
+void KeyOnShown(Form1& f, int key, int shift) {
     if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
         solids::RaiseKey(f, *shown, key, shift);
         return;
@@ -203,11 +226,41 @@ void RaiseKey(Form1& f, int key, int shift) {
     AfterEvent(f);
 }
 
+}  // namespace
+
+// Every event ends with the lesson's step, whichever exercise took it.
+bool RaiseClick(Form1& f, const std::string& control) {
+    const bool raised = ClickOnShown(f, control);
+    lesson::AfterEvent(f);
+    return raised;
+}
+
+void RaiseChange(Form1& f, const std::string& control) {
+    ChangeOnShown(f, control);
+    lesson::AfterEvent(f);
+}
+
+void RaiseResize(Form1& f) {
+    ResizeShown(f);
+    lesson::AfterEvent(f);
+}
+
+void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
+    MouseOnShown(f, action, button, shift, x, y);
+    lesson::AfterEvent(f);
+}
+
+void RaiseKey(Form1& f, int key, int shift) {
+    KeyOnShown(f, key, shift);
+    lesson::AfterEvent(f);
+}
+
 void RaiseTaskLink(Form1& f, const std::string& text) {
     const std::size_t hash = text.find('#');
     OpenTaskLink(f, hash == std::string::npos ? std::string_view(text)
                                               : std::string_view(text).substr(hash + 1));
     AfterEventOnShown(f);
+    lesson::AfterEvent(f);
 }
 
 void RaiseShortcut(Form1& f, Shortcut shortcut) {

@@ -45,6 +45,12 @@ struct Controls {
     toolkit::CommandButton& Command13;
     // 共有: the task as a link and its QR code.
     toolkit::CommandButton& Command14;
+    // 予想してから、たしかめる: the prediction's label and box, and たしかめる.
+    toolkit::Label& Label7;
+    toolkit::TextBox& Text7;
+    toolkit::CommandButton& Command15;
+    // カードにする: the pupil's work as one picture to hand in.
+    toolkit::CommandButton& Command16;
 };
 
 struct Form1 {

@@ -50,6 +50,10 @@ void PlaceAdditions(Controls& ui) {
     Place(ui.Picture2, 33.5f, 21.4f);
     ui.Picture2.setWidth(6.2f);
     ui.Picture2.setHeight(2);
+    Place(ui.Label7, 33.5f, 17);
+    Place(ui.Text7, 33.5f, 18.1f);
+    Place(ui.Command15, 33.5f, 19.8f);
+    Place(ui.Command16, 14.9f, 1.35f);
     Place(ui.Command14, 19.6f, 1.35f);
     Place(ui.Command10, 24, 1.35f);
     Place(ui.Command11, 28.6f, 1.35f);

@@ -6,6 +6,7 @@
 #include "exercise/LengthPanel.h"
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
+#include "lesson/Lesson.h"
 #include "scene/Conversions.h"
 #include "solids/Exercise.h"
 #include "window/ControlTable.h"
@@ -130,6 +131,17 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         f.ui.Check1.turnOn();
         exercise::Check1_Click(f);
     }
+    if (task.predictFirst != f.scene.predictFirst) lesson::SetPredictFirst(f, task.predictFirst);
+    if (task.map != f.scene.mapShown) {
+        if (ShownExercise(f.scene) == nullptr) {
+            lesson::SetMapShown(f, task.map);
+        } else {
+            ignored.push_back("地図");
+        }
+    }
+    // A pupil's own reading aids are switched on by a link, never off.
+    if (task.ruby && !f.scene.ruby) lesson::SetRuby(f, true);
+    if (task.udFace && !f.scene.udFont) lesson::SetUdFace(f, true);
     if (!ignored.empty())
         f.ui.form.Notify(std::string("リンクの次のところは使えないので,使わずに開きました: ") +=
                          Joined(ignored));
@@ -158,7 +170,11 @@ tasklink::TaskState CurrentTask(const Form1& f) {
     task.theta = f.ui.HScroll1.value();
     task.phi = f.ui.VScroll1.value();
     task.unfold = f.ui.HScroll5.value();
-    task.panel = f.ui.Check1.value();
+    task.panel = f.ui.Check1.value() && !f.scene.predictFirst;
+    task.predictFirst = f.scene.predictFirst;
+    task.map = f.scene.mapShown;
+    task.ruby = f.scene.ruby;
+    task.udFace = f.scene.udFont;
     return task;
 }
 

@@ -67,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(reread.state.exercise == task.state.exercise &&
             reread.state.choice == task.state.choice && reread.state.theta == task.state.theta &&
             reread.state.unfold == task.state.unfold && reread.state.panel == task.state.panel &&
+            reread.state.predictFirst == task.state.predictFirst &&
+            reread.state.map == task.state.map && reread.state.ruby == task.state.ruby &&
+            reread.state.udFace == task.state.udFace &&
             reread.state.dimensions.size() == task.state.dimensions.size());
     for (const std::string& said : task.ignored)
         Require(said.find_first_of("<>&") == std::string::npos);

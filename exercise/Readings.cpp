@@ -1,0 +1,171 @@
+#include "exercise/Readings.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace exercise {
+
+namespace {
+
+struct Reading {
+    std::string_view word, reading;
+};
+
+// The words of this program's texts. Longer words come before the words
+// they begin with, so that 展開図 is read whole, not as 展 and 開 and 図.
+constexpr Reading kReadings[] = {
+    {"最短距離", "さいたんきょり"},
+    {"正四面体", "せいしめんたい"},
+    {"初期画面", "しょきがめん"},
+    {"三角形", "さんかくけい"},
+    {"三角柱", "さんかくちゅう"},
+    {"中心角", "ちゅうしんかく"},
+    {"直方体", "ちょくほうたい"},
+    {"対角線", "たいかくせん"},
+    {"展開図", "てんかいず"},
+    {"長方形", "ちょうほうけい"},
+    {"表面上", "ひょうめんじょう"},
+    {"中点", "ちゅうてん"},
+    {"予想", "よそう"},
+    {"以上", "いじょう"},
+    {"保存", "ほぞん"},
+    {"側面", "そくめん"},
+    {"共有", "きょうゆう"},
+    {"円周", "えんしゅう"},
+    {"円柱", "えんちゅう"},
+    {"円錐", "えんすい"},
+    {"半径", "はんけい"},
+    {"各辺", "かくへん"},
+    {"回数", "かいすう"},
+    {"地図", "ちず"},
+    {"垂線", "すいせん"},
+    {"変更", "へんこう"},
+    {"底面", "ていめん"},
+    {"授業", "じゅぎょう"},
+    {"最短", "さいたん"},
+    {"本当", "ほんとう"},
+    {"横切", "よこぎ"},
+    {"母線", "ぼせん"},
+    {"画像", "がぞう"},
+    {"直線", "ちょくせん"},
+    {"真上", "まうえ"},
+    {"立体", "りったい"},
+    {"表示", "ひょうじ"},
+    {"表面", "ひょうめん"},
+    {"視点", "してん"},
+    {"切替", "きりかえ"},
+    {"角度", "かくど"},
+    {"課題", "かだい"},
+    {"辺上", "へんじょう"},
+    {"頂点", "ちょうてん"},
+    {"距離", "きょり"},
+    {"上", "うえ"},
+    {"下", "した"},
+    {"中", "なか"},
+    {"分", "ぶん"},
+    {"同", "おな"},
+    {"周", "しゅう"},
+    {"和", "わ"},
+    {"回", "かい"},
+    {"図", "ず"},
+    {"外", "そと"},
+    {"大", "おお"},
+    {"小", "ちい"},
+    {"巻", "ま"},
+    {"帯", "おび"},
+    {"度", "ど"},
+    {"弦", "げん"},
+    {"形", "かたち"},
+    {"戻", "もど"},
+    {"折", "お"},
+    {"探", "さが"},
+    {"曲", "ま"},
+    {"替", "か"},
+    {"本", "ほん"},
+    {"横", "よこ"},
+    {"短", "みじか"},
+    {"約", "やく"},
+    {"結", "むす"},
+    {"線", "せん"},
+    {"見", "み"},
+    {"切", "き"},
+    {"赤", "あか"},
+    {"辺", "へん"},
+    {"通", "とお"},
+    {"道", "みち"},
+    {"選", "えら"},
+    {"長", "なが"},
+    {"開", "ひら"},
+    {"面", "めん"},
+    {"点", "てん"},
+    {"高", "たか"},
+    {"体", "たい"},
+    {"角", "かく"},
+    {"柱", "ちゅう"},
+    {"差", "さ"},
+};
+
+constexpr std::string_view kOpen = "《", kClose = "》";
+
+// The length in bytes of the UTF-8 character that begins at `at`.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+
+// 上 after a letter is a place on it: 辺BF上 reads へんビーエフじょう.
+bool AfterLetter(std::string_view text, std::size_t at) {
+    if (at == 0) return false;
+    const char before = text[at - 1];
+    return (before >= 'A' && before <= 'Z') || text.substr(0, at).ends_with("′");
+}
+
+}  // namespace
+
+std::string WithReadings(std::string_view text) {
+    if (text.find(kOpen) != std::string_view::npos) return std::string(text);
+    std::string read;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const Reading* found = nullptr;
+        for (const Reading& r : kReadings) {
+            if (!rest.starts_with(r.word)) continue;
+            found = &r;
+            break;
+        }
+        if (found == nullptr) {
+            const std::size_t length = CharacterLength(text, at);
+            read += rest.substr(0, length);
+            at += length;
+            continue;
+        }
+        read += found->word;
+        read += kOpen;
+        read += found->word == "上" && AfterLetter(text, at) ? "じょう" : found->reading;
+        read += kClose;
+        at += found->word.size();
+    }
+    return read;
+}
+
+std::string WithoutReadings(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find(kOpen, at);
+        if (open == std::string_view::npos) {
+            plain += text.substr(at);
+            break;
+        }
+        plain += text.substr(at, open - at);
+        const std::size_t close = text.find(kClose, open);
+        if (close == std::string_view::npos) {
+            plain += text.substr(open);
+            break;
+        }
+        at = close + kClose.size();
+    }
+    return plain;
+}
+
+}  // namespace exercise

@@ -1,0 +1,464 @@
+#include "lesson/Lesson.h"
+
+#include <cmath>
+#include <optional>
+
+#include "exercise/LengthPanel.h"
+#include "exercise/Readings.h"
+#include "exercise/Route.h"
+#include "exercise/ShortestCheck.h"
+#include "exercise/StringLength.h"
+#include "lesson/CanvasWords.h"
+#include "lesson/RouteMap.h"
+#include "net/ViewSwitch.h"
+#include "scene/Conversions.h"
+#include "scene/Projection.h"
+#include "solids/Exercise.h"
+#include "toolkit/Faces.h"
+#include "window/ControlTable.h"
+#include "window/EdgeLengths.h"
+#include "window/Events.h"
+#include "window/Form1.h"
+#include "window/Redraw.h"
+#include "window/Solids.h"
+
+namespace lesson {
+
+namespace {
+
+using scene::Edge;
+
+constexpr toolkit::Rgb kLegColour{200, 90, 0};
+constexpr toolkit::Rgb kWorkingColour{0, 0, 0};
+constexpr double kWorkingPoints = 10;
+constexpr double kMarkPixels = 10;
+
+const char* MenuItemName(int index) {
+    return window::LessonMenu().items[static_cast<std::size_t>(index)].name;
+}
+
+const char* OptionCaption(Edge edge) {
+    const std::string name = "Option1(" + std::to_string(static_cast<int>(edge) - 1) + ")";
+    for (const window::ControlDefinition& d : window::Form1Definition().controls)
+        if (d.name == name) return d.caption;
+    return "";
+}
+
+// What the pupil typed as the length, in half-width or full-width figures as
+// a Japanese keyboard gives them; none for anything else, or for no length.
+std::optional<double> ReadPrediction(const std::string& typed) {
+    std::string ascii;
+    for (std::size_t i = 0; i < typed.size();) {
+        const unsigned char c = static_cast<unsigned char>(typed[i]);
+        if ((c >= '0' && c <= '9') || c == '.') {
+            ascii += static_cast<char>(c);
+            ++i;
+        } else if (c == ' ') {
+            ++i;
+        } else if (typed.compare(i, 3, "\xE3\x80\x80") == 0) {  // the full-width space
+            i += 3;
+        } else if (typed.compare(i, 3, "\xEF\xBC\x8E") == 0) {  // ．
+            ascii += '.';
+            i += 3;
+        } else if (i + 2 < typed.size() && c == 0xEF && typed[i + 1] == '\xBC' &&
+                   static_cast<unsigned char>(typed[i + 2]) >= 0x90 &&
+                   static_cast<unsigned char>(typed[i + 2]) <= 0x99) {  // ０ to ９
+            ascii += static_cast<char>('0' + (static_cast<unsigned char>(typed[i + 2]) - 0x90));
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const std::optional<double> value = scene::PlainDecimal(ascii);
+    if (!value || !(*value > 0) || *value > 10000) return std::nullopt;
+    return value;
+}
+
+bool Predicting(const scene::Scene& s) {
+    return s.predictFirst && !s.predictionChecked;
+}
+
+void RedrawShown(window::Form1& f) {
+    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene)) {
+        solids::Redraw(f, *shown);
+    } else {
+        window::RedrawTurnedView(f);
+    }
+}
+
+std::optional<exercise::ShortestCheck> CheckOf(const window::Form1& f) {
+    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene))
+        return shown->check(f.scene);
+    const Edge edge = exercise::ChosenEdge(f);
+    if (edge == Edge::None) return std::nullopt;
+    return exercise::BoxCheck(f.scene, edge);
+}
+
+Edge ShortestEdge(const scene::Scene& s) {
+    const exercise::BoxLengths box = exercise::DrawnBox(s);
+    for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
+        if (exercise::IsShortestRoute(edge, box)) return edge;
+    return Edge::BF;
+}
+
+std::string PredictionLine(const scene::Scene& s) {
+    std::string line = "予想 ";
+    if (s.predictedEdge > 0) {
+        line += OptionCaption(static_cast<Edge>(s.predictedEdge));
+        line += "・";
+    }
+    line += "約";
+    line += scene::NumberToText(s.predictedLength);
+    return line;
+}
+
+// The prediction, the working, and how the prediction came out.
+std::vector<std::string> ResultLines(const window::Form1& f, const exercise::ShortestCheck& check) {
+    const scene::Scene& s = f.scene;
+    std::vector<std::string> lines{PredictionLine(s)};
+    lines.insert(lines.end(), check.working.begin(), check.working.end());
+    if (s.predictedEdge > 0) {
+        const Edge shortest = ShortestEdge(s);
+        const bool right =
+            exercise::IsShortestRoute(static_cast<Edge>(s.predictedEdge), exercise::DrawnBox(s));
+        std::string verdict = right ? "○ 予想した道がいちばん短い" : "× いちばん短いのは";
+        if (!right) {
+            verdict += OptionCaption(shortest);
+            verdict += "を通る道";
+        }
+        lines.push_back(verdict);
+    }
+    std::string off = "予想との差 ";
+    off += scene::TwoPlaces(std::fabs(s.predictedLength - check.length));
+    lines.push_back(off);
+    return lines;
+}
+
+bool NetFullyOpen(const window::Form1& f) {
+    return f.ui.HScroll5.visible() && f.ui.HScroll5.value() == 90;
+}
+
+struct ScreenStep {
+    double x, y;  // user units of one device pixel across and down
+};
+
+ScreenStep PixelStep(const toolkit::Canvas& canvas) {
+    const toolkit::UserPoint origin = canvas.fromDevice(0, 0);
+    const toolkit::UserPoint across = canvas.fromDevice(1, 0);
+    const toolkit::UserPoint down = canvas.fromDevice(0, 1);
+    return {across.x - origin.x, down.y - origin.y};
+}
+
+void Line(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoint b) {
+    canvas.DrawLine(scene::ToSingle(a.x), scene::ToSingle(a.y), scene::ToSingle(b.x),
+                    scene::ToSingle(b.y));
+}
+
+// Beside the middle of a leg, on the side away from the triangle.
+void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoint b,
+                scene::ScreenPoint away, const std::string& caption, ScreenStep pixel) {
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    double ox = mx - away.x, oy = my - away.y;
+    const double reach = std::hypot(ox / pixel.x, oy / pixel.y);
+    if (reach > 0) {
+        ox /= reach;
+        oy /= reach;
+    }
+    const double width = canvas.textWidth(caption, canvas.faceOf(window::kPGothic), kWorkingPoints);
+    // Its middle 16 pixels out from the leg's.
+    const double cx = mx + ox * 16, cy = my + oy * 16;
+    canvas.setTextX(scene::ToSingle(cx - width / 2 * pixel.x));
+    canvas.setTextY(scene::ToSingle(cy - LinePixels(kWorkingPoints) / 2 * pixel.y));
+    canvas.DrawText(caption);
+}
+
+void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    const std::array<scene::SpacePoint, 3>& t = *check.triangle;
+    const scene::ScreenPoint start = scene::Projected(f.scene, t[0]);
+    const scene::ScreenPoint corner = scene::Projected(f.scene, t[1]);
+    const scene::ScreenPoint end = scene::Projected(f.scene, t[2]);
+    const ScreenStep pixel = PixelStep(canvas);
+    canvas.setPenColour(kLegColour);
+    canvas.setPenStyle(toolkit::PenStyle::Solid);
+    canvas.setPenWidth(2);
+    Line(canvas, start, corner);
+    Line(canvas, corner, end);
+    // The shortest string itself, wherever the pupil left the bend.
+    Line(canvas, start, end);
+    // The right angle's square, kMarkPixels along each leg.
+    const auto toward = [&](scene::ScreenPoint to) {
+        const double dx = (to.x - corner.x) / pixel.x, dy = (to.y - corner.y) / pixel.y;
+        const double n = std::hypot(dx, dy);
+        return n > 0 ? scene::ScreenPoint{dx / n * kMarkPixels * pixel.x,
+                                          dy / n * kMarkPixels * pixel.y}
+                     : scene::ScreenPoint{};
+    };
+    const scene::ScreenPoint u = toward(start), v = toward(end);
+    const scene::ScreenPoint m1{corner.x + u.x, corner.y + u.y};
+    const scene::ScreenPoint m2{corner.x + u.x + v.x, corner.y + u.y + v.y};
+    const scene::ScreenPoint m3{corner.x + v.x, corner.y + v.y};
+    canvas.setPenWidth(1);
+    Line(canvas, m1, m2);
+    Line(canvas, m2, m3);
+    canvas.setFontName(window::kPGothic);
+    canvas.setFontSize(kWorkingPoints);
+    canvas.setPenColour(kLegColour);
+    const scene::ScreenPoint middle{(start.x + corner.x + end.x) / 3,
+                                    (start.y + corner.y + end.y) / 3};
+    LegCaption(canvas, start, corner, middle, check.firstLeg, pixel);
+    LegCaption(canvas, corner, end, middle, check.secondLeg, pixel);
+}
+
+// Top left of the canvas, clear of the picture's own letters at its edge.
+void DrawWorking(window::Form1& f, const std::vector<std::string>& lines) {
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    const toolkit::DeviceRect area = canvas.area();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        BandedText(canvas, area.x + 8,
+                   area.y + 6 + LinePixels(kWorkingPoints) * static_cast<double>(i), lines[i],
+                   kWorkingPoints, kWorkingColour);
+}
+
+void DrawCheck(window::Form1& f) {
+    const std::optional<exercise::ShortestCheck> check = CheckOf(f);
+    if (!check) return;
+    if (check->triangle && NetFullyOpen(f)) DrawTriangle(f, *check);
+    DrawWorking(f, ResultLines(f, *check));
+}
+
+// What the routes' option buttons would give away while a prediction is
+// awaited.
+void ShowRouteChoices(window::Form1& f, bool shown) {
+    const solids::SolidExercise* exercise = window::ShownExercise(f.scene);
+    if (exercise == nullptr || !exercise->choicesNameRoutes()) return;
+    const std::array<std::string, 3> captions = exercise->choices(f.scene);
+    for (int i = 0; i <= 2; ++i)
+        f.ui.Option1(i).setVisible(shown && !captions[static_cast<std::size_t>(i)].empty());
+}
+
+void ShowPredictionControls(window::Form1& f, bool shown) {
+    f.ui.Label7.setVisible(shown);
+    f.ui.Text7.setVisible(shown);
+    f.ui.Command15.setVisible(shown);
+}
+
+void HidePanel(window::Form1& f) {
+    if (!f.ui.Check1.value()) return;
+    f.ui.Check1.turnOff();
+    exercise::Check1_Click(f);
+}
+
+void ShowPanel(window::Form1& f) {
+    f.ui.Check1.setVisible(true);
+    f.ui.Check1.turnOn();
+    exercise::Check1_Click(f);
+}
+
+void GlideOntoNet(window::Form1& f) {
+    if (f.scene.netViewState != 0) return;
+    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene)) {
+        solids::Command9_Click(f, *shown);
+    } else {
+        net::Command9_Click(f);
+    }
+}
+
+}  // namespace
+
+void SetPredictFirst(window::Form1& f, bool on) {
+    scene::Scene& s = f.scene;
+    s.predictFirst = on;
+    s.predictionChecked = false;
+    s.checkDrawnAtPicture = -1;
+    f.ui.form.CheckMenuItem(MenuItemName(0), on);
+    f.ui.Text7.setText("");
+    ShowPredictionControls(f, on);
+    if (on) {
+        HidePanel(f);
+        f.ui.Check1.setVisible(false);
+        ShowRouteChoices(f, false);
+    } else {
+        f.ui.Check1.setVisible(true);
+        ShowRouteChoices(f, true);
+    }
+    RedrawShown(f);
+}
+
+void SetMapShown(window::Form1& f, bool on) {
+    scene::Scene& s = f.scene;
+    if (on && window::ShownExercise(s) != nullptr) {
+        f.ui.form.Notify("地図は直方体の問題で使えます。");
+        on = false;
+    } else if (on && Predicting(s)) {
+        f.ui.form.Notify("予想をたしかめてから地図を開きましょう。");
+        on = false;
+    }
+    s.mapShown = on;
+    s.mapDrawnAtPicture = -1;
+    f.ui.form.CheckMenuItem(MenuItemName(1), on);
+    if (!on && window::ShownExercise(s) == nullptr) RedrawShown(f);
+}
+
+bool MapMouseDown(window::Form1& f, float x, float y) {
+    if (!f.scene.mapShown || window::ShownExercise(f.scene) != nullptr) return false;
+    const std::optional<MapLengths> picked =
+        MapLengthsAt(f.ui.Picture1(1), exercise::DrawnBox(f.scene), x, y);
+    if (!picked) return true;
+    f.ui.Text3(1).setText(scene::NumberToText(picked->EF));
+    f.ui.Text3(2).setText(scene::NumberToText(picked->FG));
+    window::Command1_Click(f);
+    return true;
+}
+
+void SetRuby(window::Form1& f, bool on) {
+    f.scene.ruby = on;
+    f.ui.form.CheckMenuItem(MenuItemName(2), on);
+}
+
+void SetUdFace(window::Form1& f, bool on) {
+    f.scene.udFont = on;
+    f.ui.form.CheckMenuItem(MenuItemName(3), on);
+    const std::string face = on ? toolkit::kUdFace : "";
+    f.ui.Picture1(1).setFaceForAll(face);
+    f.ui.Picture2.setFaceForAll(face);
+    f.ui.Picture3.setFaceForAll(face);
+    f.ui.form.UseUdFace(on);
+    window::RaiseResize(f);
+}
+
+void mnuLesson_Click(window::Form1& f, int index) {
+    scene::Scene& s = f.scene;
+    switch (index) {
+        case 0:
+            SetPredictFirst(f, !s.predictFirst);
+            break;
+        case 1:
+            SetMapShown(f, !s.mapShown);
+            break;
+        case 2:
+            SetRuby(f, !s.ruby);
+            break;
+        case 3:
+            SetUdFace(f, !s.udFont);
+            break;
+        default:
+            break;
+    }
+}
+
+void Command15_Click(window::Form1& f) {
+    scene::Scene& s = f.scene;
+    if (!s.predictFirst) return;
+    const std::optional<double> predicted = ReadPrediction(f.ui.Text7.text());
+    if (!predicted) {
+        f.ui.form.Notify("ひもの長さの予想を数で入れてください。例：9.5");
+        return;
+    }
+    const bool box = window::ShownExercise(s) == nullptr;
+    const Edge edge = exercise::ChosenEdge(f);
+    if (box && edge == Edge::None) {
+        f.ui.form.Notify("いちばん短いと思う辺を、下のボタンで選んでください。");
+        return;
+    }
+    s.predictedLength = *predicted;
+    s.predictedEdge = box ? static_cast<int>(edge) : 0;
+    s.predictionChecked = true;
+    s.checkedAtResets = s.screenResets;
+    s.checkDrawnAtPicture = -1;
+    ShowPredictionControls(f, false);
+    ShowPanel(f);
+    ShowRouteChoices(f, true);
+    GlideOntoNet(f);
+}
+
+namespace {
+
+// The task and the hints with their readings while ふりがな is on, whatever
+// the handlers last wrote there, and without them once it is off.
+void ShowReadings(window::Form1& f) {
+    window::Controls& ui = f.ui;
+    for (toolkit::Label* label : {&ui.w, &ui.Label5(0), &ui.Label5(1), &ui.Label5(2)}) {
+        const std::string caption = label->caption();
+        const std::string shown =
+            f.scene.ruby ? exercise::WithReadings(caption) : exercise::WithoutReadings(caption);
+        if (shown != caption) label->setCaption(shown);
+    }
+}
+
+// The map in the canvas's place, drawn again whenever the box drew itself.
+void ShowMap(window::Form1& f) {
+    scene::Scene& s = f.scene;
+    if (!s.mapShown || window::ShownExercise(s) != nullptr) return;
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    if (canvas.clearCount() == s.mapDrawnAtPicture) return;
+    const exercise::BoxLengths box = exercise::DrawnBox(s);
+    DrawRouteMap(canvas, box);
+    canvas.setDescription(DescribeRouteMap(box));
+    s.mapDrawnAtPicture = canvas.clearCount();
+}
+
+}  // namespace
+
+void AfterEvent(window::Form1& f) {
+    scene::Scene& s = f.scene;
+    ShowReadings(f);
+    if (s.mapShown && window::ShownExercise(s) != nullptr) SetMapShown(f, false);
+    ShowMap(f);
+    if (!s.predictFirst) return;
+    if (s.predictionChecked && s.checkedAtResets != s.screenResets) {
+        // A new box or a new start: a new prediction.
+        s.predictionChecked = false;
+        s.checkDrawnAtPicture = -1;
+        f.ui.Text7.setText("");
+    }
+    // Once checked, the prediction stands in the working on the canvas.
+    ShowPredictionControls(f, Predicting(s));
+    if (Predicting(s)) {
+        HidePanel(f);
+        f.ui.Check1.setVisible(false);
+        ShowRouteChoices(f, false);
+        return;
+    }
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    if (canvas.clearCount() == s.checkDrawnAtPicture) return;
+    DrawCheck(f);
+    s.checkDrawnAtPicture = canvas.clearCount();
+}
+
+void Command16_Click(window::Form1& f) {
+    const scene::Scene& s = f.scene;
+    toolkit::Card card;
+    card.title = exercise::WithoutReadings(f.ui.w.caption());
+    std::string sizes = "長さ ";
+    for (int i = 0; i <= 3; ++i) {
+        if (!f.ui.Text3(i).visible()) continue;
+        if (i > 0) sizes += "  ";
+        sizes += f.ui.Label6(i).caption();
+        sizes += f.ui.Text3(i).text();
+    }
+    card.lines.push_back(sizes);
+    const std::optional<exercise::ShortestCheck> check = CheckOf(f);
+    if (!check) {
+        card.lines.push_back("ひもをかける辺をまだ選んでいません");
+        f.ui.form.SaveCard(card);
+        return;
+    }
+    const solids::SolidExercise* shown = window::ShownExercise(s);
+    const double now =
+        shown ? shown->drawnLength(s) : exercise::DrawnStringLength(s, exercise::ChosenEdge(f));
+    std::string nowLine = "いまのひもの長さ ";
+    nowLine += scene::TwoPlaces(now);
+    card.lines.push_back(nowLine);
+    if (Predicting(s)) {
+        card.lines.push_back("予想はまだたしかめていません");
+    } else if (s.predictFirst) {
+        const std::vector<std::string> result = ResultLines(f, *check);
+        card.lines.insert(card.lines.end(), result.begin(), result.end());
+    } else {
+        card.lines.insert(card.lines.end(), check->working.begin(), check->working.end());
+    }
+    f.ui.form.SaveCard(card);
+}
+
+}  // namespace lesson

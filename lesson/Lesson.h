@@ -1,0 +1,39 @@
+// The menu 「授業」 and what a lesson adds to every exercise: predict first
+// and then check, the box's map of which route is shortest, readings over
+// the kanji, the universal-design face, and the card of the pupil's work.
+#pragma once
+
+namespace window {
+struct Form1;
+}
+
+namespace lesson {
+
+// The menu's item `index`: 0 予想してから、たしかめる, 1 the map, 2 ふりがな,
+// 3 UDフォント, each turned on or off.
+void mnuLesson_Click(window::Form1& f, int index);
+
+// Each switch set as a task's link or the page's memory asks.
+void SetPredictFirst(window::Form1& f, bool on);
+void SetMapShown(window::Form1& f, bool on);
+void SetRuby(window::Form1& f, bool on);
+void SetUdFace(window::Form1& f, bool on);
+
+// A press on the canvas while the box's map is shown: the box set to the
+// lengths under it. False where no map is shown, for the exercise's own
+// handlers.
+bool MapMouseDown(window::Form1& f, float x, float y);
+
+// たしかめる: the pupil's prediction read and kept, the answer opened, the
+// net shown with its right triangle and the working.
+void Command15_Click(window::Form1& f);
+
+// カードにする: the task, the picture, the lengths, the prediction and the
+// result as one PNG.
+void Command16_Click(window::Form1& f);
+
+// After every event: the answer kept hidden while a prediction is awaited,
+// and the check drawn onto each new picture once it has been made.
+void AfterEvent(window::Form1& f);
+
+}  // namespace lesson
