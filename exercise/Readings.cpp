@@ -114,11 +114,15 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
     return std::min(length, text.size() - at);
 }
 
-// 上 after a letter is a place on it: 辺BF上 reads へんビーエフじょう.
-bool AfterLetter(std::string_view text, std::size_t at) {
-    if (at == 0) return false;
-    const char before = text[at - 1];
-    return (before >= 'A' && before <= 'Z') || text.substr(0, at).ends_with("′");
+// A word that reads otherwise after what stands before it: 上 after a
+// letter is a place on it (辺BF上, へんビーエフじょう), and 形 after ひし is がた.
+std::string_view ReadingAt(std::string_view text, std::size_t at, const Reading& found) {
+    const std::string_view before = text.substr(0, at);
+    const char last = before.empty() ? '\0' : before.back();
+    if (found.word == "上" && ((last >= 'A' && last <= 'Z') || before.ends_with("′")))
+        return "じょう";
+    if (found.word == "形" && before.ends_with("ひし")) return "がた";
+    return found.reading;
 }
 
 }  // namespace
@@ -142,7 +146,7 @@ std::string WithReadings(std::string_view text) {
         }
         read += found->word;
         read += kOpen;
-        read += found->word == "上" && AfterLetter(text, at) ? "じょう" : found->reading;
+        read += ReadingAt(text, at, *found);
         read += kClose;
         at += found->word.size();
     }

@@ -59,7 +59,9 @@ std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const 
     lines.push_back("= " + total);
     const std::string root = "√" + total;
     const std::string written = AsWritten(result);
-    lines.push_back(hypotenuse + " = " + (written == root ? root : root + " = " + written));
+    // "√74 ≈ 8.60" says the root already; "3√10 ≈ 9.49" follows it.
+    const bool saysRoot = written.rfind(root + " ", 0) == 0 || written == root;
+    lines.push_back(hypotenuse + " = " + (saysRoot ? written : root + " = " + written));
     return lines;
 }
 

@@ -33,8 +33,11 @@ constexpr toolkit::Rgb kWorkingColour{0, 0, 0};
 constexpr double kWorkingPoints = 10;
 constexpr double kMarkPixels = 10;
 
-const char* MenuItemName(int index) {
-    return window::LessonMenu().items[static_cast<std::size_t>(index)].name;
+// The items of the menu 「授業」 in its order.
+enum Item { kPredictFirst, kMap, kRuby, kUdFace };
+
+const char* MenuItemName(Item item) {
+    return window::LessonMenu().items[static_cast<std::size_t>(item)].name;
 }
 
 const char* OptionCaption(Edge edge) {
@@ -271,7 +274,7 @@ void SetPredictFirst(window::Form1& f, bool on) {
     s.predictFirst = on;
     s.predictionChecked = false;
     s.checkDrawnAtPicture = -1;
-    f.ui.form.CheckMenuItem(MenuItemName(0), on);
+    f.ui.form.CheckMenuItem(MenuItemName(kPredictFirst), on);
     f.ui.Text7.setText("");
     ShowPredictionControls(f, on);
     if (on) {
@@ -296,7 +299,7 @@ void SetMapShown(window::Form1& f, bool on) {
     }
     s.mapShown = on;
     s.mapDrawnAtPicture = -1;
-    f.ui.form.CheckMenuItem(MenuItemName(1), on);
+    f.ui.form.CheckMenuItem(MenuItemName(kMap), on);
     if (!on && window::ShownExercise(s) == nullptr) RedrawShown(f);
 }
 
@@ -313,12 +316,12 @@ bool MapMouseDown(window::Form1& f, float x, float y) {
 
 void SetRuby(window::Form1& f, bool on) {
     f.scene.ruby = on;
-    f.ui.form.CheckMenuItem(MenuItemName(2), on);
+    f.ui.form.CheckMenuItem(MenuItemName(kRuby), on);
 }
 
 void SetUdFace(window::Form1& f, bool on) {
     f.scene.udFont = on;
-    f.ui.form.CheckMenuItem(MenuItemName(3), on);
+    f.ui.form.CheckMenuItem(MenuItemName(kUdFace), on);
     const std::string face = on ? toolkit::kUdFace : "";
     f.ui.Picture1(1).setFaceForAll(face);
     f.ui.Picture2.setFaceForAll(face);
@@ -330,21 +333,26 @@ void SetUdFace(window::Form1& f, bool on) {
 void mnuLesson_Click(window::Form1& f, int index) {
     scene::Scene& s = f.scene;
     switch (index) {
-        case 0:
+        case kPredictFirst:
             SetPredictFirst(f, !s.predictFirst);
             break;
-        case 1:
+        case kMap:
             SetMapShown(f, !s.mapShown);
             break;
-        case 2:
+        case kRuby:
             SetRuby(f, !s.ruby);
             break;
-        case 3:
+        case kUdFace:
             SetUdFace(f, !s.udFont);
             break;
         default:
             break;
     }
+}
+
+void TakeUpRemembered(window::Form1& f, const std::string& item) {
+    if (item == MenuItemName(kRuby)) SetRuby(f, true);
+    if (item == MenuItemName(kUdFace)) SetUdFace(f, true);
 }
 
 void Command15_Click(window::Form1& f) {

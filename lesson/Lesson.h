@@ -3,6 +3,8 @@
 // the kanji, the universal-design face, and the card of the pupil's work.
 #pragma once
 
+#include <string>
+
 namespace window {
 struct Form1;
 }
@@ -23,6 +25,10 @@ void SetUdFace(window::Form1& f, bool on);
 // lengths under it. False where no map is shown, for the exercise's own
 // handlers.
 bool MapMouseDown(window::Form1& f, float x, float y);
+
+// A switch the page remembered on, by its menu item's name: ふりがな and the
+// UD face are turned on; the others belong to a task and are left.
+void TakeUpRemembered(window::Form1& f, const std::string& item);
 
 // たしかめる: the pupil's prediction read and kept, the answer opened, the
 // net shown with its right triangle and the working.

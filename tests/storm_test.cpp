@@ -63,8 +63,9 @@ class StormTest : public WindowFixture {
 
     // One thing a pupil might do.
     void act() {
-        // With the menu, its items and the keys that move P on a round solid too.
-        switch (pick(withMenu() ? 11 : 10)) {
+        // With the menus, their items, the keys that move P on a round solid,
+        // and predictions too.
+        switch (pick(withMenu() ? 12 : 10)) {
             case 0:
                 if (QWidget* b = anyShown({"Command2", "Command3", "Command4", "Command5",
                                            "Command6", "Command7", "Command8", "Command10"}))
@@ -133,6 +134,18 @@ class StormTest : public WindowFixture {
                 } else {
                     QTest::keyClick(canvasWidget(), chance(0.5) ? Qt::Key_Up : Qt::Key_Down,
                                     chance(0.3) ? Qt::ShiftModifier : Qt::NoModifier);
+                }
+                break;
+            case 11:
+                if (chance(0.2)) {
+                    const int items = static_cast<int>(window::LessonMenu().items.size());
+                    const std::string item = "mnuLesson(" + std::to_string(pick(items)) + ")";
+                    chooseFromMenu(item.c_str());
+                } else if (!widget("Command15")->isHidden()) {
+                    box("Text7")->setText(QString::fromUtf8(
+                        chance(0.1) ? kHostileTexts[pick(std::size(kHostileTexts))]
+                                    : std::to_string(between(0, 30)).c_str()));
+                    button("Command15")->click();
                 }
                 break;
         }

@@ -41,12 +41,35 @@ INSTANTIATE_TEST_SUITE_P(
         Task("cone", {1.5, 4.5}, 0, 0, 90, 0, true, 0.125),
         Task("twopoints", {3, 4, 5}, 3, 120, 30, 10, false, std::nullopt),
         Task("prism", {3, 4, 5, 4.5}, 0, 0, 0, 90, true, 1),
-        Task("tetrahedron", {2.5}, 2, 60, 20, 0, false, 0), [] {
+        Task("tetrahedron", {2.5}, 2, 60, 20, 0, false, 0),
+        [] {
             TaskState t = Task("twopoints", {12, 12, 30}, 1, 50, 16, 0, true, std::nullopt);
             t.from = std::vector<double>{15, 0, 5};
             t.to = std::vector<double>{-15, 0, -5.25};
             return t;
+        }(),
+        [] {
+            TaskState t = Task("box", {3, 4, 5}, 0, 50, 16, 0, false, std::nullopt);
+            t.predictFirst = true;
+            t.map = true;
+            t.ruby = true;
+            t.udFace = true;
+            return t;
+        }(),
+        [] {
+            TaskState t = Task("cone", {1, 3}, 0, 50, 16, 0, false, 0.5);
+            t.predictFirst = true;
+            t.ruby = true;
+            return t;
         }()));
+
+TEST(TaskLink, PredictingFirstIsThePanelShownAfterThePrediction) {
+    TaskState t = Task("box", {3, 4, 5}, 1, 50, 16, 0, false, std::nullopt);
+    t.predictFirst = true;
+    t.ruby = true;
+    EXPECT_EQ(WriteTaskLink(t),
+              "ex=box&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=after&ruby=on");
+}
 
 TEST(TaskLink, WritesItsPartsInAFixedOrder) {
     EXPECT_EQ(WriteTaskLink(Task("cylinder", {1, 4, 2}, 0, 50, 16, 0, true, 0.8)),
@@ -97,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"view=9999999999,1", {"「view=9999999999,1」"}, Kept()},
         Hostile{"unfold=9999999990", {"「unfold=9999999990」"}, Kept()},
         Hostile{"p=2", {"「p=2」"}, Kept()}, Hostile{"panel=yes", {"「panel=yes」"}, Kept()},
+        Hostile{"ruby=yes&ud=1&map", {"「ruby=yes」", "「ud=1」", "「map」"}, Kept()},
+        Hostile{"ruby=off&map=off", {}, Kept()},
         Hostile{"href=javascript:alert(1)", {"「href=javascript:aler」"}, Kept()},
         Hostile{"\xe3\x81\x82=1",
                 {"「?"

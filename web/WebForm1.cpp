@@ -196,6 +196,11 @@ void WebForm1::Notify(const std::string& text) {
 void WebForm1::show() {
     window::RaiseResize(*system_);
     window::Form_Activate(*system_);
+    std::vector<std::string> remembered;
+    for (const window::MenuItem& item : window::LessonMenu().items)
+        if (Page().call<bool>("remembered", std::string(item.name)))
+            remembered.push_back(item.name);
+    window::RaiseRememberedSwitches(*system_, remembered);
     const std::string task = Page().call<std::string>("hash");
     if (!task.empty()) window::RaiseTaskLink(*system_, task);
 }

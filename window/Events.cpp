@@ -263,6 +263,12 @@ void RaiseTaskLink(Form1& f, const std::string& text) {
     lesson::AfterEvent(f);
 }
 
+void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on) {
+    for (const std::string& name : on) lesson::TakeUpRemembered(f, name);
+    AfterEventOnShown(f);
+    lesson::AfterEvent(f);
+}
+
 void RaiseShortcut(Form1& f, Shortcut shortcut) {
     switch (shortcut) {
         case Shortcut::CopyFigure:

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "window/Form1.h"
 
@@ -36,6 +37,11 @@ void RaiseKey(Form1& f, int key, int shift);
 // A task's link: the program's argument, or the page's address after "#".
 // A whole address is read from its "#" on.
 void RaiseTaskLink(Form1& f, const std::string& text);
+
+// The menu 「授業」's switches that the page remembered on, by their items'
+// names; only the pupil's reading aids, ふりがな and the UD face, are taken
+// up again, as the task's own switches come with its link.
+void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on);
 
 // The window's own keys, Ctrl+C and Ctrl+S, wherever the focus is that does
 // not take them itself.

@@ -115,6 +115,27 @@ describe('in WebKit', () => {
     assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [50, 16, 0]);
   });
 
+  test('予想してから、たしかめる with ふりがな and the UD face', async () => {
+    await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
+    await webkit.settle();
+    const readings = await webkit.run(() => [...document.querySelectorAll('[data-name="w"] .reading')].map((el) => el.textContent));
+    assert.deepEqual(readings, ['ちょくほうたい', 'ちょうてん', 'ひょうめんじょう', 'なが', 'みじか']);
+    assert.ok((await ops('text')).every((l) => l.font === 'BIZ UDPゴシック'));
+    assert.equal(await webkit.run(() => document.querySelector('[data-name="Check1"]').style.display), 'none');
+    await clickControl('[data-name="Option1(1)"] input');
+    await webkit.run(() => {
+      const box = document.querySelector('[data-name="Text7"]');
+      box.value = '8.6';
+      box.dispatchEvent(new Event('input'));
+    });
+    await webkit.settle();
+    await webkit.click('[data-name="Command15"]');
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'AG = √74 ≈ 8.60'),
+                       'the working on the net', 20000);
+    await webkit.settle();
+    assert.notEqual(await webkit.run(() => document.querySelector('[data-name="Picture3"]').style.display), 'none');
+  });
+
   test('図をコピー tells the pupil how it went', async () => {
     await openPage();
     await clickControl('[data-name="Command10"]');

@@ -1,0 +1,439 @@
+// The menu 「授業」 in the real window: predicting before the lengths open,
+// the check worked out on the net, the box's map of which route wins, the
+// readings over the kanji, the UD face and the card, against values worked
+// out by hand.
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <tuple>
+
+#include "support/WindowFixture.h"
+#include "window/Events.h"
+#include "window/TaskLinks.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr Rgb kLegs{200, 90, 0};
+
+class LessonWindow : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+
+    void lesson(int item) { chooseFromMenu(("mnuLesson(" + std::to_string(item) + ")").c_str()); }
+    bool ticked(int item) {
+        auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
+        return main->menuItem(("mnuLesson(" + std::to_string(item) + ")").c_str())->isChecked();
+    }
+
+    std::vector<std::string> texts() {
+        std::vector<std::string> all;
+        for (const CanvasOp& op : letters()) all.push_back(op.text);
+        return all;
+    }
+
+    // The lines appear on the canvas in this order, others between them.
+    void expectInOrder(const std::vector<std::string>& expected) {
+        const std::vector<std::string> drawn = texts();
+        std::size_t at = 0;
+        for (const std::string& line : expected) {
+            while (at < drawn.size() && drawn[at] != line) ++at;
+            EXPECT_LT(at, drawn.size()) << "missing, or out of order: " << line;
+            if (at == drawn.size()) return;
+        }
+    }
+
+    bool drawsText(const std::string& part) {
+        for (const std::string& text : texts())
+            if (text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<CanvasOp> legs() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& op : lines())
+            if (op.colour == kLegs && op.width == 2) found.push_back(op);
+        return found;
+    }
+
+    void predict(const QString& length) {
+        typeInto("Text7", length);
+        click(button("Command15"));
+    }
+};
+
+double Length(double x, double y) {
+    return std::hypot(x, y);
+}
+
+TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
+    lesson(0);
+    EXPECT_TRUE(ticked(0));
+    EXPECT_TRUE(widget("Check1")->isHidden());
+    EXPECT_FALSE(widget("Text7")->isHidden());
+    EXPECT_FALSE(widget("Command15")->isHidden());
+    clickOption(0);
+    EXPECT_TRUE(widget("Picture3")->isHidden());
+    EXPECT_FALSE(drawsText("√"));
+
+    click(button("Command15"));
+    EXPECT_EQ(form().lastNotice(), "ひもの長さの予想を数で入れてください。例：9.5");
+    predict(QStringLiteral("約9"));
+    EXPECT_TRUE(widget("Picture3")->isHidden()) << "a length with words is no number";
+
+    // Full-width figures, as a Japanese keyboard types them.
+    predict(QStringLiteral("９．５"));
+    EXPECT_FALSE(widget("Picture3")->isHidden());
+    EXPECT_FALSE(widget("Check1")->isHidden());
+    EXPECT_TRUE(widget("Command15")->isHidden());
+    // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10; BC gives 74.
+    expectInOrder({"予想 辺BF上・約9.5", "AG² = (4 + 5)² + 3²", "= 9² + 3²", "= 81 + 9", "= 90",
+                   "AG = √90 = 3√10 ≈ 9.49", "× いちばん短いのは辺BC上を通る道",
+                   "予想との差 0.01"});
+
+    // Looking straight at the net, the right triangle's legs run 3 up the
+    // edge and 9 across, and its hypotenuse joins A on the net to G.
+    EXPECT_EQ(bar("HScroll5")->value(), 90);
+    const std::vector<CanvasOp> l = legs();
+    ASSERT_EQ(l.size(), 3u);
+    const double along = Length(l[0].x2 - l[0].x1, l[0].y2 - l[0].y1);
+    const double across = Length(l[1].x2 - l[1].x1, l[1].y2 - l[1].y1);
+    EXPECT_NEAR(across / along, 3.0, 1e-4);
+    EXPECT_NEAR(
+        (l[0].x2 - l[0].x1) * (l[1].x2 - l[1].x1) + (l[0].y2 - l[0].y1) * (l[1].y2 - l[1].y1), 0,
+        1e-4);
+    EXPECT_NEAR(Length(l[2].x2 - l[2].x1, l[2].y2 - l[2].y1), along * std::sqrt(10.0), 1e-4);
+
+    // A new box asks for a new prediction.
+    click(button("Command2"));
+    EXPECT_TRUE(widget("Picture3")->isHidden());
+    EXPECT_TRUE(widget("Check1")->isHidden());
+    EXPECT_FALSE(widget("Command15")->isHidden());
+    EXPECT_FALSE(drawsText("AG²"));
+    EXPECT_EQ(box("Text7")->text(), QString());
+}
+
+TEST_F(LessonWindow, TheBoxNeedsARouteChosenBeforeTheCheck) {
+    lesson(0);
+    predict(QStringLiteral("8"));
+    EXPECT_EQ(form().lastNotice(), "いちばん短いと思う辺を、下のボタンで選んでください。");
+    EXPECT_TRUE(widget("Picture3")->isHidden());
+}
+
+struct Worked {
+    const char* menuItem;
+    int option;  // the box's edge, or -1
+    std::vector<std::string> lines;
+    double legRatio;  // first leg over second; 0 where there is no triangle
+};
+
+TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
+    const double sqrt3 = std::sqrt(3.0), pi = std::acos(-1.0);
+    const Worked cases[] = {
+        // AE 3, EF 4, FG 5 over BC: (4 + 3)² + 5² = 74, the shortest.
+        {"mnuSolid(0)",
+         1,
+         {"予想 辺BC上・約5", "AG² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
+          "AG = √74 ≈ 8.60", "○ 予想した道がいちばん短い", "予想との差 3.60"},
+         5.0 / 7},
+        // r 1, h 4, once round: (2π)² + 4², 2√(π² + 4).
+        {"mnuSolid(1)",
+         -1,
+         {"AB² = (2π × 1 × 1)² + 4²", "= 4π² + 16", "AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45"},
+         2 * pi / 4},
+        // r 1, ℓ 3: 120°, AH = 3 + 3/2 = 4.5, A′H = 3√3/2; 20.25 + 6.75 = 27.
+        {"mnuSolid(2)",
+         -1,
+         {"中心角 360° × 1/3 = 120°", "AA′² = AH² + A′H²", "= 20.25 + 6.75", "= 27",
+          "AA′ = √27 = 3√3 ≈ 5.20"},
+         4.5 / (1.5 * sqrt3)},
+        // A to G on the box 3, 4, 5: √74.
+        {"mnuSolid(3)", -1, {"= √74 ≈ 8.60"}, 0},
+        // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37.
+        {"mnuSolid(4)",
+         -1,
+         {"ST² = (4 + 5 + 4 + 5)² + 3²", "= 18² + 3²", "= 324 + 9", "= 333",
+          "ST = √333 = 3√37 ≈ 18.25"},
+         18.0 / 3},
+        // 3 + 4 + 5 round, 4 up: 160 = 16 × 10.
+        {"mnuSolid(5)",
+         -1,
+         {"AD′² = (3 + 4 + 5)² + 4²", "= 12² + 4²", "= 144 + 16", "= 160",
+          "AD′ = √160 = 4√10 ≈ 12.65"},
+         12.0 / 4},
+        // The rhombus of side 4: its diagonal 4√3.
+        {"mnuSolid(6)", -1, {"最短 4√3 ≈ 6.93"}, 0},
+    };
+    lesson(0);
+    for (const Worked& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        chooseFromMenu(c.menuItem);
+        EXPECT_TRUE(widget("Picture3")->isHidden());
+        if (c.option >= 0) clickOption(c.option);
+        predict(QStringLiteral("5"));
+        EXPECT_FALSE(widget("Picture3")->isHidden());
+        expectInOrder(c.lines);
+        const std::vector<CanvasOp> l = legs();
+        if (c.legRatio == 0) {
+            EXPECT_TRUE(l.empty());
+            continue;
+        }
+        ASSERT_EQ(l.size(), 3u);
+        const double first = Length(l[0].x2 - l[0].x1, l[0].y2 - l[0].y1);
+        const double second = Length(l[1].x2 - l[1].x1, l[1].y2 - l[1].y1);
+        EXPECT_NEAR(first / second, c.legRatio, 1e-3);
+        EXPECT_NEAR(Length(l[2].x2 - l[2].x1, l[2].y2 - l[2].y1), std::hypot(first, second),
+                    1e-3 * first);
+    }
+}
+
+// The map's own frame and axis label give its scale; at points along the
+// drawn ties two routes are equally short, and inside each hatching its own
+// route is the shortest, by the lengths of the net worked out by hand.
+struct Routes {
+    double bf, bc, cd;
+};
+
+Routes SquaresAt(double ae, double ef, double fg) {
+    return {(ef + fg) * (ef + fg) + ae * ae, (ef + ae) * (ef + ae) + fg * fg,
+            (fg + ae) * (fg + ae) + ef * ef};
+}
+
+TEST_F(LessonWindow, TheMapsTiesAndRegionsAreWhereTheRoutesSayAndAClickSetsTheBox) {
+    lesson(1);
+    EXPECT_TRUE(ticked(1));
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    std::vector<CanvasOp> ties;
+    std::map<std::tuple<int, int, int>, std::vector<CanvasOp>> hatches;
+    for (const CanvasOp& op : lines()) {
+        if (op.colour == Rgb{0, 0, 0} && op.width == 1) {
+            x0 = std::min({x0, double(op.x1), double(op.x2)});
+            x1 = std::max({x1, double(op.x1), double(op.x2)});
+            y0 = std::min({y0, double(op.y1), double(op.y2)});
+            y1 = std::max({y1, double(op.y1), double(op.y2)});
+        } else if (op.colour == Rgb{0, 0, 0} && op.width == 3) {
+            ties.push_back(op);
+        } else if (op.width == 1) {
+            hatches[{op.colour.r, op.colour.g, op.colour.b}].push_back(op);
+        }
+    }
+    EXPECT_TRUE(drawsText("AE = 3 のとき"));
+    const double most = 10;  // the axis's end, drawn as "10" for the box 3, 4, 5
+    EXPECT_TRUE(drawsText("10"));
+    const auto ef = [&](double x) { return (x - x0) / (x1 - x0) * most; };
+    const auto fg = [&](double y) { return (y - y0) / (y1 - y0) * most; };
+    ASSERT_FALSE(ties.empty());
+    for (const CanvasOp& tie : ties) {
+        for (const double t : {0.1, 0.5, 0.9}) {
+            const Routes r = SquaresAt(3, ef(tie.x1 + t * (tie.x2 - tie.x1)),
+                                       fg(tie.y1 + t * (tie.y2 - tie.y1)));
+            std::vector<double> sorted{r.bf, r.bc, r.cd};
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_NEAR(sorted[0], sorted[1], 1e-3 * sorted[0]) << "a tie at t = " << t;
+        }
+    }
+    // Blue is BF, green BC, magenta CD, as on the option buttons; each
+    // hatching runs one way of its own.
+    const std::map<std::tuple<int, int, int>, int> winner{
+        {{0, 0, 255}, 0}, {{0, 128, 0}, 1}, {{200, 0, 200}, 2}};
+    std::set<std::pair<int, int>> ways;
+    for (const auto& [colour, pieces] : hatches) {
+        ASSERT_TRUE(winner.count(colour)) << "a hatching of another colour";
+        const int route = winner.at(colour);
+        std::set<std::pair<int, int>> own;
+        for (const CanvasOp& piece : pieces) {
+            // Which way it runs, either end first.
+            const double sense =
+                piece.x2 < piece.x1 || (piece.x2 == piece.x1 && piece.y2 < piece.y1) ? -1 : 1;
+            const double dx = sense * (piece.x2 - piece.x1), dy = sense * (piece.y2 - piece.y1);
+            own.insert({int(std::round(dx / Length(dx, dy) * 10)),
+                        int(std::round(dy / Length(dx, dy) * 10))});
+            const double mx = (piece.x1 + piece.x2) / 2, my = (piece.y1 + piece.y2) / 2;
+            if (mx < x0 || mx > x1) continue;  // the legend's sample
+            const Routes r = SquaresAt(3, ef(mx), fg(my));
+            const double squares[] = {r.bf, r.bc, r.cd};
+            EXPECT_LE(squares[route], *std::min_element(squares, squares + 3) + 1e-3)
+                << "route " << route << " at " << ef(mx) << ", " << fg(my);
+        }
+        EXPECT_EQ(own.size(), 1u) << "route " << route;
+        ways.insert(*own.begin());
+    }
+    EXPECT_EQ(ways.size(), 3u);
+
+    // A press on the map at EF 8, FG 2 makes that box.
+    press(x0 + (x1 - x0) * 0.8, y0 + (y1 - y0) * 0.2);
+    release(x0 + (x1 - x0) * 0.8, y0 + (y1 - y0) * 0.2);
+    EXPECT_EQ(box("Text3(1)")->text(), QStringLiteral("8"));
+    EXPECT_EQ(box("Text3(2)")->text(), QStringLiteral("2"));
+    bool marked = false;
+    for (const CanvasOp& dot : dots())
+        if (dot.colour == Rgb{0, 0, 0} && dot.width == 9)
+            marked = Near(dot.x1, x0 + (x1 - x0) * 0.8, 1e-3) &&
+                     Near(dot.y1, y0 + (y1 - y0) * 0.2, 1e-3);
+    EXPECT_TRUE(marked);
+
+    lesson(1);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+}
+
+TEST_F(LessonWindow, TheMapServesOnlyTheBox) {
+    chooseFromMenu("mnuSolid(1)");
+    lesson(1);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(form().lastNotice(), "地図は直方体の問題で使えます。");
+}
+
+// Every run of kanji stands just before its reading.
+void ExpectEveryKanjiRead(const std::string& text) {
+    static const std::regex unread("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF](?!《|[\\xE4-\\xE9])");
+    EXPECT_FALSE(std::regex_search(text, unread)) << text;
+}
+
+TEST_F(LessonWindow, ReadingsStandOverEveryKanjiOfTheTaskTheHintsAndThePanel) {
+    lesson(2);
+    EXPECT_TRUE(ticked(2));
+    click(widget("Check1"));
+    for (int item = 0; item <= 6; ++item) {
+        SCOPED_TRACE(item);
+        chooseFromMenu(("mnuSolid(" + std::to_string(item) + ")").c_str());
+        if (item == 0) clickOption(2);
+        for (toolkit::Label* l : {&system().ui.w, &system().ui.Label5(0), &system().ui.Label5(1),
+                                  &system().ui.Label5(2)})
+            ExpectEveryKanjiRead(l->caption());
+        // The panel sets each word's reading at half its size right after it.
+        const std::vector<CanvasOp>& panel =
+            dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3).record();
+        for (std::size_t i = 0; i + 1 < panel.size(); ++i) {
+            const CanvasOp& op = panel[i];
+            if (op.kind != CanvasOp::Kind::Text) continue;
+            if (!std::regex_search(op.text, std::regex("[\\xE4-\\xE9]"))) continue;
+            ASSERT_EQ(panel[i + 1].kind, CanvasOp::Kind::Text) << op.text;
+            EXPECT_NEAR(panel[i + 1].fontSize, op.fontSize / 2, 1e-9) << op.text;
+        }
+    }
+    chooseFromMenu("mnuSolid(0)");
+    EXPECT_EQ(system().ui.w.caption(),
+              "直方体《ちょくほうたい》の頂点《ちょうてん》AからGまで表面上《ひょうめんじょう》"
+              "にひもをかけ,ひもの長《なが》さをできるだけ短《みじか》くしたい");
+    // The label shows the words and their readings in a band above them.
+    EXPECT_EQ(label("w")->text().toStdString(),
+              "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい");
+    EXPECT_GT(label("w")->height(), 19);
+    lesson(2);
+    EXPECT_EQ(system().ui.w.caption(),
+              "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい");
+    EXPECT_EQ(label("w")->height(), 19);
+}
+
+TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {
+    lesson(3);
+    EXPECT_TRUE(ticked(3));
+    for (const CanvasOp& letter : letters()) EXPECT_EQ(letter.fontName, "BIZ UDPゴシック");
+    EXPECT_EQ(QFontInfo(label("w")->font()).family().toStdString(), "BIZ UDPGothic")
+        << "needs Debian's fonts-morisawa-bizud-gothic";
+    EXPECT_EQ(QFontInfo(box("Text3(0)")->font()).family().toStdString(), "BIZ UDPGothic");
+    lesson(3);
+    for (const CanvasOp& letter : letters()) EXPECT_EQ(letter.fontName, "HGS創英角ﾎﾟｯﾌﾟ体");
+    EXPECT_NE(QFontInfo(label("w")->font()).family().toStdString(), "BIZ UDPGothic");
+}
+
+class CardWindow : public LessonWindow {
+  protected:
+    // The card as カードにする saves it, by the dialog the pupil sees.
+    QImage saveCard() {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(dir_.path());
+            QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(QStringLiteral("カード"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(button("Command16"));
+        return QImage(dir_.filePath(QStringLiteral("カード.png")));
+    }
+
+    QTemporaryDir dir_;
+};
+
+int PixelsOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) ++count;
+    return count;
+}
+
+TEST_F(CardWindow, TheCardHoldsTheTaskThePictureThePredictionAndTheResult) {
+    lesson(0);
+    clickOption(1);
+    QImage before = saveCard();
+    ASSERT_FALSE(before.isNull());
+    const std::string beforeWords = before.text(QStringLiteral("Description")).toStdString();
+    EXPECT_NE(beforeWords.find("予想はまだたしかめていません"), std::string::npos) << beforeWords;
+    EXPECT_EQ(beforeWords.find("√"), std::string::npos) << "the answer before the prediction";
+
+    predict(QStringLiteral("8.6"));
+    const QImage card = saveCard();
+    ASSERT_FALSE(card.isNull());
+    const std::string words = card.text(QStringLiteral("Description")).toStdString();
+    for (const char* expected :
+         {"直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい",
+          "長さ AE=3  EF=4  FG=5", "予想 辺BC上・約8.6", "AG = √74 ≈ 8.60",
+          "○ 予想した道がいちばん短い", "予想との差 0.00"})
+        EXPECT_NE(words.find(expected), std::string::npos) << expected << "\n" << words;
+    // The picture is in it: the check's triangle as many pixels as on the
+    // canvas.
+    const QImage raster = canvas().widget()->raster().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GE(card.width(), 640);
+    EXPECT_GT(card.height(), raster.height());
+    const QRgb legs = qRgb(kLegs.r, kLegs.g, kLegs.b);
+    const int onCanvas = PixelsOf(raster, legs);
+    EXPECT_GT(onCanvas, 100) << "the triangle's legs";
+    EXPECT_GE(PixelsOf(card.convertToFormat(QImage::Format_RGB32), legs), onCanvas);
+}
+
+struct LinkCase {
+    const char* link;
+    bool predictFirst, map, ruby, ud;
+};
+
+TEST_F(LessonWindow, LinksSetTheSwitchesAndReadThemBack) {
+    const LinkCase cases[] = {
+        {"ex=box&panel=after", true, false, false, false},
+        {"ex=box&map=on", false, true, false, false},
+        {"ex=cone&panel=after&ruby=on&ud=on", true, false, true, true},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        EXPECT_EQ(scene().predictFirst, c.predictFirst);
+        EXPECT_EQ(ticked(0), c.predictFirst);
+        EXPECT_EQ(ticked(1), c.map);
+        EXPECT_EQ(ticked(2), c.ruby);
+        EXPECT_EQ(ticked(3), c.ud);
+        const tasklink::TaskState now = window::CurrentTask(system());
+        EXPECT_EQ(now.predictFirst, c.predictFirst);
+        EXPECT_EQ(now.map, c.map);
+        EXPECT_EQ(now.ruby, c.ruby);
+        EXPECT_EQ(now.udFace, c.ud);
+    }
+    // The map belongs to the box: said and left out.
+    window::RaiseTaskLink(system(), "ex=cylinder&map=on");
+    EXPECT_FALSE(ticked(1));
+    EXPECT_NE(form().lastNotice().find("地図"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The menu 「授業」 on the page in Chromium: predicting before the lengths
+// open, the check on the net, the box's map and a tap on it, the readings
+// over the kanji, the UD face, both remembered by the page, and the card.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { boxText, canvasPoint, click, clickOption, launch, letters, lines, open, settle, shown } from './support.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+const texts = async (page) => (await letters(page)).map((l) => l.text);
+
+async function choose(page, item) {
+  await page.evaluate((name) => document.querySelector(`[data-name="${name}"]`).click(), item);
+  await settle(page, 60000);
+}
+
+async function type(page, name, text) {
+  await page.focus(`[data-name="${name}"]`);
+  await page.keyboard.type(text);
+  await settle(page);
+}
+
+const ticked = (page, item) =>
+  page.$eval(`[data-name="${item}"]`, (el) => el.getAttribute('aria-checked') === 'true');
+
+describe('予想してから、たしかめる', () => {
+  test('nothing of the answer shows before the check, and the working after it', async () => {
+    const page = await open(browser, undefined, '#ex=box&panel=after');
+    assert.equal(await ticked(page, 'mnuLesson(0)'), true);
+    assert.equal(await page.$eval('[data-name="mnuLesson(0)"]', (el) => el.getAttribute('role')),
+                 'menuitemcheckbox');
+    assert.equal(await shown(page, 'Check1'), false);
+    await clickOption(page, 0);
+    assert.equal(await shown(page, 'Picture3'), false);
+    assert.ok(!(await texts(page)).some((t) => t.includes('√')));
+    await type(page, 'Text7', '9.5');
+    await click(page, 'Command15');
+    await settle(page, 60000);
+    assert.equal(await shown(page, 'Picture3'), true);
+    const drawn = await texts(page);
+    // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10.
+    for (const line of ['AG² = (4 + 5)² + 3²', '= 90', 'AG = √90 = 3√10 ≈ 9.49', '× いちばん短いのは辺BC上を通る道'])
+      assert.ok(drawn.includes(line), line);
+    assert.equal((await lines(page)).filter((l) => l.colour.join() === '200,90,0' && l.width === 2).length, 3,
+                 'the right triangle: two legs and the string');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('どの道がいちばん短い？', () => {
+  test('three hatchings of their own, and a tap sets the box', async () => {
+    const page = await open(browser, undefined, '#ex=box&map=on');
+    const all = await lines(page);
+    const hatchings = new Set(all.filter((l) => l.width === 1 && l.colour.join() !== '0,0,0').map((l) => l.colour.join()));
+    assert.deepEqual([...hatchings].sort(), ['0,0,255', '0,128,0', '200,0,200'].sort());
+    const frame = all.filter((l) => l.width === 1 && l.colour.join() === '0,0,0');
+    const xs = frame.flatMap((l) => [l.x1, l.x2]), ys = frame.flatMap((l) => [l.y1, l.y2]);
+    const [x0, x1, y0, y1] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
+    // EF 8, FG 2 on the map whose axes run to 10.
+    const [px, py] = await canvasPoint(page, x0 + 0.8 * (x1 - x0), y0 + 0.2 * (y1 - y0));
+    await page.mouse.click(px, py);
+    await settle(page);
+    assert.equal(await boxText(page, 'Text3(1)'), '8');
+    assert.equal(await boxText(page, 'Text3(2)'), '2');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+describe('ふりがな and the UD face', () => {
+  test('readings over the kanji, every text in the UD face, both remembered by the page', async () => {
+    const page = await open(browser);
+    await choose(page, 'mnuLesson(2)');
+    await choose(page, 'mnuLesson(3)');
+    const readings = await page.$$eval('[data-name="w"] .reading', (els) => els.map((el) => el.textContent));
+    assert.deepEqual(readings, ['ちょくほうたい', 'ちょうてん', 'ひょうめんじょう', 'なが', 'みじか']);
+    assert.match(await page.$eval('[data-name="w"]', (el) => getComputedStyle(el).fontFamily), /BIZ UDP/);
+    assert.ok((await letters(page)).every((l) => l.font === 'BIZ UDPゴシック'));
+    assert.ok(await page.evaluate(() => document.fonts.check('12px "BIZ UDPGothic"')),
+              'needs Debian\'s fonts-morisawa-bizud-gothic');
+    const again = await open(browser);
+    assert.equal(await ticked(again, 'mnuLesson(2)'), true);
+    assert.equal(await ticked(again, 'mnuLesson(3)'), true);
+    assert.equal(await again.$$eval('[data-name="w"] .reading', (els) => els.length), 5);
+    await choose(again, 'mnuLesson(2)');
+    await choose(again, 'mnuLesson(3)');
+    assert.equal(await again.$$eval('[data-name="w"] .reading', (els) => els.length), 0);
+    assert.ok((await letters(again)).every((l) => l.font === 'HGS創英角ﾎﾟｯﾌﾟ体'));
+    assert.deepEqual([...page.errors, ...again.errors], []);
+    await page.close();
+    await again.close();
+  });
+});
+
+describe('カードにする', () => {
+  test('one PNG with the picture and, in its words, the task, the prediction and the result', async () => {
+    const page = await open(browser, undefined, '#ex=cylinder&panel=after');
+    await type(page, 'Text7', '7');
+    await click(page, 'Command15');
+    await settle(page, 60000);
+    await click(page, 'Command16');
+    const [address] = await page.evaluate(() => SurfacePath.downloads());
+    const card = await page.evaluate(async (url) => {
+      const bytes = new Uint8Array(await (await fetch(url)).arrayBuffer());
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      // The iTXt chunk's words, found by walking the chunks.
+      let at = 8, words = '';
+      while (at < bytes.length) {
+        const length = new DataView(bytes.buffer).getUint32(at);
+        const type = String.fromCharCode(...bytes.slice(at + 4, at + 8));
+        if (type === 'iTXt') words = new TextDecoder().decode(bytes.slice(at + 8 + 16, at + 8 + length));
+        at += 12 + length;
+      }
+      return { signature: [...bytes.slice(0, 4)], width: image.width, height: image.height, words };
+    }, address);
+    assert.deepEqual(card.signature, [0x89, 0x50, 0x4e, 0x47]);
+    assert.ok(card.width >= 640 && card.height > 400, `${card.width} × ${card.height}`);
+    for (const part of ['円柱の側面に点AからBまで', '予想 約7', 'AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45', '予想との差 0.45'])
+      assert.ok(card.words.includes(part), `${part} in ${card.words}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
