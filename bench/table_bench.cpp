@@ -388,6 +388,25 @@ int main(int argc, char* argv[]) {
         std::snprintf(text, sizeof text, "%.2f and %.2f", cylinderRedraw / boxRedraw,
                       coneRedraw / boxRedraw);
         Row("redraw of the cylinder and of the cone ÷ the box's", text, "≤ 1.5");
+
+        // The lesson's pictures, each redrawn by the same step of the bar:
+        // the box's net with the check's triangle and working, and the map
+        // drawn over the box's picture.
+        window::RaiseClick(f, "mnuLesson(0)");
+        w.form.findChild<QRadioButton*>("Option1(0)")->click();
+        w.form.findChild<QLineEdit*>("Text7")->setText(QStringLiteral("9"));
+        window::RaiseClick(f, "Command15");
+        const double checkRedraw = MedianOf([&] { w.redraw(); });
+        window::RaiseClick(f, "mnuLesson(0)");
+        window::RaiseClick(f, "Command3");
+        window::RaiseClick(f, "mnuLesson(1)");
+        const double mapRedraw = MedianOf([&] { w.redraw(); });
+        window::RaiseClick(f, "mnuLesson(1)");
+        w.form.findChild<QRadioButton*>("Option1(0)")->click();
+        std::snprintf(text, sizeof text, "%.2f and %.2f", checkRedraw / boxRedraw,
+                      mapRedraw / boxRedraw);
+        Row("redraw with the check on the net, and with the map, ÷ the box's", text,
+            "≤ 1.5 and ≤ 2.5");
     }
 
     Row("full redraw ÷ clearing, at device pixel ratio 2",

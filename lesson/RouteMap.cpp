@@ -165,21 +165,21 @@ void DrawLegend(toolkit::Canvas& canvas, const Frame& frame) {
         const auto device = [&](double px, double py) { return canvas.fromDevice(px, py); };
         canvas.setPenStyle(toolkit::PenStyle::Solid);
         canvas.setPenWidth(1);
-        for (int k = 1; k <= 4; ++k) {
-            const double t = side * k / 5;
-            toolkit::UserPoint from, to;
-            if (region.normal.ef == 0) {
-                from = device(x, y + t);
-                to = device(x + side, y + t);
-            } else if (region.normal.fg == 0) {
-                from = device(x + t, y);
-                to = device(x + t, y + side);
-            } else {
-                from = device(x + t, y);
-                to = device(x + side, y + side - t);
-            }
+        const auto stroke = [&](double x1, double y1, double x2, double y2) {
+            const toolkit::UserPoint from = device(x1, y1), to = device(x2, y2);
             canvas.DrawLine(scene::ToSingle(from.x), scene::ToSingle(from.y), scene::ToSingle(to.x),
                             scene::ToSingle(to.y), region.colour);
+        };
+        for (int k = 1; k <= 4; ++k) {
+            const double t = side * k / 5;
+            if (region.normal.ef == 0) {
+                stroke(x, y + t, x + side, y + t);
+            } else if (region.normal.fg == 0) {
+                stroke(x + t, y, x + t, y + side);
+            } else {
+                stroke(x + t, y, x + side, y + side - t);
+                stroke(x, y + t, x + side - t, y + side);
+            }
         }
         std::string words = region.name;
         words += "を通る道";
