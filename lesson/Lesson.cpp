@@ -278,6 +278,8 @@ void SetPredictFirst(window::Form1& f, bool on) {
     f.ui.Text7.setText("");
     ShowPredictionControls(f, on);
     if (on) {
+        // The map would tell which route wins before the pupil says.
+        if (s.mapShown) SetMapShown(f, false);
         HidePanel(f);
         f.ui.Check1.setVisible(false);
         ShowRouteChoices(f, false);

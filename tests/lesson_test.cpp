@@ -295,6 +295,16 @@ TEST_F(LessonWindow, TheMapServesOnlyTheBox) {
     EXPECT_EQ(form().lastNotice(), "地図は直方体の問題で使えます。");
 }
 
+TEST_F(LessonWindow, TheMapStaysClosedWhileAPredictionIsAwaited) {
+    lesson(1);
+    lesson(0);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(letterText(), "ABCDEFGHAEADHG");
+    lesson(1);
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(form().lastNotice(), "予想をたしかめてから地図を開きましょう。");
+}
+
 // Every run of kanji stands just before its reading.
 void ExpectEveryKanjiRead(const std::string& text) {
     static const std::regex unread("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF](?!《|[\\xE4-\\xE9])");
