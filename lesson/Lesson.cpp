@@ -187,7 +187,9 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
     canvas.setPenWidth(2);
     Line(canvas, start, corner);
     Line(canvas, corner, end);
-    // The shortest string itself, wherever the pupil left the bend.
+    // The shortest string itself, thin, so that the string the pupil drew
+    // still shows where it runs the same way.
+    canvas.setPenWidth(1);
     Line(canvas, start, end);
     // The right angle's square, kMarkPixels along each leg.
     const auto toward = [&](scene::ScreenPoint to) {
@@ -201,7 +203,6 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
     const scene::ScreenPoint m1{corner.x + u.x, corner.y + u.y};
     const scene::ScreenPoint m2{corner.x + u.x + v.x, corner.y + u.y + v.y};
     const scene::ScreenPoint m3{corner.x + v.x, corner.y + v.y};
-    canvas.setPenWidth(1);
     Line(canvas, m1, m2);
     Line(canvas, m2, m3);
     canvas.setFontName(window::kPGothic);

@@ -60,10 +60,16 @@ class LessonWindow : public WindowFixture {
         return false;
     }
 
+    // The right triangle's two legs, then its hypotenuse drawn thin.
     std::vector<CanvasOp> legs() {
         std::vector<CanvasOp> found;
         for (const CanvasOp& op : lines())
             if (op.colour == kLegs && op.width == 2) found.push_back(op);
+        for (const CanvasOp& op : lines()) {
+            if (op.colour != kLegs || op.width != 1) continue;
+            found.push_back(op);
+            break;
+        }
         return found;
     }
 

@@ -43,8 +43,8 @@ describe('予想してから、たしかめる', () => {
     // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10.
     for (const line of ['AG² = (4 + 5)² + 3²', '= 90', 'AG = √90 = 3√10 ≈ 9.49', '× いちばん短いのは辺BC上を通る道'])
       assert.ok(drawn.includes(line), line);
-    assert.equal((await lines(page)).filter((l) => l.colour.join() === '200,90,0' && l.width === 2).length, 3,
-                 'the right triangle: two legs and the string');
+    assert.equal((await lines(page)).filter((l) => l.colour.join() === '200,90,0' && l.width === 2).length, 2,
+                 "the right triangle's legs");
     assert.deepEqual(page.errors, []);
     await page.close();
   });
