@@ -276,13 +276,19 @@ void QtForm1::CopyFigure(const std::string& svg) {
     QGuiApplication::clipboard()->setMimeData(figure);
 }
 
-void QtForm1::SaveFigure(const std::string& svg) {
-    QFileDialog dialog(this, QStringLiteral("図を保存"), QStringLiteral("図.png"),
-                       QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+// The file the pupil picks, with the chosen type's suffix; empty when the
+// pupil cancels.
+QString QtForm1::askWhereToSave(const QString& title, const QString& name, const QString& types) {
+    QFileDialog dialog(this, title, name, types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path =
-        WithChosenSuffix(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return WithChosenSuffix(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+}
+
+void QtForm1::SaveFigure(const std::string& svg) {
+    const QString path = askWhereToSave(QStringLiteral("図を保存"), QStringLiteral("図.png"),
+                                        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg)"));
+    if (path.isEmpty()) return;
     if (!WriteFigure(path, canvas_->widget()->raster(), svg))
         QMessageBox::warning(
             this, QStringLiteral("図を保存"),
@@ -360,12 +366,10 @@ void QtForm1::CheckMenuItem(const std::string& name, bool on) {
 
 void QtForm1::SaveCard(const Card& card) {
     const QImage image = CardImage(card, canvas_->widget()->raster(), font().family());
-    QFileDialog dialog(this, QStringLiteral("カードにする"), QStringLiteral("カード.png"),
-                       QStringLiteral("PNG 画像 (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path =
-        WithChosenSuffix(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+        askWhereToSave(QStringLiteral("カードにする"), QStringLiteral("カード.png"),
+                       QStringLiteral("PNG 画像 (*.png)"));
+    if (path.isEmpty()) return;
     if (!image.save(path, "PNG"))
         QMessageBox::warning(
             this, QStringLiteral("カードにする"),

@@ -85,6 +85,7 @@ class QtForm1 : public QWidget, public ScaledForm {
     void adopt(const char* name, std::unique_ptr<Control> control);
     void connectHandlers();
     void setFocusOrder();
+    QString askWhereToSave(const QString& title, const QString& name, const QString& types);
 
     std::unique_ptr<QtEventPump> ownPump_;
     EventPump* pump_;
