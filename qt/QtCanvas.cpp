@@ -386,17 +386,26 @@ const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
     return font_;
 }
 
+// Looking a face up costs far more than measuring in it; the working and
+// the map measure a few faces many times a picture.
+const QFontMetricsF& QtPictureBox::metricsFor(const std::string& fontName, double fontSize) const {
+    const auto key = std::make_pair(fontName, fontSize);
+    auto found = metrics_.find(key);
+    if (found == metrics_.end()) {
+        QFont font(QString::fromStdString(fontName));
+        if (fontSize > 0) font.setPointSizeF(fontSize);
+        found = metrics_.emplace(key, QFontMetricsF(font)).first;
+    }
+    return found->second;
+}
+
 double QtPictureBox::textAscent(const std::string& fontName, double fontSize) const {
-    QFont font(QString::fromStdString(fontName));
-    if (fontSize > 0) font.setPointSizeF(fontSize);
-    return QFontMetricsF(font).ascent();
+    return metricsFor(fontName, fontSize).ascent();
 }
 
 double QtPictureBox::textWidth(const std::string& text, const std::string& fontName,
                                double fontSize) const {
-    QFont font(QString::fromStdString(fontName));
-    if (fontSize > 0) font.setPointSizeF(fontSize);
-    return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+    return metricsFor(fontName, fontSize).horizontalAdvance(QString::fromStdString(text));
 }
 
 // Each letter is laid out once in each face and then only drawn.

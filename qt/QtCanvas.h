@@ -2,6 +2,7 @@
 // canvas core's mapped, clipped and recorded operations.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
@@ -127,6 +128,7 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void paintOverKept(QPainter& painter);
     void stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour);
     const QFont& fontFor(const std::string& name, double points);
+    const QFontMetricsF& metricsFor(const std::string& fontName, double fontSize) const;
     // A filled disc drawn once for each size, colour and pixel ratio, then
     // stamped: dots and the round ends of thick lines.
     const QImage& disc(double diameter, Rgb colour);
@@ -138,6 +140,7 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     double fontSize_ = -1;
     std::map<std::tuple<int, int, int, int, double>, QImage> discs_;
     std::map<std::pair<std::string, std::string>, QStaticText> letters_;
+    mutable std::map<std::pair<std::string, double>, QFontMetricsF> metrics_;
     // The buckets are kept from picture to picture; the first pensWaiting_
     // are in use.
     std::vector<WaitingLines> waiting_;
