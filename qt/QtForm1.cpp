@@ -387,6 +387,9 @@ void QtForm1::UseUdFace(bool on) {
     QFont face = font();
     face.setFamily(QString::fromUtf8(on ? kUdFace : window::Form1Definition().face));
     setFont(face);
+    // Labels are as wide as their text, which the new face changes.
+    for (const auto& [name, control] : byName_)
+        if (auto* label = dynamic_cast<QtLabel*>(control)) label->setCaption(label->caption());
 }
 
 QImage CardImage(const Card& card, const QImage& figure, const QString& family) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -360,6 +361,11 @@ TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {
     EXPECT_EQ(QFontInfo(label("w")->font()).family().toStdString(), "BIZ UDPGothic")
         << "needs Debian's fonts-morisawa-bizud-gothic";
     EXPECT_EQ(QFontInfo(box("Text3(0)")->font()).family().toStdString(), "BIZ UDPGothic");
+    // The wider face's words still fit their labels.
+    for (const char* name : {"w", "Label5(0)", "Label6(0)"})
+        EXPECT_GE(label(name)->width(),
+                  QFontMetrics(label(name)->font()).horizontalAdvance(label(name)->text()))
+            << name;
     lesson(3);
     for (const CanvasOp& letter : letters()) EXPECT_EQ(letter.fontName, "HGS創英角ﾎﾟｯﾌﾟ体");
     EXPECT_NE(QFontInfo(label("w")->font()).family().toStdString(), "BIZ UDPGothic");
