@@ -187,6 +187,10 @@ void WebForm1::SaveCard(const Card& card) {
 
 void WebForm1::UseUdFace(bool on) {
     Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
+    // Labels are as wide as their text, which the new face changes.
+    for (const auto& [name, control] : controls_)
+        if (auto* label = dynamic_cast<WebLabel*>(control.get()))
+            label->setCaption(label->caption());
 }
 
 void WebForm1::Notify(const std::string& text) {
