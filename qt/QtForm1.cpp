@@ -253,6 +253,14 @@ void QtForm1::connectHandlers() {
         }
     }
 
+    for (const ControlDefinition& definition : window::Form1Definition().controls) {
+        if (definition.enterClicks == nullptr) continue;
+        connect(
+            findChild<QLineEdit*>(QString::fromUtf8(definition.name)), &QLineEdit::returnPressed,
+            this,
+            [&f, button = std::string(definition.enterClicks)] { window::RaiseClick(f, button); });
+    }
+
     CanvasWidget* canvas = canvas_->widget();
     canvas->onMouse = [this, &f](window::MouseAction action, int button, int shift,
                                  QPointF position) {

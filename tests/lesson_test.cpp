@@ -131,6 +131,15 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
     EXPECT_EQ(box("Text7")->text(), QString());
 }
 
+TEST_F(LessonWindow, EnterInThePredictionChecksIt) {
+    lesson(0);
+    clickOption(1);
+    typeInto("Text7", QStringLiteral("8.5"));
+    QTest::keyClick(box("Text7"), Qt::Key_Return);
+    EXPECT_FALSE(widget("Picture3")->isHidden());
+    expectInOrder({"予想 辺BC上・約8.5", "AG = √74 ≈ 8.60"});
+}
+
 TEST_F(LessonWindow, TheBoxNeedsARouteChosenBeforeTheCheck) {
     lesson(0);
     predict(QStringLiteral("8"));

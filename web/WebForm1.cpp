@@ -108,7 +108,8 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
     Page().call<void>("create", std::string(KindName(d.kind)), name, std::string(d.caption),
                       d.opening.x, d.opening.y, d.opening.width, d.opening.height, d.shown,
                       d.maximum, d.value, std::string(AlignName(d.alignment)),
-                      std::string(d.accessibleName ? d.accessibleName : ""), d.showsOnly);
+                      std::string(d.accessibleName ? d.accessibleName : ""), d.showsOnly,
+                      std::string(d.enterClicks ? d.enterClicks : ""));
     Page().call<void>("style", name, std::string(d.face), d.points, d.bold, Packed(d.background),
                       Packed(d.text));
     const FormScale& scale = formScale();

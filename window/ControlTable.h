@@ -46,6 +46,8 @@ struct ControlDefinition {
     // A text box that only shows a value. The page makes it read-only; the
     // window lets it be typed into, which moves nothing.
     bool showsOnly = false;
+    // A text box whose Enter clicks this button, as the pupil's "done".
+    const char* enterClicks = nullptr;
 };
 
 struct WindowDefinition {

@@ -36,9 +36,9 @@ describe('予想してから、たしかめる', () => {
     assert.equal(await shown(page, 'Picture3'), false);
     assert.ok(!(await texts(page)).some((t) => t.includes('√')));
     await type(page, 'Text7', '9.5');
-    await click(page, 'Command15');
+    await page.keyboard.press('Enter');
     await settle(page, 60000);
-    assert.equal(await shown(page, 'Picture3'), true);
+    assert.equal(await shown(page, 'Picture3'), true, 'Enter in the box checks it');
     const drawn = await texts(page);
     // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10.
     for (const line of ['AG² = (4 + 5)² + 3²', '= 90', 'AG = √90 = 3√10 ≈ 9.49', '× いちばん短いのは辺BC上を通る道'])
@@ -56,6 +56,15 @@ describe('どの道がいちばん短い？', () => {
     const all = await lines(page);
     const hatchings = new Set(all.filter((l) => l.width === 1 && l.colour.join() !== '0,0,0').map((l) => l.colour.join()));
     assert.deepEqual([...hatchings].sort(), ['0,0,255', '0,128,0', '200,0,200'].sort());
+    // Each hatching runs one way of its own: ― BF, ＼ BC, ｜ CD.
+    const way = (l) => {
+      const sense = l.x2 < l.x1 || (l.x2 === l.x1 && l.y2 < l.y1) ? -1 : 1;
+      const dx = sense * (l.x2 - l.x1), dy = sense * (l.y2 - l.y1), n = Math.hypot(dx, dy);
+      return `${Math.round(dx / n * 10)},${Math.round(dy / n * 10)}`;
+    };
+    const ways = [...hatchings].map((c) => new Set(all.filter((l) => l.width === 1 && l.colour.join() === c).map(way)));
+    assert.ok(ways.every((w) => w.size === 1), 'one way to each hatching');
+    assert.equal(new Set(ways.map((w) => [...w][0])).size, 3);
     const frame = all.filter((l) => l.width === 1 && l.colour.join() === '0,0,0');
     const xs = frame.flatMap((l) => [l.x1, l.x2]), ys = frame.flatMap((l) => [l.y1, l.y2]);
     const [x0, x1, y0, y1] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
