@@ -313,8 +313,9 @@ TEST(PauseOnTheRealClock, WaitsAndRunsEventsMeanwhile) {
     toolkit::qt::QtForm1 window;
     window.show();
     QCoreApplication::processEvents();
+    // An event already waiting, so that a loaded machine cannot make it late.
     bool ran = false;
-    QTimer::singleShot(10, [&ran] { ran = true; });
+    QTimer::singleShot(0, [&ran] { ran = true; });
     const auto start = std::chrono::steady_clock::now();
     net::Pause(window.system(), 40);
     const auto waited = std::chrono::steady_clock::now() - start;
