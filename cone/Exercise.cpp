@@ -26,7 +26,7 @@ Cone ConeOf(const Dimensions& d) {
 // "AH = 4.5", or "A′H ≈ 2.60" where the length is no multiple of 0.5.
 std::string LegCaption(const char* name, double length) {
     std::string caption = name;
-    if (std::fabs(length * 2 - std::round(length * 2)) < 1e-9) {
+    if (exercise::NearHalfMultiple(length)) {
         caption += " = ";
         caption += scene::NumberToText(length);
     } else {

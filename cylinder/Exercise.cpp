@@ -42,10 +42,9 @@ std::vector<std::string> Working(const Cylinder& c) {
     first += scene::NumberToText(c.height);
     first += "²";
     std::vector<std::string> lines{first};
+    // 2rn is whole where r is a multiple of 0.5.
     const double a = 2 * c.radius * c.turns;
-    const bool exact = std::fabs(a - std::round(a)) < 1e-9 &&
-                       std::fabs(c.height * 2 - std::round(c.height * 2)) < 1e-9;
-    if (!exact) {
+    if (!exercise::NearHalfMultiple(c.radius) || !exercise::NearHalfMultiple(c.height)) {
         lines.push_back("AB " + ShortestAsWritten(c));
         return lines;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "exercise/Readings.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 
 namespace exercise {
@@ -52,8 +53,7 @@ constexpr double kReadingScale = 0.5;
 constexpr double kReadingBand = 0.6;  // ems
 
 bool HasReadings(const PanelLine& line) {
-    return line.before.find("《") != std::string::npos ||
-           line.after.find("《") != std::string::npos;
+    return toolkit::HasRuby(line.before) || toolkit::HasRuby(line.after);
 }
 
 double ReadingBand(const PanelLine& line, double em) {
@@ -72,49 +72,15 @@ double PlainTop(const PanelLine& line, double top, double em) {
     return IsFraction(line) ? top + (kBarDepth - 0.55) * em : top;
 }
 
-// Whether a CJK ideograph's three bytes begin at `at`.
-bool IsKanji(const std::string& text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    if ((byte(0) & 0xF0) != 0xE0) return false;
-    const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-    return code >= 0x4E00 && code <= 0x9FFF;
-}
-
-// A text cut into its words with their readings and the parts between.
-struct Piece {
-    std::string word, reading;
-};
-
-std::vector<Piece> PiecesOf(const std::string& text) {
-    std::vector<Piece> pieces;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t open = text.find("《", at);
-        const std::size_t close = open == std::string::npos ? open : text.find("》", open);
-        if (close == std::string::npos) {
-            pieces.push_back({text.substr(at), ""});
-            break;
-        }
-        // The word read is the run of kanji just before the mark.
-        const std::string before = text.substr(at, open - at);
-        std::size_t start = before.size();
-        while (start >= 3 && IsKanji(before, start - 3)) start -= 3;
-        if (start > 0) pieces.push_back({before.substr(0, start), ""});
-        pieces.push_back({before.substr(start), text.substr(open + 3, close - open - 3)});
-        at = close + 3;
-    }
-    return pieces;
-}
-
 class Setter {
   public:
     Setter(toolkit::Canvas& canvas, double points) : canvas_(canvas), points_(points) {}
 
     double width(const std::string& text) const {
-        if (text.find("《") == std::string::npos) return plainWidth(text);
+        if (!toolkit::HasRuby(text)) return plainWidth(text);
         const Setter small(canvas_, points_ * kReadingScale);
         double total = 0;
-        for (const Piece& piece : PiecesOf(text))
+        for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(text))
             total += std::max(plainWidth(piece.word), small.plainWidth(piece.reading));
         return total;
     }
@@ -147,10 +113,10 @@ class Setter {
     // Each draws from its top-left corner and returns its right end; a
     // word's reading stands in the band above that corner, centred over it.
     double text(double x, double y, const std::string& text) const {
-        if (text.find("《") == std::string::npos) return plainText(x, y, text);
+        if (!toolkit::HasRuby(text)) return plainText(x, y, text);
         const Setter small(canvas_, points_ * kReadingScale);
         const double band = kReadingBand * Em(points_);
-        for (const Piece& piece : PiecesOf(text)) {
+        for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(text)) {
             const double wide = std::max(plainWidth(piece.word), small.plainWidth(piece.reading));
             plainText(x + (wide - plainWidth(piece.word)) / 2, y, piece.word);
             small.plainText(x + (wide - small.plainWidth(piece.reading)) / 2, y - band,
@@ -294,8 +260,8 @@ std::string SpokenPanelLines(const std::vector<PanelLine>& lines) {
     std::string text;
     for (const PanelLine& line : lines) {
         if (!text.empty()) text += "\n";
-        text += WithoutReadings(line.before + (line.length ? WrittenAloud(*line.length) : "") +
-                                line.after);
+        text += toolkit::RubyWords(line.before + (line.length ? WrittenAloud(*line.length) : "") +
+                                   line.after);
     }
     return text;
 }

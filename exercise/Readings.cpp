@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/Ruby.h"
+
 namespace exercise {
 
 namespace {
@@ -128,7 +130,7 @@ std::string_view ReadingAt(std::string_view text, std::size_t at, const Reading&
 }  // namespace
 
 std::string WithReadings(std::string_view text) {
-    if (text.find(kOpen) != std::string_view::npos) return std::string(text);
+    if (toolkit::HasRuby(text)) return std::string(text);
     std::string read;
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
@@ -151,25 +153,6 @@ std::string WithReadings(std::string_view text) {
         at += found->word.size();
     }
     return read;
-}
-
-std::string WithoutReadings(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t open = text.find(kOpen, at);
-        if (open == std::string_view::npos) {
-            plain += text.substr(at);
-            break;
-        }
-        plain += text.substr(at, open - at);
-        const std::size_t close = text.find(kClose, open);
-        if (close == std::string_view::npos) {
-            plain += text.substr(open);
-            break;
-        }
-        at = close + kClose.size();
-    }
-    return plain;
 }
 
 }  // namespace exercise

@@ -8,10 +8,6 @@ namespace exercise {
 
 namespace {
 
-bool HalfMultiple(double length) {
-    return std::fabs(length * 2 - std::round(length * 2)) < 1e-9;
-}
-
 // The square in quarters, where it is a whole number of them: legs that are
 // multiples of 0.5, and such legs as (3√3)/2 whose squares are.
 std::optional<long long> QuartersOfSquare(double length) {
@@ -27,19 +23,25 @@ std::string Squared(const std::string& written) {
     return sum ? "(" + written + ")²" : written + "²";
 }
 
-}  // namespace
-
+// A square as the working writes it: exact where it is a whole number of
+// quarters ("20.25"), else in decimals after "≈".
 std::string WrittenSquare(double length) {
     if (const std::optional<long long> quarters = QuartersOfSquare(length))
         return scene::NumberToText(static_cast<double>(*quarters) / 4);
     return "≈ " + scene::TwoPlaces(length * length);
 }
 
+}  // namespace
+
+bool NearHalfMultiple(double length) {
+    return std::fabs(length * 2 - std::round(length * 2)) < 1e-9;
+}
+
 std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const Leg& across,
                                            const Leg& along, const WrittenLength& result) {
     std::vector<std::string> lines{hypotenuse + "² = " + Squared(across.written) + " + " +
                                    Squared(along.written)};
-    if (HalfMultiple(across.length) && HalfMultiple(along.length)) {
+    if (NearHalfMultiple(across.length) && NearHalfMultiple(along.length)) {
         const std::string acrossNumber = scene::NumberToText(across.length);
         const std::string alongNumber = scene::NumberToText(along.length);
         if (acrossNumber != across.written || alongNumber != along.written)

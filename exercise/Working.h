@@ -37,8 +37,8 @@ struct ShortestCheck {
 std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const Leg& across,
                                            const Leg& along, const WrittenLength& result);
 
-// A square as the working writes it: exact where the length is a multiple
-// of 0.5 ("20.25"), else in decimals after "≈".
-std::string WrittenSquare(double length);
+// Whether a length is a multiple of 0.5 but for the rounding of the sums
+// and cosines it was worked out with: the lengths the working writes exactly.
+bool NearHalfMultiple(double length);
 
 }  // namespace exercise

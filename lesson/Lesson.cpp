@@ -15,6 +15,7 @@
 #include "scene/Projection.h"
 #include "solids/Exercise.h"
 #include "toolkit/Faces.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 #include "window/EdgeLengths.h"
 #include "window/Events.h"
@@ -40,39 +41,24 @@ const char* MenuItemName(Item item) {
     return window::LessonMenu().items[static_cast<std::size_t>(item)].name;
 }
 
+// "辺BF上", as its option button says.
 const char* OptionCaption(Edge edge) {
-    const std::string name = "Option1(" + std::to_string(static_cast<int>(edge) - 1) + ")";
-    for (const window::ControlDefinition& d : window::Form1Definition().controls)
-        if (d.name == name) return d.caption;
-    return "";
+    std::string name = "Option1(";
+    name += std::to_string(static_cast<int>(edge) - 1);
+    name += ')';
+    return window::DefinitionOf(name).caption;
 }
 
 // What the pupil typed as the length, in half-width or full-width figures as
-// a Japanese keyboard gives them; none for anything else, or for no length.
+// a Japanese keyboard gives them, blanks round it allowed; none for anything
+// else, or for no length.
 std::optional<double> ReadPrediction(const std::string& typed) {
-    std::string ascii;
-    for (std::size_t i = 0; i < typed.size();) {
-        const unsigned char c = static_cast<unsigned char>(typed[i]);
-        if ((c >= '0' && c <= '9') || c == '.') {
-            ascii += static_cast<char>(c);
-            ++i;
-        } else if (c == ' ') {
-            ++i;
-        } else if (typed.compare(i, 3, "\xE3\x80\x80") == 0) {  // the full-width space
-            i += 3;
-        } else if (typed.compare(i, 3, "\xEF\xBC\x8E") == 0) {  // ．
-            ascii += '.';
-            i += 3;
-        } else if (i + 2 < typed.size() && c == 0xEF && typed[i + 1] == '\xBC' &&
-                   static_cast<unsigned char>(typed[i + 2]) >= 0x90 &&
-                   static_cast<unsigned char>(typed[i + 2]) <= 0x99) {  // ０ to ９
-            ascii += static_cast<char>('0' + (static_cast<unsigned char>(typed[i + 2]) - 0x90));
-            i += 3;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const std::optional<double> value = scene::PlainDecimal(ascii);
+    const std::string plain = scene::ToPlainForms(typed);
+    const std::size_t first = plain.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = plain.find_last_not_of(' ');
+    const std::optional<double> value =
+        scene::PlainDecimal(std::string_view(plain).substr(first, last - first + 1));
     if (!value || !(*value > 0) || *value > 10000) return std::nullopt;
     return value;
 }
@@ -306,15 +292,13 @@ void SetMapShown(window::Form1& f, bool on) {
     if (!on && window::ShownExercise(s) == nullptr) RedrawShown(f);
 }
 
-bool MapMouseDown(window::Form1& f, float x, float y) {
-    if (!f.scene.mapShown || window::ShownExercise(f.scene) != nullptr) return false;
+void MapMouseDown(window::Form1& f, float x, float y) {
     const std::optional<MapLengths> picked =
         MapLengthsAt(f.ui.Picture1(1), exercise::DrawnBox(f.scene), x, y);
-    if (!picked) return true;
+    if (!picked) return;
     f.ui.Text3(1).setText(scene::NumberToText(picked->EF));
     f.ui.Text3(2).setText(scene::NumberToText(picked->FG));
     window::Command1_Click(f);
-    return true;
 }
 
 void SetRuby(window::Form1& f, bool on) {
@@ -392,55 +376,60 @@ void ShowReadings(window::Form1& f) {
     for (toolkit::Label* label : {&ui.w, &ui.Label5(0), &ui.Label5(1), &ui.Label5(2)}) {
         const std::string caption = label->caption();
         const std::string shown =
-            f.scene.ruby ? exercise::WithReadings(caption) : exercise::WithoutReadings(caption);
+            f.scene.ruby ? exercise::WithReadings(caption) : toolkit::RubyWords(caption);
         if (shown != caption) label->setCaption(shown);
     }
 }
 
-// The map in the canvas's place, drawn again whenever the box drew itself.
-void ShowMap(window::Form1& f) {
+// What the lesson adds to each new picture of the canvas: the map in its
+// place, drawn again whenever the box drew itself, or the check over it.
+void DrawOntoNewPicture(window::Form1& f) {
     scene::Scene& s = f.scene;
-    if (!s.mapShown || window::ShownExercise(s) != nullptr) return;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
-    if (canvas.clearCount() == s.mapDrawnAtPicture) return;
-    const exercise::BoxLengths box = exercise::DrawnBox(s);
-    DrawRouteMap(canvas, box);
-    canvas.setDescription(DescribeRouteMap(box));
-    s.mapDrawnAtPicture = canvas.clearCount();
+    if (s.mapShown && canvas.clearCount() != s.mapDrawnAtPicture) {
+        DrawRouteMap(canvas, exercise::DrawnBox(s));
+        s.mapDrawnAtPicture = canvas.clearCount();
+    }
+    if (s.predictFirst && s.predictionChecked && canvas.clearCount() != s.checkDrawnAtPicture) {
+        DrawCheck(f);
+        s.checkDrawnAtPicture = canvas.clearCount();
+    }
 }
 
 }  // namespace
+
+void AfterMove(window::Form1& f) {
+    DrawOntoNewPicture(f);
+}
 
 void AfterEvent(window::Form1& f) {
     scene::Scene& s = f.scene;
     ShowReadings(f);
     if (s.mapShown && window::ShownExercise(s) != nullptr) SetMapShown(f, false);
-    ShowMap(f);
-    if (!s.predictFirst) return;
-    if (s.predictionChecked && s.checkedAtResets != s.screenResets) {
-        // A new box or a new start: a new prediction.
-        s.predictionChecked = false;
-        s.checkDrawnAtPicture = -1;
-        f.ui.Text7.setText("");
+    if (s.predictFirst) {
+        if (s.predictionChecked && s.checkedAtResets != s.screenResets) {
+            // A new box or a new start: a new prediction.
+            s.predictionChecked = false;
+            s.checkDrawnAtPicture = -1;
+            f.ui.Text7.setText("");
+        }
+        // Once checked, the prediction stands in the working on the canvas.
+        ShowPredictionControls(f, Predicting(s));
+        if (Predicting(s)) {
+            HidePanel(f);
+            f.ui.Check1.setVisible(false);
+            ShowRouteChoices(f, false);
+        }
     }
-    // Once checked, the prediction stands in the working on the canvas.
-    ShowPredictionControls(f, Predicting(s));
-    if (Predicting(s)) {
-        HidePanel(f);
-        f.ui.Check1.setVisible(false);
-        ShowRouteChoices(f, false);
-        return;
-    }
-    toolkit::PictureBox& canvas = f.ui.Picture1(1);
-    if (canvas.clearCount() == s.checkDrawnAtPicture) return;
-    DrawCheck(f);
-    s.checkDrawnAtPicture = canvas.clearCount();
+    DrawOntoNewPicture(f);
+    // Said after the box's own words, which describe the box under the map.
+    if (s.mapShown) f.ui.Picture1(1).setDescription(DescribeRouteMap(exercise::DrawnBox(s)));
 }
 
 void Command16_Click(window::Form1& f) {
     const scene::Scene& s = f.scene;
     toolkit::Card card;
-    card.title = exercise::WithoutReadings(f.ui.w.caption());
+    card.title = toolkit::RubyWords(f.ui.w.caption());
     std::string sizes = "長さ ";
     for (int i = 0; i <= 3; ++i) {
         if (!f.ui.Text3(i).visible()) continue;

@@ -22,9 +22,8 @@ void SetRuby(window::Form1& f, bool on);
 void SetUdFace(window::Form1& f, bool on);
 
 // A press on the canvas while the box's map is shown: the box set to the
-// lengths under it. False where no map is shown, for the exercise's own
-// handlers.
-bool MapMouseDown(window::Form1& f, float x, float y);
+// lengths under it, nothing off the map.
+void MapMouseDown(window::Form1& f, float x, float y);
 
 // A switch the page remembered on, by its menu item's name: ふりがな and the
 // UD face are turned on; the others belong to a task and are left.
@@ -39,7 +38,11 @@ void Command15_Click(window::Form1& f);
 void Command16_Click(window::Form1& f);
 
 // After every event: the answer kept hidden while a prediction is awaited,
-// and the check drawn onto each new picture once it has been made.
+// and the map or the check drawn onto each new picture.
 void AfterEvent(window::Form1& f);
+
+// After a move of the pointer, which can only have drawn a new picture: the
+// map or the check drawn onto it.
+void AfterMove(window::Form1& f);
 
 }  // namespace lesson

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/Ruby.h"
 #include "toolkit/TextFitting.h"
 
 namespace toolkit::qt {
@@ -162,26 +162,15 @@ int ClickableLabel::readingBand() const {
 void ClickableLabel::setCaption(const QString& caption) {
     caption_ = caption;
     pieces_.clear();
-    static const QRegularExpression reading(
-        QStringLiteral("([\\x{4e00}-\\x{9fff}\\x{3005}]+)《([^》]*)》"));
-    QString words;
-    qsizetype at = 0;
-    QRegularExpressionMatchIterator found = reading.globalMatch(caption);
-    while (found.hasNext()) {
-        const QRegularExpressionMatch match = found.next();
-        if (match.capturedStart() > at)
-            pieces_.push_back({caption.mid(at, match.capturedStart() - at), {}});
-        pieces_.push_back({match.captured(1), match.captured(2)});
-        words += caption.mid(at, match.capturedStart() - at) + match.captured(1);
-        at = match.capturedEnd();
-    }
-    if (pieces_.empty()) {
+    const std::string text = caption.toStdString();
+    if (!HasRuby(text)) {
         setText(caption);
         return;
     }
-    if (at < caption.size()) pieces_.push_back({caption.mid(at), {}});
-    words += caption.mid(at);
-    setText(words);
+    for (const RubyPiece& piece : RubyPieces(text))
+        pieces_.push_back(
+            {QString::fromStdString(piece.word), QString::fromStdString(piece.reading)});
+    setText(QString::fromStdString(RubyWords(text)));
 }
 
 void ClickableLabel::paintEvent(QPaintEvent* event) {

@@ -23,26 +23,6 @@ constexpr WideForm kWideForms[] = {
     {"\xEF\xBC\x8D", '-'}, {"\xE2\x88\x92", '-'}, {"\xE3\x80\x80", ' '},
 };
 
-std::string ToPlainForms(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        bool replaced = false;
-        for (const WideForm& form : kWideForms) {
-            const std::string_view wide(form.utf8);
-            if (text.compare(i, wide.size(), wide) == 0) {
-                plain += form.plain;
-                i += wide.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) plain += text[i++];
-    }
-    return plain;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -63,6 +43,26 @@ std::string Written(double value, int precision, bool fixed) {
 }
 
 }  // namespace
+
+std::string ToPlainForms(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        for (const WideForm& form : kWideForms) {
+            const std::string_view wide(form.utf8);
+            if (text.compare(i, wide.size(), wide) == 0) {
+                plain += form.plain;
+                i += wide.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) plain += text[i++];
+    }
+    return plain;
+}
 
 double LeadingNumber(const std::string& text) {
     const std::string plain = ToPlainForms(text);

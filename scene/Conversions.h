@@ -8,6 +8,10 @@
 
 namespace scene {
 
+// The text with the full-width digits, point, signs and blank of a Japanese
+// input method in their plain forms: "３．５" is "3.5".
+std::string ToPlainForms(const std::string& text);
+
 // The number at the start of a text: leading blanks skipped, an optional sign,
 // digits with "." as the decimal point; 0 when the text does not begin with a
 // number. Full-width digits, signs and blanks of a Japanese input method count

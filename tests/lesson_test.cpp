@@ -122,6 +122,16 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
         1e-4);
     EXPECT_NEAR(Length(l[2].x2 - l[2].x1, l[2].y2 - l[2].y1), along * std::sqrt(10.0), 1e-4);
 
+    // Dragging the bend point draws the picture anew, the check with it.
+    const CanvasOp bend = routeLines().front();
+    const int before = clears();
+    press(bend.x2, bend.y2);
+    moveTo(bend.x2, bend.y2 + 0.3);
+    EXPECT_GT(clears(), before);
+    expectInOrder({"予想 辺BF上・約9.5", "AG = √90 = 3√10 ≈ 9.49"});
+    EXPECT_EQ(legs().size(), 3u);
+    release(bend.x2, bend.y2 + 0.3);
+
     // A new box asks for a new prediction.
     click(button("Command2"));
     EXPECT_TRUE(widget("Picture3")->isHidden());

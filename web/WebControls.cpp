@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/Ruby.h"
 #include "toolkit/TextFitting.h"
 #include "web/WebPage.h"
 
@@ -55,7 +56,16 @@ template class WebControl<CheckBox>;
 template class WebControl<PictureBox>;
 
 void WebLabel::setCaption(const std::string& caption) {
-    Page().call<void>("setCaption", name_, caption);
+    emscripten::val pieces = emscripten::val::array();
+    if (HasRuby(caption)) {
+        for (const RubyPiece& piece : RubyPieces(caption)) {
+            emscripten::val pair = emscripten::val::array();
+            pair.call<void>("push", piece.word);
+            pair.call<void>("push", piece.reading);
+            pieces.call<void>("push", pair);
+        }
+    }
+    Page().call<void>("setCaption", name_, caption, pieces);
     sizeToText(minimumHeight_);
 }
 

@@ -371,6 +371,12 @@ const WindowDefinition& Form1Definition() {
     return kForm1;
 }
 
+const ControlDefinition& DefinitionOf(std::string_view name) {
+    for (const ControlDefinition& definition : kControls)
+        if (definition.name == name) return definition;
+    return kControls[0];
+}
+
 const MenuDefinition& SolidMenu() {
     return kSolidMenu;
 }

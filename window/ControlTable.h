@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "toolkit/Canvas.h"
 
@@ -68,6 +69,9 @@ struct WindowDefinition {
 };
 
 const WindowDefinition& Form1Definition();
+
+// A control of the table by its name, which must be there.
+const ControlDefinition& DefinitionOf(std::string_view name);
 
 // A menu above the client area. Its items raise Click by their names, as the
 // controls do; one of them is ticked, the first as the window opens.

@@ -198,8 +198,10 @@ void MouseOnShown(Form1& f, MouseAction action, int button, int shift, float x, 
         solids::RaiseMouse(f, *shown, action, x, y);
         return;
     }
+    // On the map only a press does something: it sets the box.
     if (f.scene.mapShown) {
-        if (action == MouseAction::Down) lesson::MapMouseDown(f, x, y);
+        if (action != MouseAction::Down) return;
+        lesson::MapMouseDown(f, x, y);
         AfterEvent(f);
         return;
     }
@@ -247,7 +249,11 @@ void RaiseResize(Form1& f) {
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
     MouseOnShown(f, action, button, shift, x, y);
-    lesson::AfterEvent(f);
+    if (action == MouseAction::Move) {
+        lesson::AfterMove(f);
+    } else {
+        lesson::AfterEvent(f);
+    }
 }
 
 void RaiseKey(Form1& f, int key, int shift) {

@@ -21,12 +21,6 @@ namespace {
 constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kPrism = 5,
               kTetrahedron = 6;
 
-const ControlDefinition& DefinitionOf(const std::string& name) {
-    for (const ControlDefinition& definition : Form1Definition().controls)
-        if (definition.name == name) return definition;
-    return Form1Definition().controls.front();
-}
-
 void RestoreCaption(toolkit::Label& label, const std::string& name) {
     label.setCaption(DefinitionOf(name).caption);
     label.setVisible(DefinitionOf(name).shown);

@@ -1,0 +1,52 @@
+#include "toolkit/Ruby.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr std::string_view kOpen = "《", kClose = "》";
+
+// Whether a CJK ideograph's three bytes begin at `at`.
+bool IsKanji(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if ((byte(0) & 0xF0) != 0xE0) return false;
+    const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return code >= 0x4E00 && code <= 0x9FFF;
+}
+
+}  // namespace
+
+std::vector<RubyPiece> RubyPieces(std::string_view text) {
+    std::vector<RubyPiece> pieces;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find(kOpen, at);
+        const std::size_t close =
+            open == std::string_view::npos ? open : text.find(kClose, open + kOpen.size());
+        if (close == std::string_view::npos) {
+            pieces.push_back({std::string(text.substr(at)), ""});
+            break;
+        }
+        const std::string_view before = text.substr(at, open - at);
+        std::size_t start = before.size();
+        while (start >= 3 && IsKanji(before, start - 3)) start -= 3;
+        if (start > 0) pieces.push_back({std::string(before.substr(0, start)), ""});
+        const std::size_t reading = open + kOpen.size();
+        pieces.push_back({std::string(before.substr(start)),
+                          std::string(text.substr(reading, close - reading))});
+        at = close + kClose.size();
+    }
+    return pieces;
+}
+
+std::string RubyWords(std::string_view text) {
+    std::string words;
+    for (const RubyPiece& piece : RubyPieces(text)) words += piece.word;
+    return words;
+}
+
+bool HasRuby(std::string_view text) {
+    return text.find(kOpen) != std::string_view::npos;
+}
+
+}  // namespace toolkit
