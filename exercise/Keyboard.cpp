@@ -83,7 +83,15 @@ void Picture1_KeyDown(window::Form1& f, int, int key, int shift) {
     const double place = ScreenRatio(s, e, std::clamp(BendRatio(s, e), 0.0, 1.0));
     const double next = PlaceAfterKey(s, ends, place, key, shift);
     if (next < 0) return;
-    SetBendRatio(s, e, ScreenRatio(s, e, next));
+    PlaceBendPoint(f, ScreenRatio(s, e, next));
+}
+
+void PlaceBendPoint(window::Form1& f, double ratio) {
+    const scene::Edge edge = ChosenEdge(f);
+    if (edge == scene::Edge::None) return;
+    scene::Scene& s = f.scene;
+    const DragEdge& e = DragEdgeOf(edge);
+    SetBendRatio(s, e, ratio);
 
     // The same picture as a drag step that caught the edge.
     draw::BeginScene(f);

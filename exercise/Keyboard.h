@@ -33,4 +33,8 @@ double ScreenRatio(const scene::Scene& s, const DragEdge& e, double bendRatio);
 // put it on the left and the right end. The string follows as in a drag.
 void Picture1_KeyDown(window::Form1& f, int index, int key, int shift);
 
+// With an edge chosen, the bend point at a ratio from the edge's base end
+// (as BendRatio measures it), drawn as a drag step that caught the edge.
+void PlaceBendPoint(window::Form1& f, double ratio);
+
 }  // namespace exercise

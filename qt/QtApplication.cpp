@@ -12,6 +12,9 @@
 namespace toolkit::qt {
 
 void PrepareApplication() {
+    // Where the settings are kept, such as the class's site for 共有.
+    QCoreApplication::setOrganizationName(QStringLiteral("surface-path"));
+    QCoreApplication::setApplicationName(QStringLiteral("surface-path"));
     for (const FaceFamily& family : FaceFamilies()) {
         QStringList standIns;
         for (const char* standIn : family.standIns) standIns << QString::fromUtf8(standIn);

@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -320,35 +322,114 @@ QImage QrCodeImage(const std::string& text, int pixelsPerModule) {
     return image;
 }
 
-// The link to copy or to give the program, and its code to scan.
-void QtForm1::ShowShare(const std::string& link) {
-    auto* dialog = new QDialog(this);
-    dialog->setObjectName(QStringLiteral("share"));
-    dialog->setWindowTitle(QStringLiteral("共有"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(QStringLiteral("この課題のリンク"), dialog));
-    auto* text = new QLineEdit(QString::fromStdString(link), dialog);
-    text->setObjectName(QStringLiteral("shareLink"));
-    text->setReadOnly(true);
-    // Its beginning, which names the exercise, rather than its end.
+namespace {
+
+// The sheet's part by name, made the first time.
+template <typename T>
+T* SheetPart(QDialog* dialog, const char* name) {
+    return dialog->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Beside the canvas, not over the picture: to its right where the screen
+// has room, else to its left, else as near as the screen allows.
+void PlaceBeside(QDialog* dialog, const QWidget* canvas) {
+    const QRect picture(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
+    const QScreen* screen = canvas->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(picture.topLeft(), QSize(4000, 4000));
+    const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+    constexpr int kGap = 8;
+    int x = picture.right() + kGap;
+    if (x + size.width() > room.right() && picture.left() - kGap - size.width() >= room.left())
+        x = picture.left() - kGap - size.width();
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - size.width()));
+    const int y = std::clamp(picture.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    dialog->move(x, y);
+}
+
+}  // namespace
+
+// The link to copy or to give the program, its code to scan, and the class's
+// site, which the code needs to open on a pupil's tablet.
+void QtForm1::ShowShare(const ShareSheet& sheet) {
+    auto* dialog = findChild<QDialog*>(QStringLiteral("share"));
+    const bool opening = dialog == nullptr;
+    if (opening) {
+        dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("share"));
+        dialog->setWindowTitle(QStringLiteral("共有"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(dialog);
+        auto* siteLabel = new QLabel(QStringLiteral("ページのアドレス"), dialog);
+        layout->addWidget(siteLabel);
+        auto* site = new QLineEdit(dialog);
+        site->setObjectName(QStringLiteral("shareSite"));
+        site->setPlaceholderText(QStringLiteral("https://school.example/math/"));
+        siteLabel->setBuddy(site);
+        layout->addWidget(site);
+        connect(site, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            window::RaiseShareSite(*system_, typed.toStdString());
+        });
+        layout->addWidget(new QLabel(QStringLiteral("この課題のリンク"), dialog));
+        auto* text = new QLineEdit(dialog);
+        text->setObjectName(QStringLiteral("shareLink"));
+        text->setReadOnly(true);
+        layout->addWidget(text);
+        auto* problem = new QLabel(dialog);
+        problem->setObjectName(QStringLiteral("shareProblem"));
+        problem->setWordWrap(true);
+        problem->setMaximumWidth(420);
+        layout->addWidget(problem);
+        auto* code = new QLabel(dialog);
+        code->setObjectName(QStringLiteral("shareCode"));
+        code->setAccessibleName(QStringLiteral("この課題のQRコード"));
+        layout->addWidget(code, 0, Qt::AlignHCenter);
+        auto* buttons = new QDialogButtonBox(dialog);
+        QPushButton* copy =
+            buttons->addButton(QStringLiteral("リンクをコピー"), QDialogButtonBox::ActionRole);
+        buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+        connect(copy, &QPushButton::clicked, dialog,
+                [text] { QGuiApplication::clipboard()->setText(text->text()); });
+        connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        dialog->setModal(false);
+    }
+    auto* site = SheetPart<QLineEdit>(dialog, "shareSite");
+    if (site->text().toStdString() != sheet.site) site->setText(QString::fromStdString(sheet.site));
+    auto* text = SheetPart<QLineEdit>(dialog, "shareLink");
+    text->setText(QString::fromStdString(sheet.address.empty() ? sheet.task : sheet.address));
+    // Its beginning, which names the site or the exercise, rather than its end.
     text->setCursorPosition(0);
-    layout->addWidget(text);
-    auto* code = new QLabel(dialog);
-    code->setObjectName(QStringLiteral("shareCode"));
-    code->setPixmap(QPixmap::fromImage(QrCodeImage(link, 6)));
-    code->setAccessibleName(QStringLiteral("この課題のQRコード"));
-    layout->addWidget(code, 0, Qt::AlignHCenter);
-    auto* buttons = new QDialogButtonBox(dialog);
-    QPushButton* copy =
-        buttons->addButton(QStringLiteral("リンクをコピー"), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
-    connect(copy, &QPushButton::clicked, dialog,
-            [link] { QGuiApplication::clipboard()->setText(QString::fromStdString(link)); });
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog->setModal(false);
-    dialog->show();
+    auto* problem = SheetPart<QLabel>(dialog, "shareProblem");
+    problem->setText(QString::fromStdString(sheet.problem));
+    problem->setVisible(!sheet.problem.empty());
+    auto* code = SheetPart<QLabel>(dialog, "shareCode");
+    if (sheet.address.empty()) {
+        code->clear();
+        code->hide();
+    } else {
+        code->setPixmap(QPixmap::fromImage(QrCodeImage(sheet.address, 6)));
+        code->show();
+    }
+    dialog->adjustSize();
+    if (opening) {
+        PlaceBeside(dialog, canvas_->widget());
+        dialog->show();
+        site->setFocus();
+    }
+}
+
+toolkit::Site QtForm1::SiteAddress() {
+    if (!givenSite_.empty()) return {givenSite_, false};
+    const QSettings settings;
+    const QVariant remembered = settings.value(QStringLiteral("site"));
+    if (remembered.isValid()) return {remembered.toString().toStdString(), false};
+    return {SURFACE_PATH_SITE, false};
+}
+
+void QtForm1::RememberSiteAddress(const std::string& address) {
+    givenSite_.clear();
+    QSettings settings;
+    settings.setValue(QStringLiteral("site"), QString::fromStdString(address));
 }
 
 // A box the pupil closes when read; the lesson goes on meanwhile.
@@ -370,6 +451,11 @@ void QtForm1::TickMenuItem(const std::string& name) {
 void QtForm1::CheckMenuItem(const std::string& name, bool on) {
     if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
         item->setChecked(on);
+}
+
+void QtForm1::CaptionMenuItem(const std::string& name, const std::string& caption) {
+    if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
+        item->setText(QString::fromStdString(caption));
 }
 
 void QtForm1::SaveCard(const Card& card) {

@@ -56,10 +56,15 @@ class QtForm1 : public QWidget, public ScaledForm {
     void Repaint() override;
     void CopyFigure(const std::string& svg) override;
     void SaveFigure(const std::string& svg) override;
-    void ShowShare(const std::string& link) override;
+    void ShowShare(const ShareSheet& sheet) override;
+    Site SiteAddress() override;
+    void RememberSiteAddress(const std::string& address) override;
+    // The site given on the command line, before the remembered one.
+    void giveSiteAddress(const std::string& address) { givenSite_ = address; }
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
     void CheckMenuItem(const std::string& name, bool on) override;
+    void CaptionMenuItem(const std::string& name, const std::string& caption) override;
     void SaveCard(const Card& card) override;
     void UseUdFace(bool on) override;
     // What the window last told the pupil.
@@ -97,6 +102,7 @@ class QtForm1 : public QWidget, public ScaledForm {
     bool activated_ = false;
     bool closed_ = false;
     std::string lastNotice_;
+    std::string givenSite_;
 };
 
 }  // namespace toolkit::qt

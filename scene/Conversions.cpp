@@ -96,29 +96,30 @@ double LeadingNumber(const std::string& text) {
 // A plain decimal such as "12", "-3" or "0.25", nothing else, read without
 // the locale.
 std::optional<double> PlainDecimal(std::string_view text) {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) ++i;
-    double value = 0, scale = 1;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point) {
-                scale /= 10;
-                value += (c - '0') * scale;
-            } else {
-                value = value * 10 + (c - '0');
-            }
-        } else {
-            return std::nullopt;
-        }
-        if (i > 12) return std::nullopt;  // far beyond any length or angle
-    }
-    if (!digits) return std::nullopt;
+    // Longer than any number a link or a box needs, shortest round trip
+    // included; a longer text is no plain number.
+    constexpr std::size_t kLongest = 24;
+    if (text.empty() || text.size() > kLongest) return std::nullopt;
+    const bool negative = text[0] == '-';
+    const std::string_view unsigned_ = text.substr(negative ? 1 : 0);
+    const std::size_t point = unsigned_.find('.');
+    const std::string_view whole = unsigned_.substr(0, point);
+    const std::string_view places =
+        point == std::string_view::npos ? std::string_view{} : unsigned_.substr(point + 1);
+    const auto digitsOnly = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digitsOnly(whole) || !digitsOnly(places) || whole.size() + places.size() == 0)
+        return std::nullopt;
+    // "5." and ".5" as "5.0" and "0.5", read to the nearest double.
+    std::string plain(whole.empty() ? "0" : whole);
+    plain += '.';
+    plain += places.empty() ? "0" : places;
+    std::istringstream in(plain);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail()) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -106,7 +106,8 @@ void ShowDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
     }
 }
 
-// The option buttons with the exercise's choices, the unused ones hidden.
+}  // namespace
+
 void ShowChoices(window::Form1& f, const SolidExercise& shown) {
     const std::array<std::string, 3> choices = shown.choices(f.scene);
     for (int i = 0; i <= 2; ++i) {
@@ -116,8 +117,6 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
         if (!caption.empty()) f.ui.Option1(i).setCaption(caption);
     }
 }
-
-}  // namespace
 
 void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
     if (shown.dimensions().size() <= 3) return;
@@ -228,19 +227,22 @@ void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int di
     Redraw(f, shown);
 }
 
-bool SetDimensions(window::Form1& f, const SolidExercise& shown,
-                   const std::vector<double>& values) {
+std::string SetDimensions(window::Form1& f, const SolidExercise& shown,
+                          const std::vector<double>& values) {
     const std::span<const Dimension> dimensions = shown.dimensions();
-    if (values.size() != dimensions.size()) return false;
+    if (values.size() != dimensions.size())
+        return "この立体の寸法は" + std::to_string(dimensions.size()) + "つの数です";
     Dimensions next{};
     for (std::size_t box = 0; box < values.size(); ++box) {
         const Dimension& d = dimensions[box];
         const double v = values[box];
-        const bool onStep = d.step < 1 || v == std::floor(v);
-        if (!(v >= d.smallest && v <= d.largest) || !onStep) return false;
+        if (!(v >= d.smallest && v <= d.largest))
+            return std::string(d.spokenName) + "は" + scene::NumberToText(d.smallest) + "から" +
+                   scene::NumberToText(d.largest) + "までです";
+        if (d.step >= 1 && v != std::floor(v)) return std::string(d.spokenName) + "は整数です";
         next[box] = v;
     }
-    if (!shown.refusal(next).empty()) return false;
+    if (std::string refusal = shown.refusal(next); !refusal.empty()) return refusal;
     scene::Scene& s = f.scene;
     s.solidDimensions = next;
     for (std::size_t box = 0; box < values.size(); ++box)
@@ -248,7 +250,7 @@ bool SetDimensions(window::Form1& f, const SolidExercise& shown,
     shown.dimensionsChanged(s);
     ShowChoices(f, shown);
     Redraw(f, shown);
-    return true;
+    return "";
 }
 
 bool SetEnds(window::Form1& f, const SolidExercise& shown, scene::SpacePoint start,

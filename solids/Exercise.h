@@ -36,10 +36,11 @@ void HScroll5_Change(window::Form1& f, const SolidExercise& shown);
 // with the reason under the canvas.
 void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int direction);
 
-// All the dimensions at once, as a task's link gives them; false, and
-// nothing changed, where one is outside its box's bounds or they make no
-// solid.
-bool SetDimensions(window::Form1& f, const SolidExercise& shown, const std::vector<double>& values);
+// All the dimensions at once, as a task's link gives them. Where one is
+// outside its box's bounds or they make no solid, nothing changes and the
+// reason comes back in words for the pupil; empty once they are set.
+std::string SetDimensions(window::Form1& f, const SolidExercise& shown,
+                          const std::vector<double>& values);
 
 // The string's two ends, as a task's link gives them; false, and nothing
 // changed, where the exercise has none or they are off its surface.
@@ -57,6 +58,10 @@ void Picture1_MouseDown(window::Form1& f, const SolidExercise& shown, float x, f
 void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y);
 void Picture1_MouseUp(window::Form1& f);
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift);
+
+// The option buttons with the exercise's choices as they now are, none
+// ticked, the unused ones hidden.
+void ShowChoices(window::Form1& f, const SolidExercise& shown);
 
 // An option button, where the exercise offers choices there.
 void Option1_Click(window::Form1& f, const SolidExercise& shown, int index);

@@ -84,8 +84,8 @@ class SolidExercise {
     // pupil's choice of one.
     virtual std::array<std::string, 3> choices(const scene::Scene& s) const = 0;
     virtual void choose(scene::Scene& s, int choice) const = 0;
-    // Whether the choices are routes in order of length, which tell the
-    // answer before the pupil has predicted it.
+    // Whether the choices are routes, offered in another order and under
+    // other captions while the answer is hidden than once it opens.
     virtual bool choicesNameRoutes() const { return false; }
 
     // Where P lies on its line, 0 to 1, for exercises that have one, and
@@ -101,6 +101,11 @@ class SolidExercise {
     virtual bool putEnds(scene::Scene&, scene::SpacePoint, scene::SpacePoint) const {
         return false;
     }
+    // Where the pupil moved the string's crossings of the edges, 0 to 1
+    // along each, and moving them there; empty, and false, where the string
+    // is taut or has no such crossings.
+    virtual std::vector<double> crossings(const scene::Scene&) const { return {}; }
+    virtual bool putCrossings(scene::Scene&, const std::vector<double>&) const { return false; }
 
     virtual double drawnLength(const scene::Scene& s) const = 0;
     virtual std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const = 0;

@@ -2,6 +2,7 @@
 // and two points on the box, picked from the menu 「立体」, turned, unrolled,
 // glided onto their nets, their points dragged and keyed, their dimensions
 // stepped, against positions and lengths worked out by hand.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,7 +18,9 @@
 #include "support/WindowFixture.h"
 #include "window/ControlTable.h"
 #include "window/Events.h"
+#include "tasklink/TaskLink.h"
 #include "window/TaskLinks.h"
+#include <functional>
 
 namespace {
 
@@ -540,7 +543,8 @@ TEST_P(TaskLinks, OpenAtTheirStateAndReadBackAsThemselves) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, TaskLinks,
-    ::testing::Values("ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show",
+    // Over BC the shortest crosses 3/7 of the way from C: AE ÷ (AE + EF).
+    ::testing::Values("ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show&p=0.42857142857142855",
                       "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
                       "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
                       "ex=cone&dims=1.5,4.5&view=0,90&unfold=90&panel=hide&p=0.5",
@@ -576,27 +580,132 @@ TEST_F(ExerciseWindow, ABadLinkOpensTheNearestSoundStateAndSaysWhatItLeftOut) {
         EXPECT_NE(notice.find(part), std::string::npos) << part << " in " << notice;
 }
 
-// 共有: the task's link in words and as a QR code, which zbarimg reads back
-// as the same link.
-TEST_F(ExerciseWindow, ShareShowsTheLinkAndAQrCodeThatReadsAsIt) {
-    ASSERT_EQ(std::system("command -v zbarimg > /dev/null"), 0) << "install zbar-tools";
-    window::RaiseTaskLink(system(), "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5");
-    click(button("Command14"));
-    auto* dialog = topWindow().findChild<QDialog*>("share");
-    ASSERT_NE(dialog, nullptr);
-    const std::string link = "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5";
-    EXPECT_EQ(dialog->findChild<QLineEdit*>("shareLink")->text().toStdString(), link);
+// What zbarimg reads in the share sheet's QR code.
+std::string DecodedShareCode(QDialog* dialog) {
+    EXPECT_EQ(std::system("command -v zbarimg > /dev/null"), 0) << "install zbar-tools";
     const QString png = QDir::temp().filePath("surface-path-share-test.png");
-    ASSERT_TRUE(dialog->findChild<QLabel*>("shareCode")->pixmap().save(png));
+    EXPECT_TRUE(dialog->findChild<QLabel*>("shareCode")->pixmap().save(png));
     const std::string command = "zbarimg --raw -q " + png.toStdString();
     FILE* read = popen(command.c_str(), "r");
-    ASSERT_NE(read, nullptr);
-    char decoded[512] = {};
+    if (read == nullptr) return "";
+    char decoded[1024] = {};
     const std::size_t got = std::fread(decoded, 1, sizeof decoded - 1, read);
     pclose(read);
     QFile::remove(png);
-    EXPECT_EQ(std::string(decoded, got), link + "\n");
+    return std::string(decoded, got);
+}
+
+// 共有: the class's site with the task after "#", in words and as a QR code
+// that zbarimg reads back as the same address; without a site, the task's
+// text and what the code needs, and no code.
+TEST_F(ExerciseWindow, ShareGivesTheSitesAddressWithTheTaskAndItsQrCode) {
+    const std::string task = "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5";
+    window::RaiseTaskLink(system(), task);
+    click(button("Command14"));
+    auto* dialog = topWindow().findChild<QDialog*>("share");
+    ASSERT_NE(dialog, nullptr);
+    auto* site = dialog->findChild<QLineEdit*>("shareSite");
+    auto* link = dialog->findChild<QLineEdit*>("shareLink");
+    auto* problem = dialog->findChild<QLabel*>("shareProblem");
+    auto* code = dialog->findChild<QLabel*>("shareCode");
+    EXPECT_EQ(site->text(), "");
+    EXPECT_EQ(link->text().toStdString(), task);
+    EXPECT_TRUE(code->isHidden());
+    EXPECT_FALSE(problem->isHidden());
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("サイトのアドレス"))) << problem->text().toStdString();
+
+    QTest::keyClicks(site, QStringLiteral("ftp://school.example/"));
+    EXPECT_TRUE(code->isHidden());
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("https://"))) << problem->text().toStdString();
+
+    site->clear();
+    QTest::keyClicks(site, QStringLiteral("https://school.example/math"));
+    const std::string address = "https://school.example/math/#" + task;
+    EXPECT_EQ(link->text().toStdString(), address);
+    EXPECT_TRUE(problem->isHidden());
+    ASSERT_FALSE(code->isHidden());
+    EXPECT_EQ(DecodedShareCode(dialog), address + "\n");
+
+    // Escape closes the sheet; the site is kept for the next time.
+    QTest::keyClick(site, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topWindow().findChild<QDialog*>("share"), nullptr);
+    EXPECT_EQ(form().SiteAddress().address, "https://school.example/math/");
+    click(button("Command14"));
+    dialog = topWindow().findChild<QDialog*>("share");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("shareLink")->text().toStdString(), address);
     dialog->close();
+    form().RememberSiteAddress("");
+}
+
+// The site given on the command line comes before the one remembered.
+TEST_F(ExerciseWindow, ASiteGivenToTheProgramIsTheSheetsSite) {
+    form().RememberSiteAddress("https://old.example/");
+    form().giveSiteAddress("https://school.example/math/");
+    click(button("Command14"));
+    auto* dialog = topWindow().findChild<QDialog*>("share");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("shareSite")->text(), "https://school.example/math/");
+    EXPECT_EQ(DecodedShareCode(dialog),
+              "https://school.example/math/#" + tasklink::WriteTaskLink(window::CurrentTask(system())) +
+                  "\n");
+    dialog->close();
+    form().RememberSiteAddress("");
+}
+
+// States a pupil reaches through the controls, each written as a link that
+// opens the same state again: ▲ past 50, a length typed to many places, the
+// bend point moved by the keys, a crossing of 直方体の2点 moved by the keys.
+TEST_F(ExerciseWindow, EveryStateTheControlsReachReopensFromItsLink) {
+    struct Reached {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const std::vector<Reached> states = {
+        {"▲ past 50", [&] {
+             typeInto("Text3(0)", "50");
+             click(button("Command2"));
+         }},
+        {"a length typed to many places", [&] {
+             typeInto("Text3(1)", "3.14159265");
+             click(button("Command1"));
+         }},
+        {"the bend point keyed", [&] {
+             clickOption(1);
+             canvasWidget()->setFocus();
+             QTest::keyClick(canvasWidget(), Qt::Key_Right, Qt::ShiftModifier);
+             QTest::keyClick(canvasWidget(), Qt::Key_Right, Qt::ShiftModifier);
+         }},
+        {"a crossing of 直方体の2点 keyed", [&] {
+             chooseFromMenu("mnuSolid(3)");
+             canvasWidget()->setFocus();
+             QTest::keyClick(canvasWidget(), Qt::Key_Left);
+             QTest::keyClick(canvasWidget(), Qt::Key_Left, Qt::ShiftModifier);
+         }},
+    };
+    for (const Reached& state : states) {
+        SCOPED_TRACE(state.name);
+        chooseFromMenu("mnuSolid(0)");
+        state.reach();
+        auto* check = static_cast<QAbstractButton*>(widget("Check1"));
+        if (!check->isChecked()) click(check);
+        const std::string link = tasklink::WriteTaskLink(window::CurrentTask(system()));
+        const std::vector<CanvasOp> picture = canvas().record();
+        const std::string panel = panelWords();
+        chooseFromMenu("mnuSolid(2)");
+        window::RaiseTaskLink(system(), link);
+        EXPECT_EQ(form().lastNotice(), "") << link;
+        EXPECT_EQ(tasklink::WriteTaskLink(window::CurrentTask(system())), link);
+        EXPECT_EQ(panelWords(), panel) << link;
+        const std::vector<CanvasOp> reopened = canvas().record();
+        ASSERT_EQ(reopened.size(), picture.size()) << link;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            EXPECT_TRUE(Near(reopened[i].x1, picture[i].x1, 1e-6) && Near(reopened[i].y1, picture[i].y1, 1e-6) &&
+                        Near(reopened[i].x2, picture[i].x2, 1e-6) && Near(reopened[i].y2, picture[i].y2, 1e-6))
+                << link << " op " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -108,25 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, HostileLinks,
     ::testing::Values(
         Hostile{"", {}, Kept()}, Hostile{"#", {}, Kept()}, Hostile{"&&&", {}, Kept()},
-        Hostile{"#ex=cone", {}, Kept("cone")}, Hostile{"ex=<script>", {"「ex=?script?」"}, Kept()},
-        Hostile{"ex=Cone", {"「ex=Cone」"}, Kept()},
-        Hostile{"dims=1,2,x", {"「dims=1,2,x」"}, Kept()},
-        Hostile{"dims=1,2,3,4,5", {"「dims=1,2,3,4,5」"}, Kept()},
-        Hostile{"dims=1e308", {"「dims=1e308」"}, Kept()},
-        Hostile{"dims=nan", {"「dims=nan」"}, Kept()},
-        Hostile{"choice=7", {"「choice=7」"}, Kept()}, Hostile{"view=50", {"「view=50」"}, Kept()},
-        Hostile{"view=50.5,16", {"「view=50.5,16」"}, Kept()},
+        Hostile{"#ex=cone", {}, Kept("cone")}, Hostile{"ex=<script>", {"「ex=?script?」（立体の名前は小文字の英字で書きます）"}, Kept()},
+        Hostile{"ex=Cone", {"「ex=Cone」（立体の名前は小文字の英字で書きます）"}, Kept()},
+        Hostile{"dims=1,2,x", {"「dims=1,2,x」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
+        Hostile{"dims=1,2,3,4,5", {"「dims=1,2,3,4,5」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
+        Hostile{"dims=1e308", {"「dims=1e308」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
+        Hostile{"dims=nan", {"「dims=nan」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
+        Hostile{"choice=7", {"「choice=7」（選ぶものは1から3までです）"}, Kept()}, Hostile{"view=50", {"「view=50」（視点はθとφの2つの整数です）"}, Kept()},
+        Hostile{"view=50.5,16", {"「view=50.5,16」（視点はθとφの2つの整数です）"}, Kept()},
         Hostile{"view=500,-3", {}, WithView(500, -3)},
-        Hostile{"view=9999999999,1", {"「view=9999999999,1」"}, Kept()},
-        Hostile{"unfold=9999999990", {"「unfold=9999999990」"}, Kept()},
-        Hostile{"p=2", {"「p=2」"}, Kept()}, Hostile{"panel=yes", {"「panel=yes」"}, Kept()},
-        Hostile{"ruby=yes&ud=1&map", {"「ruby=yes」", "「ud=1」", "「map」"}, Kept()},
+        Hostile{"view=9999999999,1", {"「view=9999999999,1」（視点はθとφの2つの整数です）"}, Kept()},
+        Hostile{"unfold=9999999990", {"「unfold=9999999990」（開く角度は0から90までの整数です）"}, Kept()},
+        Hostile{"p=2", {"「p=2」（点の位置は0から1までの数です）"}, Kept()}, Hostile{"panel=yes", {"「panel=yes」（show、hide、after のどれかです）"}, Kept()},
+        Hostile{"ruby=yes&ud=1&map", {"「ruby=yes」（on か off です）", "「ud=1」（on か off です）", "「map」（on か off です）"}, Kept()},
         Hostile{"ruby=off&map=off", {}, Kept()},
-        Hostile{"href=javascript:alert(1)", {"「href=javascript:aler」"}, Kept()},
+        Hostile{"href=javascript:alert(1)", {"「href=javascript:aler」（この教材のリンクにない部分です）"}, Kept()},
         Hostile{"\xe3\x81\x82=1",
                 {"「?"
                  "?"
-                 "?=1」"},
+                 "?=1」（この教材のリンクにない部分です）"},
                 Kept()}));
 
 TEST(TaskLink, ReadsNoFurtherThanAnyTaskNeeds) {
@@ -135,6 +135,91 @@ TEST(TaskLink, ReadsNoFurtherThanAnyTaskNeeds) {
     EXPECT_EQ(read.state.exercise, "cone");
     ASSERT_EQ(read.ignored.size(), 2u);
     EXPECT_EQ(read.ignored[0], "長すぎるところ");
+}
+
+}  // namespace
+
+namespace {
+
+// States the controls reach that a link with four places lost: ▲ past 50, a
+// length typed to many places, the bend point dragged to 3/7 of its edge.
+TEST(TaskLink, CarriesEveryNumberTheControlsReachExactly) {
+    TaskState t = Task("box", {50.5, 3.14159265358979, 1000000}, 2, 50, 16, 0, false, 3.0 / 7);
+    t.crossings = {0.1 + 0.2, 1.0 / 3};
+    const std::string link = WriteTaskLink(t);
+    EXPECT_NE(link.find("dims=50.5,3.14159265358979,1000000&"), std::string::npos) << link;
+    EXPECT_NE(link.find("&cross=0.30000000000000004,0.3333333333333333&"), std::string::npos) << link;
+    EXPECT_NE(link.find("&p=0.42857142857142855"), std::string::npos) << link;
+    const tasklink::ReadTask read = ReadTaskLink(link);
+    EXPECT_TRUE(read.ignored.empty());
+    EXPECT_EQ(read.state, t);
+}
+
+TEST(TaskLink, CrossingsOutsideTheirEdgeAreLeftOutWithTheReason) {
+    const tasklink::ReadTask read = ReadTaskLink("ex=twopoints&cross=0.5,1.5");
+    EXPECT_TRUE(read.state.crossings.empty());
+    EXPECT_EQ(read.ignored,
+              (std::vector<std::string>{"「cross=0.5,1.5」（辺を通る位置は0から1までの数です）"}));
+}
+
+struct TypedSite {
+    const char* typed;
+    const char* address;
+    bool refused;
+};
+
+class SiteAddresses : public ::testing::TestWithParam<TypedSite> {};
+
+TEST_P(SiteAddresses, AreMadeWholeOrRefusedWithAReason) {
+    const TypedSite c = GetParam();
+    const tasklink::SiteAddress read = tasklink::ReadSiteAddress(c.typed);
+    EXPECT_EQ(read.address, c.address);
+    EXPECT_EQ(!read.refusal.empty(), c.refused) << read.refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SiteAddresses,
+    ::testing::Values(TypedSite{"", "", false}, TypedSite{"\xe3\x80\x80 ", "", false},
+                      TypedSite{"https://school.example/math/", "https://school.example/math/", false},
+                      // A folder without its "/" lies outside the offline copy.
+                      TypedSite{"https://school.example/math/site", "https://school.example/math/site/", false},
+                      TypedSite{"HTTPS://school.example", "https://school.example/", false},
+                      TypedSite{" http://192.0.2.7:8080/a/index.html ", "http://192.0.2.7:8080/a/index.html",
+                                false},
+                      TypedSite{"https://school.example/math/#ex=cone", "https://school.example/math/", false},
+                      TypedSite{"https://school.example/app?v=2", "https://school.example/app/?v=2", false},
+                      TypedSite{"file:///home/teacher/surface-path.html", "", true},
+                      TypedSite{"javascript:alert(1)", "", true}, TypedSite{"school.example/math/", "", true},
+                      TypedSite{"https://", "", true}, TypedSite{"https:///math/", "", true},
+                      TypedSite{"https://school example/", "", true},
+                      TypedSite{"https://school.example/<script>", "", true}));
+
+TEST(ShareTask, PutsTheTaskAfterTheSitesAddress) {
+    const TaskState t = Task("cone", {1, 3}, 0, 0, 90, 90, true, 0.5);
+    const tasklink::SharedTask shared = tasklink::ShareTask("https://school.example/math", t);
+    EXPECT_EQ(shared.task, "ex=cone&dims=1,3&view=0,90&unfold=90&panel=show&p=0.5");
+    EXPECT_EQ(shared.address, "https://school.example/math/#" + shared.task);
+    EXPECT_EQ(shared.problem, "");
+}
+
+TEST(ShareTask, WithoutASiteGivesTheTaskAndSaysWhatTheCodeNeeds) {
+    const TaskState t = Task("cone", {1, 3}, 0, 0, 90, 90, true, 0.5);
+    const tasklink::SharedTask none = tasklink::ShareTask("", t);
+    EXPECT_EQ(none.task, "ex=cone&dims=1,3&view=0,90&unfold=90&panel=show&p=0.5");
+    EXPECT_EQ(none.address, "");
+    EXPECT_NE(none.problem.find("サイトのアドレス"), std::string::npos) << none.problem;
+    const tasklink::SharedTask file = tasklink::ShareTask("file:///media/usb/surface-path.html", t);
+    EXPECT_EQ(file.address, "");
+    EXPECT_NE(file.problem.find("https://"), std::string::npos) << file.problem;
+}
+
+// A number no link carries opens nothing else: the sheet says so instead.
+TEST(ShareTask, AStateNoLinkCarriesIsSaidAndNotWritten) {
+    const TaskState t = Task("box", {1e-30, 4, 5}, 0, 50, 16, 0, false, std::nullopt);
+    const tasklink::SharedTask shared = tasklink::ShareTask("https://school.example/", t);
+    EXPECT_EQ(shared.task, "");
+    EXPECT_EQ(shared.address, "");
+    EXPECT_NE(shared.problem.find("リンクで運べません"), std::string::npos) << shared.problem;
 }
 
 }  // namespace

@@ -85,6 +85,21 @@ struct Card {
     std::vector<std::string> lines;
 };
 
+// 共有 as the sheet shows it.
+struct ShareSheet {
+    std::string site;          // the class's site, as its box shows it
+    bool siteIsPage = false;   // the page's own address, which the box only shows
+    std::string task;          // the task's text, for copying
+    std::string address;       // what the QR code holds; empty: no code
+    std::string problem;       // what the teacher must know, in Japanese
+};
+
+// The address of the class's site, where the pupils' tablets open tasks.
+struct Site {
+    std::string address;
+    bool isPage = false;  // the page's own, as it is served
+};
+
 // The client area of the window.
 class Form {
   public:
@@ -99,8 +114,14 @@ class Form {
     // that the user picks, as PNG from the toolkit's raster and as this SVG.
     virtual void CopyFigure(const std::string& svg) = 0;
     virtual void SaveFigure(const std::string& svg) = 0;
-    // The task as a link, shown with its QR code for the classroom's screen.
-    virtual void ShowShare(const std::string& link) = 0;
+    // The task as a link, shown with its QR code for the classroom's screen;
+    // a sheet already open shows the new one.
+    virtual void ShowShare(const ShareSheet& sheet) = 0;
+    // The class's site as the front end knows it: the page's own address
+    // where it is served, else the one the teacher gave last, kept between
+    // starts.
+    virtual Site SiteAddress() = 0;
+    virtual void RememberSiteAddress(const std::string& address) = 0;
     // Words the pupil must read, without stopping the lesson.
     virtual void Notify(const std::string& text) = 0;
     // The menu's item, by name, ticked as the one shown, where the window has
@@ -108,6 +129,8 @@ class Form {
     virtual void TickMenuItem(const std::string& name) = 0;
     // A menu item that is a switch, shown on or off.
     virtual void CheckMenuItem(const std::string& name, bool on) = 0;
+    // A menu item's words, changed.
+    virtual void CaptionMenuItem(const std::string& name, const std::string& caption) = 0;
     // The pupil's work as one PNG to hand in: the title over the canvas's
     // picture, the lines under it.
     virtual void SaveCard(const Card& card) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "draw/Curves.h"
 #include "scene/Projection.h"
@@ -15,8 +16,9 @@ namespace {
 
 using solids::Dimension;
 
-// Routes offered on the option buttons, the shortest first.
+// Routes offered on the option buttons.
 constexpr int kChoices = 3;
+constexpr int kNoneChosen = -1;
 // How near a vertex or an edge's midpoint a dragged point snaps to it, in
 // canvas units.
 constexpr double kSnap = 0.2;
@@ -57,7 +59,8 @@ const std::vector<Route>& RoutesOf(const scene::Scene& s) {
     return last.routes;
 }
 
-// The route shown: the one chosen, or the shortest where there are fewer.
+// The route shown: the one chosen, or the shortest where none is or there
+// are fewer.
 int ShownIndex(const scene::Scene& s, const std::vector<Route>& routes) {
     return std::clamp(s.chosenOption, 0, std::max(0, static_cast<int>(routes.size()) - 1));
 }
@@ -72,22 +75,38 @@ std::string EdgesOf(const BoxSize& box, const Route& route) {
     return text;
 }
 
+// The routes on the option buttons while the answer is hidden: the fewest
+// edges first, then by the edges' names, an order that tells nothing of
+// their lengths.
+std::vector<const Route*> ByEdges(const scene::Scene& s) {
+    const BoxSize box = BoxOf(s);
+    std::vector<const Route*> routes;
+    for (const Route& route : RoutesOf(s)) routes.push_back(&route);
+    std::sort(routes.begin(), routes.end(), [&](const Route* a, const Route* b) {
+        return std::tuple(a->edges.size(), EdgesOf(box, *a), a->faces) <
+               std::tuple(b->edges.size(), EdgesOf(box, *b), b->faces);
+    });
+    if (routes.size() > kChoices) routes.resize(kChoices);
+    return routes;
+}
+
 bool Near(SpacePoint a, SpacePoint b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-9;
 }
 
-void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box,
-                 const OpenedRoute& opened, int lastFace) {
+// The vertices' letters, and P and Q where the net has carried them.
+void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box, SpacePoint p,
+                 SpacePoint q) {
     canvas.setFontSize(16);
     const SpacePoint start = FromShares(box, s.startOnBox), end = FromShares(box, s.endOnBox);
     for (int v = 0; v < 8; ++v) {
-        const SpacePoint p = Vertex(box, v);
-        if (Near(p, start) || Near(p, end)) continue;
+        const SpacePoint corner = Vertex(box, v);
+        if (Near(corner, start) || Near(corner, end)) continue;
         const std::string letter(1, static_cast<char>('A' + v));
-        draw::DrawMarker(s, canvas, InScene(p), letter.c_str());
+        draw::DrawMarker(s, canvas, InScene(corner), letter.c_str());
     }
-    draw::DrawMarker(s, canvas, InScene(opened.at(0, start)), "P");
-    draw::DrawMarker(s, canvas, InScene(opened.at(lastFace, end)), "Q");
+    draw::DrawMarker(s, canvas, InScene(p), "P");
+    draw::DrawMarker(s, canvas, InScene(q), "Q");
 }
 
 // The vertices and the edges' midpoints, where a dragged point snaps.
@@ -133,6 +152,8 @@ std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const BoxSize& box,
 std::optional<Route> ShownRoute(const scene::Scene& s) {
     const std::vector<Route>& routes = RoutesOf(s);
     if (routes.empty()) return std::nullopt;
+    // Until the pupil picks one, the answer's route stays hidden.
+    if (s.chosenOption == kNoneChosen && scene::AnswerHidden(s)) return std::nullopt;
     Route route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
     if (s.crossingsMoved.size() == route.crossings.size()) route.crossings = s.crossingsMoved;
     return route;
@@ -191,11 +212,11 @@ class TwoPointExercise : public solids::SolidExercise {
         s.startOnBox = {1, -1, 1};  // A
         s.endOnBox = {-1, 1, -1};   // G
         s.draggedPoint = 0;
-        s.chosenOption = 0;
+        s.chosenOption = kNoneChosen;
         Tighten(s);
     }
     void dimensionsChanged(scene::Scene& s) const override {
-        s.chosenOption = 0;
+        s.chosenOption = kNoneChosen;
         Tighten(s);
     }
 
@@ -203,7 +224,10 @@ class TwoPointExercise : public solids::SolidExercise {
         const BoxSize box = BoxOf(s);
         DrawBox(s, canvas, box);
         const std::optional<Route> route = ShownRoute(s);
-        if (!route) return;
+        if (!route) {
+            DrawLetters(s, canvas, box, StartOf(s), EndOf(s));
+            return;
+        }
         const int staying = StayingFace(*route);
         const OpenedRoute opened(*route, staying, unfoldDegrees);
         if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, staying);
@@ -214,7 +238,8 @@ class TwoPointExercise : public solids::SolidExercise {
                 scene::Projected(s, InScene(opened.at(static_cast<int>(i) - 1, path[i])));
             canvas.DrawDot(static_cast<float>(on.x), static_cast<float>(on.y), {255, 0, 0});
         }
-        DrawLetters(s, canvas, box, opened, static_cast<int>(route->faces.size()) - 1);
+        const int lastFace = static_cast<int>(route->faces.size()) - 1;
+        DrawLetters(s, canvas, box, opened.at(0, StartOf(s)), opened.at(lastFace, EndOf(s)));
     }
 
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
@@ -243,8 +268,6 @@ class TwoPointExercise : public solids::SolidExercise {
     // the unfold bar.
     void pressAt(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
         s.draggedPoint = 0;
-        const std::optional<Route> route = ShownRoute(s);
-        if (!route) return;
         double nearest = 1;
         const auto consider = [&](SpacePoint p, int which, int crossing) {
             const scene::ScreenPoint on = scene::Projected(s, p);
@@ -258,6 +281,8 @@ class TwoPointExercise : public solids::SolidExercise {
             consider(InScene(StartOf(s)), 1, -1);
             consider(InScene(EndOf(s)), 2, -1);
         }
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route) return;
         const OpenedRoute opened(*route, StayingFace(*route), unfoldDegrees);
         const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
         for (int i = 0; i + 2 < static_cast<int>(path.size()); ++i)
@@ -280,7 +305,7 @@ class TwoPointExercise : public solids::SolidExercise {
         const std::optional<SpacePoint> p = SurfacePointUnder(s, box, x, y);
         if (!p) return false;
         (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(box, *p);
-        s.chosenOption = 0;
+        s.chosenOption = kNoneChosen;
         Tighten(s);
         return true;
     }
@@ -293,8 +318,20 @@ class TwoPointExercise : public solids::SolidExercise {
         if (FacesHolding(box, start).empty() || FacesHolding(box, end).empty()) return false;
         s.startOnBox = ToShares(box, start);
         s.endOnBox = ToShares(box, end);
-        s.chosenOption = 0;
+        s.chosenOption = kNoneChosen;
         Tighten(s);
+        return true;
+    }
+
+    std::vector<double> crossings(const scene::Scene& s) const override {
+        return s.crossingsMoved;
+    }
+    bool putCrossings(scene::Scene& s, const std::vector<double>& places) const override {
+        const std::optional<Route> route = ShownRoute(s);
+        if (!route || places.size() != route->crossings.size()) return false;
+        for (const double place : places)
+            if (!(place >= 0 && place <= 1)) return false;
+        s.crossingsMoved = places;
         return true;
     }
 
@@ -312,15 +349,30 @@ class TwoPointExercise : public solids::SolidExercise {
         return true;
     }
 
+    // While the answer is hidden, each route by the edges it crosses;
+    // after, by its place in order of length.
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         std::array<std::string, 3> captions;
+        if (scene::AnswerHidden(s)) {
+            const std::vector<const Route*> offered = ByEdges(s);
+            for (std::size_t i = 0; i < offered.size(); ++i)
+                captions[i] = EdgesOf(BoxOf(s), *offered[i]);
+            return captions;
+        }
         const std::size_t routes = RoutesOf(s).size();
         for (std::size_t i = 0; i < captions.size() && i < routes; ++i)
             captions[i] = "道" + std::to_string(i + 1);
         return captions;
     }
     void choose(scene::Scene& s, int choice) const override {
-        s.chosenOption = choice;
+        if (scene::AnswerHidden(s)) {
+            const std::vector<const Route*> offered = ByEdges(s);
+            if (choice < 0 || choice >= static_cast<int>(offered.size())) return;
+            s.chosenOption = static_cast<int>(offered[static_cast<std::size_t>(choice)] -
+                                              RoutesOf(s).data());
+        } else {
+            s.chosenOption = choice;
+        }
         Tighten(s);
     }
 

@@ -168,8 +168,23 @@ void WebForm1::SaveFigure(const std::string& svg) {
     Page().call<void>("saveFigure", svg);
 }
 
-void WebForm1::ShowShare(const std::string& link) {
-    Page().call<void>("share", link);
+void WebForm1::ShowShare(const ShareSheet& sheet) {
+    emscripten::val shown = emscripten::val::object();
+    shown.set("site", sheet.site);
+    shown.set("siteIsPage", sheet.siteIsPage);
+    shown.set("task", sheet.task);
+    shown.set("address", sheet.address);
+    shown.set("problem", sheet.problem);
+    Page().call<void>("share", shown);
+}
+
+Site WebForm1::SiteAddress() {
+    const emscripten::val site = Page().call<emscripten::val>("siteAddress");
+    return {site["address"].as<std::string>(), site["isPage"].as<bool>()};
+}
+
+void WebForm1::RememberSiteAddress(const std::string& address) {
+    Page().call<void>("rememberSiteAddress", address);
 }
 
 void WebForm1::TickMenuItem(const std::string& name) {
@@ -178,6 +193,10 @@ void WebForm1::TickMenuItem(const std::string& name) {
 
 void WebForm1::CheckMenuItem(const std::string& name, bool on) {
     Page().call<void>("checkMenuItem", name, on);
+}
+
+void WebForm1::CaptionMenuItem(const std::string& name, const std::string& caption) {
+    Page().call<void>("captionMenuItem", name, caption);
 }
 
 void WebForm1::SaveCard(const Card& card) {
@@ -230,6 +249,10 @@ void WebForm1::dispatch(const emscripten::val& event) {
     }
     if (type == "link") {
         window::RaiseTaskLink(*system_, event["text"].as<std::string>());
+        return;
+    }
+    if (type == "site") {
+        window::RaiseShareSite(*system_, event["text"].as<std::string>());
         return;
     }
     if (type == "key") {

@@ -42,10 +42,13 @@ class WebForm1 : public ScaledForm {
     void Repaint() override {}
     void CopyFigure(const std::string& svg) override;
     void SaveFigure(const std::string& svg) override;
-    void ShowShare(const std::string& link) override;
+    void ShowShare(const ShareSheet& sheet) override;
+    Site SiteAddress() override;
+    void RememberSiteAddress(const std::string& address) override;
     void Notify(const std::string& text) override;
     void TickMenuItem(const std::string& name) override;
     void CheckMenuItem(const std::string& name, bool on) override;
+    void CaptionMenuItem(const std::string& name, const std::string& caption) override;
     void SaveCard(const Card& card) override;
     void UseUdFace(bool on) override;
     // Every event the page has queued, each to its handler.

@@ -269,6 +269,10 @@ void RaiseTaskLink(Form1& f, const std::string& text) {
     lesson::AfterEvent(f);
 }
 
+void RaiseShareSite(Form1& f, const std::string& typed) {
+    ShareSite_Change(f, typed);
+}
+
 void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on) {
     for (const std::string& name : on) lesson::TakeUpRemembered(f, name);
     AfterEventOnShown(f);

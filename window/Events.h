@@ -38,6 +38,9 @@ void RaiseKey(Form1& f, int key, int shift);
 // A whole address is read from its "#" on.
 void RaiseTaskLink(Form1& f, const std::string& text);
 
+// The class's site's address, typed into the 共有 sheet.
+void RaiseShareSite(Form1& f, const std::string& typed);
+
 // The menu 「授業」's switches that the page remembered on, by their items'
 // names; only the pupil's reading aids, ふりがな and the UD face, are taken
 // up again, as the task's own switches come with its link.

@@ -6,8 +6,24 @@
 
 namespace window {
 
+namespace {
+
+void ShowSheet(Form1& f, const std::string& site, bool siteIsPage) {
+    const tasklink::SharedTask shared = tasklink::ShareTask(site, CurrentTask(f));
+    f.ui.form.ShowShare({site, siteIsPage, shared.task, shared.address, shared.problem});
+}
+
+}  // namespace
+
 void Command14_Click(Form1& f) {
-    f.ui.form.ShowShare(tasklink::WriteTaskLink(CurrentTask(f)));
+    const toolkit::Site site = f.ui.form.SiteAddress();
+    ShowSheet(f, site.address, site.isPage);
+}
+
+void ShareSite_Change(Form1& f, const std::string& typed) {
+    const tasklink::SiteAddress read = tasklink::ReadSiteAddress(typed);
+    if (read.refusal.empty()) f.ui.form.RememberSiteAddress(read.address);
+    ShowSheet(f, typed, false);
 }
 
 }  // namespace window
