@@ -6,8 +6,9 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { boxText, click, launch, letters, open, settle, shown } from './support.mjs';
+import { dirname, join } from 'node:path';
+import { PAGE, boxText, click, launch, letters, open, settle, shown } from './support.mjs';
+import { serve } from './server.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -45,31 +46,74 @@ describe('a task as a link', () => {
   });
 });
 
+const decode = async (page) => {
+  const folder = mkdtempSync(join(tmpdir(), 'share-'));
+  try {
+    const png = join(folder, 'code.png');
+    writeFileSync(png, await (await page.$('#share-code')).screenshot());
+    try {
+      return execFileSync('zbarimg', ['--raw', '-q', png]).toString();
+    } catch (error) {
+      if (error.code === 'ENOENT') throw new Error('install zbar-tools: no zbarimg');
+      throw error;
+    }
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+};
+
 describe('共有', () => {
-  test("shows the page's address with the task, and a QR code that zbarimg reads as it", async () => {
+  test('from a file: the task and what the code needs, then the site typed in and its QR code', async () => {
     const task = 'ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75';
     const page = await open(browser, { width: 1180, height: 820 }, '#' + task);
     await click(page, 'Command14');
-    const address = await page.$eval('#share-link', (el) => el.textContent);
-    assert.equal(address, page.url().split('#')[0] + '#' + task);
-    const folder = mkdtempSync(join(tmpdir(), 'share-'));
-    try {
-      const png = join(folder, 'code.png');
-      writeFileSync(png, await (await page.$('#share-code')).screenshot());
-      let decoded;
-      try {
-        decoded = execFileSync('zbarimg', ['--raw', '-q', png]).toString();
-      } catch (error) {
-        if (error.code === 'ENOENT') throw new Error('install zbar-tools: no zbarimg');
-        throw error;
-      }
-      assert.equal(decoded, address + '\n');
-    } finally {
-      rmSync(folder, { recursive: true });
-    }
+    const sheet = () => page.evaluate(() => ({
+      link: document.getElementById('share-link').textContent,
+      problem: document.getElementById('share-problem').hidden ? '' : document.getElementById('share-problem').textContent,
+      code: !document.getElementById('share-code').hidden,
+    }));
+    // A file:// address opens on no other device: no code for it.
+    let now = await sheet();
+    assert.equal(now.link, task);
+    assert.equal(now.code, false);
+    assert.match(now.problem, /サイトのアドレス/);
+    await page.focus('#share-site');
+    await page.keyboard.type('ftp://school.example/');
+    await settle(page);
+    now = await sheet();
+    assert.equal(now.code, false);
+    assert.match(now.problem, /https:\/\//);
+    await page.$eval('#share-site', (el) => { el.value = ''; });
+    await page.keyboard.type('https://school.example/math');
+    await settle(page);
+    now = await sheet();
+    const address = 'https://school.example/math/#' + task;
+    assert.deepEqual(now, { link: address, problem: '', code: true });
+    assert.equal(await decode(page), address + '\n');
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#share', (el) => el.hidden), true);
+    // Kept for the next lesson.
+    await page.reload();
+    await settle(page);
+    await click(page, 'Command14');
+    assert.equal(await page.$eval('#share-site', (el) => el.value), 'https://school.example/math/');
+    assert.equal((await sheet()).link, address);
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+
+  test("served, the page's own address with the task, and a QR code that reads as it", async () => {
+    const task = 'ex=cone&dims=1,3&view=0,90&unfold=90&panel=show&p=0.5';
+    const server = await serve(dirname(PAGE));
+    const page = await browser.newPage();
+    await page.goto(`${server.address}/surface-path.html#${task}`);
+    await settle(page);
+    await click(page, 'Command14');
+    const address = `${server.address}/surface-path.html#${task}`;
+    assert.equal(await page.$eval('#share-link', (el) => el.textContent), address);
+    assert.equal(await page.$eval('#share-site', (el) => el.readOnly), true);
+    assert.equal(await decode(page), address + '\n');
+    await page.close();
+    await server.close();
   });
 });
