@@ -3,12 +3,14 @@
 // with a new cache name and replaces the old copy.
 "use strict";
 var CACHE = "surface-path-@VERSION@";
-var FILES = ["./", "index.html", "manifest.webmanifest", "icon.svg", "favicon.png",
-             "apple-touch-icon.png", "icon-192.png", "icon-512.png"];
+var FILES = @FILES@;
 
+// Each file from the server itself, past the browser's own cache: a site
+// copied with its old file dates would otherwise give the old page again.
 self.addEventListener("install", function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
-    .then(function () { return self.skipWaiting(); }));
+  event.waitUntil(caches.open(CACHE).then(function (cache) {
+    return cache.addAll(FILES.map(function (file) { return new Request(file, { cache: "reload" }); }));
+  }).then(function () { return self.skipWaiting(); }));
 });
 
 self.addEventListener("activate", function (event) {
