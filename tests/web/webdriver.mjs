@@ -21,11 +21,6 @@ function miniBrowser() {
   throw new Error('no MiniBrowser: install webkit2gtk-driver');
 }
 
-function freeDisplay() {
-  for (let n = 90; n < 200; ++n) if (!existsSync(`/tmp/.X11-unix/X${n}`) && !existsSync(`/tmp/.X${n}-lock`)) return n;
-  throw new Error('no free X display');
-}
-
 async function waitFor(check, what, timeout = 20000) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -35,19 +30,56 @@ async function waitFor(check, what, timeout = 20000) {
   }
 }
 
-export async function startWebKit() {
-  const display = freeDisplay();
-  const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
-  await waitFor(() => existsSync(`/tmp/.X11-unix/X${display}`), 'Xvfb');
+// Xvfb takes a free display itself and says which, so that the browsers of
+// test files run side by side never meet on one.
+async function startX() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve, reject) => {
+    let said = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      said += chunk;
+      if (said.endsWith('\n')) resolve(`:${said.trim()}`);
+    });
+    xvfb.once('exit', () => reject(new Error('Xvfb did not start')));
+  });
+  return { xvfb, display };
+}
+
+// MiniBrowser as a user runs it, opening `url`, with its data and its HTTP
+// cache kept in the folder `profile`. A WebDriver session is private and
+// keeps no HTTP cache; this one does, as Safari does. The page itself must
+// report to the test.
+export async function openInMiniBrowser(url, profile) {
+  const { xvfb, display } = await startX();
+  const browser = spawn(miniBrowser(), [url], { stdio: 'ignore', env: {
+    ...process.env, DISPLAY: display, HOME: profile, XDG_DATA_HOME: `${profile}/data`,
+    XDG_CACHE_HOME: `${profile}/cache`, XDG_CONFIG_HOME: `${profile}/config` } });
+  return {
+    async quit() {
+      if (browser.exitCode === null && browser.signalCode === null) {
+        const gone = new Promise((resolve) => browser.once('exit', resolve));
+        browser.kill();
+        await gone;
+      }
+      xvfb.kill();
+    },
+  };
+}
+
+// `proxy`: host:port of an HTTP proxy for every page the browser opens.
+export async function startWebKit({ proxy } = {}) {
+  const { xvfb, display } = await startX();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-                       { stdio: 'ignore', env: { ...process.env, DISPLAY: `:${display}` } });
+                       { stdio: 'ignore', env: { ...process.env, DISPLAY: display } });
   const base = `http://127.0.0.1:${port}`;
   await waitFor(async () => (await fetch(`${base}/status`)).ok, 'WebKitWebDriver');
   const created = await (await fetch(`${base}/session`, {
     method: 'POST',
     body: JSON.stringify({ capabilities: { alwaysMatch: {
-      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } } }),
+      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
+      ...(proxy && { proxy: { proxyType: 'manual', httpProxy: proxy } }) } } }),
   })).json();
   if (!created.value?.sessionId) throw new Error(`no WebKit session: ${JSON.stringify(created)}`);
   const session = `${base}/session/${created.value.sessionId}`;
