@@ -109,6 +109,10 @@ describe('a whole lesson from the desktop to the pupils\' tablets', () => {
         await page.reload();
         await settle(page);
         fresh = await page.evaluate(() => document.querySelector('meta[name="build"]') !== null);
+        // The first reload finds the new worker; a pupil's next one comes after it has settled in.
+        if (!fresh)
+          await page.waitForFunction(async () => (await caches.keys()).join() === 'surface-path-updated',
+                                     { timeout: 10000 });
       }
       assert.ok(fresh, 'the new version within two reloads');
 
