@@ -13,8 +13,12 @@ namespace scene {
 using PointArray = std::array<double, 21>;
 
 struct Scene {
-    // Canvas coordinate system, kept from the first layout.
+    // Canvas coordinate system: the first layout's, widened on its longer
+    // side where the canvas has other proportions, so that a unit stays as
+    // long across as down. The canvas's height over its width at the first
+    // layout; 0 before it.
     double viewLeft = 0, viewRight = 0, viewBottom = 0, viewTop = 0;
+    double firstCanvasAspect = 0;
 
     double pi = 0;
     double theta = 0;  // azimuth, radians

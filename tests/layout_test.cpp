@@ -124,13 +124,30 @@ TEST_F(LayoutTest, TheRasterHasAPixelForEveryDevicePixel) {
     EXPECT_EQ(raster.pixelColor((middle * ratio).toPoint()), QColor(0, 0, 0));
 }
 
-TEST_F(LayoutTest, ResizeKeepsRSoTheUnitsStretch) {
-    resizeTo(1442, 596);
-    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-5);
-    const double across = pixelOf(1, 0).x() - pixelOf(0, 0).x();
-    const double down = pixelOf(0, 0).y() - pixelOf(0, 1).y();
-    EXPECT_NEAR(across / down, 2, 0.01);
-    EXPECT_EQ(lines().size(), kAxisAndFaceLines);
+// At every size a unit is as long across as down on the screen, and the
+// first layout's range, x from -3.6 to 3.2 and y from -0.4r to 0.6r, stays
+// in sight: the range grows on the canvas's longer side only.
+TEST_F(LayoutTest, ResizeKeepsAUnitAsLongAcrossAsDown) {
+    const QSize sizes[] = {{1920, 1080}, {500, 1000}, {1442, 596}, {320, 240}, {721, 596}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeTo(size.width(), size.height());
+        const double across = pixelOf(1, 0).x() - pixelOf(0, 0).x();
+        const double down = pixelOf(0, 0).y() - pixelOf(0, 1).y();
+        EXPECT_NEAR(across / down, 1, 0.005);
+        EXPECT_LE(scene().viewLeft, -3.6 + 1e-9);
+        EXPECT_GE(scene().viewRight, 3.2 - 1e-9);
+        EXPECT_GE(scene().viewTop, 0.6 * firstR() - 1e-5);
+        EXPECT_LE(scene().viewBottom, -0.4 * firstR() + 1e-5);
+        // Only one side grows: the other keeps the first layout's range.
+        const bool keepsAcross = std::fabs(scene().viewRight - 3.2) < 1e-9;
+        const bool keepsDown = std::fabs(scene().viewTop - 0.6 * firstR()) < 1e-5;
+        EXPECT_TRUE(keepsAcross || keepsDown);
+        EXPECT_EQ(lines().size(), kAxisAndFaceLines);
+    }
+    // Back at the opening size, the first picture's own range.
+    EXPECT_NEAR(scene().viewLeft, -3.6, 1e-12);
+    EXPECT_NEAR(scene().viewTop, 0.6 * firstR(), 1e-6);
 }
 
 TEST_F(LayoutTest, MinimiseAndRestoreLeaveLayoutAndCoordinatesRight) {

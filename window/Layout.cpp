@@ -1,5 +1,6 @@
 #include "window/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "window/Form1.h"
@@ -21,19 +22,23 @@ void SetWindowUnits(toolkit::Form& form) {
     form.SetScale(0, 0, 40, static_cast<float>(std::fabs(height) * (40 - 0) / width));
 }
 
-// Keeps the canvas's unit as long across as down at the first layout. A
-// canvas without extent (the window minimised before it was first laid out)
-// gets its coordinate system at the next layout instead.
+// The canvas's unit as long across as down at every size: the first
+// layout's range, x from -3.6 to 3.2, widened on the side where the canvas
+// has grown longer since, about its middle across and its 0.6 : 0.4 split
+// down. A canvas without extent (the window minimised before it was first
+// laid out) gets its coordinate system at the next layout instead.
 void SetCanvasScale(Form1& f) {
     scene::Scene& s = f.scene;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
-    s.viewLeft = -3.6;
-    s.viewRight = 3.2;
-    const double span = s.viewRight - s.viewLeft;
-    const float height = canvas.scaleHeight();
-    const float width = canvas.scaleWidth();
-    const double r = std::fabs(height) * span / width;
-    if (!std::isfinite(r) || r <= 0) return;
+    const toolkit::DeviceRect device = canvas.area();
+    const double aspect = device.height / device.width;
+    if (!std::isfinite(aspect) || aspect <= 0) return;
+    if (s.firstCanvasAspect == 0) s.firstCanvasAspect = aspect;
+    constexpr double kLeft = -3.6, kRight = 3.2;
+    const double r = std::max(aspect, s.firstCanvasAspect) * (kRight - kLeft);
+    const double widened = (r / aspect - (kRight - kLeft)) / 2;
+    s.viewLeft = kLeft - widened;
+    s.viewRight = kRight + widened;
     s.viewBottom = r * (-0.4);
     s.viewTop = r * 0.6;
     canvas.SetScale(static_cast<float>(s.viewLeft), static_cast<float>(s.viewTop),
