@@ -221,6 +221,30 @@ try:
     x("convert", shots[-1], "-crop", f"{width}x{height}+{left}+{top}", "+repage",
       os.path.join(ARTEFACTS, "window.png"))
 
+    # 7. 共有 opens beside the canvas, not over the picture, and Escape
+    # closes it.
+    click_at(*at_units(19.6 + 1.2, 1.35 + 0.4))
+    sheet = None
+    deadline = time.time() + 10
+    while sheet is None and time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^共有$"], env=env,
+                               capture_output=True, text=True).stdout.split()
+        sheet = found[0] if found else None
+        time.sleep(0.2)
+    check(sheet is not None, "共有: the sheet opens")
+    if sheet is not None:
+        out = x("xwininfo", "-id", sheet)
+        values = dict(line.strip().split(":", 1) for line in out.splitlines() if ":" in line)
+        sx, sy = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        sw, sh = int(values["Width"]), int(values["Height"])
+        overlaps = sx < cx + cw and cx < sx + sw and sy < cy + ch and cy < sy + sh
+        check(not overlaps, f"共有: the sheet at {sx},{sy} {sw}x{sh} lies over the canvas at {cx},{cy} {cw}x{ch}")
+        x("xdotool", "windowactivate", "--sync", sheet)
+        x("xdotool", "key", "Escape")
+        wait_for(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^共有$"], env=env,
+                                            capture_output=True, text=True).stdout.split(), 10,
+                 "共有 to close on Escape")
+
     # Closed the way a window manager closes it.
     x("wmctrl", "-c", "立体")
     try:
