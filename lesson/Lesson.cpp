@@ -33,6 +33,8 @@ constexpr toolkit::Rgb kLegColour{200, 90, 0};
 constexpr toolkit::Rgb kWorkingColour{0, 0, 0};
 constexpr double kWorkingPoints = 10;
 constexpr double kMarkPixels = 10;
+// After the menu item's caption while a task's link holds it on.
+constexpr const char* kSetByTask = "（課題で指定）";
 
 // The items of the menu 「授業」 in its order.
 enum Item { kPredictFirst, kMap, kRuby, kUdFace };
@@ -61,10 +63,6 @@ std::optional<double> ReadPrediction(const std::string& typed) {
         scene::PlainDecimal(std::string_view(plain).substr(first, last - first + 1));
     if (!value || !(*value > 0) || *value > 10000) return std::nullopt;
     return value;
-}
-
-bool Predicting(const scene::Scene& s) {
-    return s.predictFirst && !s.predictionChecked;
 }
 
 void RedrawShown(window::Form1& f) {
@@ -217,14 +215,13 @@ void DrawCheck(window::Form1& f) {
     DrawWorking(f, ResultLines(f, *check));
 }
 
-// What the routes' option buttons would give away while a prediction is
-// awaited.
-void ShowRouteChoices(window::Form1& f, bool shown) {
+// The routes' option buttons, which offer the routes otherwise once the
+// answer opens or hides: none chosen among them.
+void OfferRoutesAnew(window::Form1& f) {
     const solids::SolidExercise* exercise = window::ShownExercise(f.scene);
     if (exercise == nullptr || !exercise->choicesNameRoutes()) return;
-    const std::array<std::string, 3> captions = exercise->choices(f.scene);
-    for (int i = 0; i <= 2; ++i)
-        f.ui.Option1(i).setVisible(shown && !captions[static_cast<std::size_t>(i)].empty());
+    exercise->choose(f.scene, -1);
+    solids::ShowChoices(f, *exercise);
 }
 
 void ShowPredictionControls(window::Form1& f, bool shown) {
@@ -269,12 +266,18 @@ void SetPredictFirst(window::Form1& f, bool on) {
         if (s.mapShown) SetMapShown(f, false);
         HidePanel(f);
         f.ui.Check1.setVisible(false);
-        ShowRouteChoices(f, false);
     } else {
         f.ui.Check1.setVisible(true);
-        ShowRouteChoices(f, true);
     }
+    OfferRoutesAnew(f);
     RedrawShown(f);
+}
+
+void LockPredictFirst(window::Form1& f, bool locked) {
+    f.scene.predictFirstLocked = locked;
+    std::string caption = window::LessonMenu().items[kPredictFirst].caption;
+    if (locked) caption += kSetByTask;
+    f.ui.form.CaptionMenuItem(MenuItemName(kPredictFirst), caption);
 }
 
 void SetMapShown(window::Form1& f, bool on) {
@@ -282,7 +285,7 @@ void SetMapShown(window::Form1& f, bool on) {
     if (on && window::ShownExercise(s) != nullptr) {
         f.ui.form.Notify("地図は直方体の問題で使えます。");
         on = false;
-    } else if (on && Predicting(s)) {
+    } else if (on && scene::AnswerHidden(s)) {
         f.ui.form.Notify("予想をたしかめてから地図を開きましょう。");
         on = false;
     }
@@ -321,6 +324,12 @@ void mnuLesson_Click(window::Form1& f, int index) {
     scene::Scene& s = f.scene;
     switch (index) {
         case kPredictFirst:
+            if (s.predictFirstLocked) {
+                // The menu may have ticked itself off already.
+                f.ui.form.CheckMenuItem(MenuItemName(kPredictFirst), true);
+                f.ui.form.Notify("この課題では、予想してからたしかめます。先生が決めています。");
+                break;
+            }
             SetPredictFirst(f, !s.predictFirst);
             break;
         case kMap:
@@ -363,7 +372,9 @@ void Command15_Click(window::Form1& f) {
     s.checkDrawnAtPicture = -1;
     ShowPredictionControls(f, false);
     ShowPanel(f);
-    ShowRouteChoices(f, true);
+    OfferRoutesAnew(f);
+    // The shortest route drawn before the glide, which opens its net.
+    RedrawShown(f);
     GlideOntoNet(f);
 }
 
@@ -390,7 +401,7 @@ void DrawOntoNewPicture(window::Form1& f) {
         DrawRouteMap(canvas, exercise::DrawnBox(s));
         s.mapDrawnAtPicture = canvas.clearCount();
     }
-    if (s.predictFirst && s.predictionChecked && canvas.clearCount() != s.checkDrawnAtPicture) {
+    if (s.predictFirst && !scene::AnswerHidden(s) && canvas.clearCount() != s.checkDrawnAtPicture) {
         DrawCheck(f);
         s.checkDrawnAtPicture = canvas.clearCount();
     }
@@ -414,11 +425,10 @@ void AfterEvent(window::Form1& f) {
             f.ui.Text7.setText("");
         }
         // Once checked, the prediction stands in the working on the canvas.
-        ShowPredictionControls(f, Predicting(s));
-        if (Predicting(s)) {
+        ShowPredictionControls(f, scene::AnswerHidden(s));
+        if (scene::AnswerHidden(s)) {
             HidePanel(f);
             f.ui.Check1.setVisible(false);
-            ShowRouteChoices(f, false);
         }
     }
     DrawOntoNewPicture(f);
@@ -444,15 +454,19 @@ void Command16_Click(window::Form1& f) {
         f.ui.form.SaveCard(card);
         return;
     }
+    // Before the check even the string's length as drawn can be the answer.
+    if (scene::AnswerHidden(s)) {
+        card.lines.push_back("予想はまだたしかめていません");
+        f.ui.form.SaveCard(card);
+        return;
+    }
     const solids::SolidExercise* shown = window::ShownExercise(s);
     const double now =
         shown ? shown->drawnLength(s) : exercise::DrawnStringLength(s, exercise::ChosenEdge(f));
     std::string nowLine = "いまのひもの長さ ";
     nowLine += scene::TwoPlaces(now);
     card.lines.push_back(nowLine);
-    if (Predicting(s)) {
-        card.lines.push_back("予想はまだたしかめていません");
-    } else if (s.predictFirst) {
+    if (s.predictFirst) {
         const std::vector<std::string> result = ResultLines(f, *check);
         card.lines.insert(card.lines.end(), result.begin(), result.end());
     } else {

@@ -17,6 +17,9 @@ void mnuLesson_Click(window::Form1& f, int index);
 
 // Each switch set as a task's link or the page's memory asks.
 void SetPredictFirst(window::Form1& f, bool on);
+// A task's lock on predicting first: while it holds, the menu's item says
+// that the task sets it, and the pupil cannot turn it off.
+void LockPredictFirst(window::Form1& f, bool locked);
 void SetMapShown(window::Form1& f, bool on);
 void SetRuby(window::Form1& f, bool on);
 void SetUdFace(window::Form1& f, bool on);

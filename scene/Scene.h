@@ -66,7 +66,9 @@ struct Scene {
     SpacePoint startOnBox, endOnBox;
     int draggedPoint = 0;
     // The option button chosen, from 0, in an exercise beyond the box: the
-    // route shown (0 the shortest), the band's k, the tetrahedron's end.
+    // band's k, the tetrahedron's end, or the route shown by its place among
+    // the routes shortest first; -1 for none chosen, which shows the
+    // shortest, or no route while the answer is hidden.
     int chosenOption = 0;
     // Where the route shown crosses its edges as the pupil moved them, 0 to
     // 1 along each; empty while the string is taut. The keys move the
@@ -77,6 +79,8 @@ struct Scene {
     // the ★ stay hidden until the pupil's prediction has been checked; a new
     // box or a return to the start (screenResets moving on) hides them again.
     bool predictFirst = false;
+    // Set by a task's link: the pupil cannot turn predictFirst off.
+    bool predictFirstLocked = false;
     bool predictionChecked = false;
     int checkedAtResets = 0;
     double predictedLength = 0;
@@ -92,5 +96,11 @@ struct Scene {
     bool ruby = false;    // readings over the kanji
     bool udFont = false;  // every text in a universal-design face
 };
+
+// Whether the answer must stay hidden: predicting first, and no check of the
+// prediction since the last new box or return to the start.
+inline bool AnswerHidden(const Scene& s) {
+    return s.predictFirst && !(s.predictionChecked && s.checkedAtResets == s.screenResets);
+}
 
 }  // namespace scene

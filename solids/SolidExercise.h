@@ -81,7 +81,7 @@ class SolidExercise {
     virtual bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const = 0;
     virtual bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const = 0;
     // The option buttons' captions, empty for a button not used, and the
-    // pupil's choice of one.
+    // pupil's choice of one, from 0; -1 for none where they are routes.
     virtual std::array<std::string, 3> choices(const scene::Scene& s) const = 0;
     virtual void choose(scene::Scene& s, int choice) const = 0;
     // Whether the choices are routes, offered in another order and under

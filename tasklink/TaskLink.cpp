@@ -150,8 +150,11 @@ ReadTask ReadTaskLink(std::string_view text) {
                 refused = "show、hide、after のどれかです";
             }
         } else if (key == "lock") {
-            if (value == "on" || value == "off") s.lockPredictFirst = value == "on";
-            else refused = "on か off です";
+            if (value == "on" || value == "off") {
+                s.lockPredictFirst = value == "on";
+            } else {
+                refused = "on か off です";
+            }
         } else if (key == "map" || key == "ruby" || key == "ud") {
             bool& on = key == "map" ? s.map : key == "ruby" ? s.ruby : s.udFace;
             if (value == "on" || value == "off") on = value == "on";

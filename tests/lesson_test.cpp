@@ -2,6 +2,7 @@
 // the check worked out on the net, the box's map of which route wins, the
 // readings over the kanji, the UD face and the card, against values worked
 // out by hand.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -444,6 +447,193 @@ TEST_F(CardWindow, TheCardHoldsTheTaskThePictureThePredictionAndTheResult) {
     const int onCanvas = PixelsOf(raster, legs);
     EXPECT_GT(onCanvas, 100) << "the triangle's legs";
     EXPECT_GE(PixelsOf(card.convertToFormat(QImage::Format_RGB32), legs), onCanvas);
+}
+
+// What the pupil can read or hear of the window: the canvas's letters, the
+// texts and spoken words of every control shown, the panel's and the graph's
+// letters where they are shown.
+std::string AllSaid(QWidget& form, const std::vector<CanvasOp>& canvasLetters,
+                    std::initializer_list<toolkit::qt::QtPictureBox*> others) {
+    std::string all;
+    for (const CanvasOp& op : canvasLetters) all += op.text + "\n";
+    for (toolkit::qt::QtPictureBox* box : others) {
+        if (box->widget()->isHidden()) continue;
+        for (const CanvasOp& op : box->record())
+            if (op.kind == CanvasOp::Kind::Text) all += op.text + "\n";
+    }
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        QString said = w->accessibleName() + "\n" + w->accessibleDescription() + "\n";
+        if (auto* l = qobject_cast<QLabel*>(w)) said += l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) said += b->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) said += e->text();
+        all += said.toStdString() + "\n";
+    }
+    return all;
+}
+
+// Each exercise as it opens, worked out by hand: its lengths in the forms
+// the panel writes them, and the words that tell which route is shortest.
+struct Answer {
+    const char* menuItem;
+    int option;  // what the pupil picks before predicting, or -1
+    std::vector<std::string> forms;
+};
+
+TEST_F(CardWindow, NothingOfTheAnswerShowsBeforeTheCheckInAnyExerciseAndAllOfItAfter) {
+    const Answer answers[] = {
+        // AE 3, EF 4, FG 5: over BC (4 + 3)² + 5² = 74, over CD (3 + 5)² + 4²
+        // = 80 = 16 × 5, over BF (4 + 5)² + 3² = 90 = 9 × 10. The pupil picks
+        // BC, the shortest, whose string is drawn at its shortest.
+        {"mnuSolid(0)", 1, {"√74", "8.60", "4√5", "8.94", "3√10", "9.49", "★"}},
+        // Once round 2π × 1, 4 up: √(4π² + 16) = 2√(π² + 4) = 2 × 3.724.
+        {"mnuSolid(1)", -1, {"π² + 4", "7.45"}},
+        // The sector of 120°: the chord 2 × 3 × √3/2 = 3√3 = 5.196.
+        {"mnuSolid(2)", -1, {"3√3", "5.20"}},
+        // A to G on the same box; the pupil's first route, over BC, is √74.
+        // The panel lists the three shortest: over BC and HE, then CD.
+        {"mnuSolid(3)", 0, {"√74", "8.60", "4√5", "8.94", "★", "道1", "いちばん短い道"}},
+        // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37, 18.248.
+        {"mnuSolid(4)", -1, {"3√37", "18.25"}},
+        // 3 + 4 + 5 round, 4 up: 12² + 4² = 160 = 16 × 10, 12.649.
+        {"mnuSolid(5)", -1, {"4√10", "12.65"}},
+        // The rhombus of side 4: its diagonal 4√3 = 6.928.
+        {"mnuSolid(6)", -1, {"4√3", "6.93"}},
+    };
+    auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    lesson(0);
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.menuItem);
+        chooseFromMenu(a.menuItem);
+        if (a.option >= 0) clickOption(a.option);
+        const std::string before = AllSaid(form(), letters(), {&panel, &graph}) +
+                                   saveCard().text(QStringLiteral("Description")).toStdString();
+        for (const std::string& form : a.forms)
+            EXPECT_EQ(before.find(form), std::string::npos) << form << " before the check in\n"
+                                                            << before;
+
+        predict(QStringLiteral("5"));
+        const std::string after = AllSaid(form(), letters(), {&panel, &graph}) +
+                                  saveCard().text(QStringLiteral("Description")).toStdString();
+        for (const std::string& form : a.forms)
+            EXPECT_NE(after.find(form), std::string::npos) << form << " after the check in\n"
+                                                           << after;
+    }
+}
+
+// 直方体の2点 on the box 3, 4, 5, A to G, in the scene's units: half the
+// lengths.
+Vec3 OnBox(double x, double y, double z) {
+    return {x / 2, y / 2, z / 2};
+}
+
+// An option's edges, each with its letters in order: "AB,FE" as "AB,EF".
+std::string EdgesInOrder(const QString& caption) {
+    QStringList edges = caption.split(',');
+    for (QString& edge : edges) std::sort(edge.begin(), edge.end());
+    return edges.join(',').toStdString();
+}
+
+struct Offered {
+    const char* link;
+    std::array<const char*, 3> edges;
+};
+
+TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) {
+    // Before the check the fewest edges first, then by their names. A to G:
+    // the six edges between A's faces and G's, each alone. P amid the top
+    // and Q on HG: over CD alone, then two edges each, over AB and EF, AD
+    // and DH, AD and EH, BC and CG, BC and FG.
+    const Offered cases[] = {
+        {"ex=twopoints&panel=after", {"BC", "BF", "CD"}},
+        {"ex=twopoints&panel=after&from=0,0,1.5&to=-2.5,0.5,-1.5", {"CD", "AB,EF", "AD,DH"}},
+    };
+    for (const Offered& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        for (int i = 0; i <= 2; ++i) {
+            EXPECT_EQ(EdgesInOrder(option(i)->text()), c.edges[static_cast<std::size_t>(i)]);
+            EXPECT_FALSE(option(i)->isChecked());
+        }
+    }
+    window::RaiseTaskLink(system(), "ex=twopoints&panel=after");
+    const auto navy = [this] {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines())
+            if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
+        return found;
+    };
+    // Nothing chosen: P and Q stand alone.
+    EXPECT_TRUE(navy().empty());
+    EXPECT_NE(letterText().find('P'), std::string::npos);
+    EXPECT_NE(letterText().find('Q'), std::string::npos);
+    // CD, not the shortest: on the net of ABCD and CDHG, G lies at
+    // (-5.5, 2) and the line from A (2.5, -2) meets CD at y = -2 + 4 × 5/8.
+    const toolkit::UserPoint bend = ProjectedByHand(50, 16, OnBox(-2.5, 0.5, 1.5));
+    const auto expectOverCD = [&] {
+        const std::vector<CanvasOp> string = navy();
+        ASSERT_EQ(string.size(), 2u);
+        EXPECT_TRUE(Near(string[0].x2, bend.x, 1e-4));
+        EXPECT_TRUE(Near(string[0].y2, bend.y, 1e-4));
+    };
+    clickOption(2);
+    expectOverCD();
+    // A link carries the choice as the buttons offer it.
+    EXPECT_EQ(window::CurrentTask(system()).choice, 3);
+    window::RaiseTaskLink(system(), "ex=twopoints&panel=after&choice=3");
+    expectOverCD();
+    EXPECT_EQ(window::CurrentTask(system()).choice, 3);
+    // After the check the routes stand shortest first, none chosen, and the
+    // shortest, √74, is drawn.
+    predict(QStringLiteral("9"));
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(option(i)->text().toStdString(), "道" + std::to_string(i + 1));
+        EXPECT_FALSE(option(i)->isChecked());
+    }
+    const std::string panel = widget("Picture3")->accessibleDescription().toStdString();
+    EXPECT_NE(panel.find("いまの長さ 8.60"), std::string::npos) << panel;
+    // A new start asks again, with nothing chosen.
+    click(button("Command3"));
+    EXPECT_EQ(option(0)->text().toStdString(), "BC");
+    EXPECT_TRUE(navy().empty());
+}
+
+struct LockCase {
+    const char* link;
+    bool locked;
+};
+
+TEST_F(LessonWindow, ATasksLockHoldsPredictingFirstOnAndSaysSo) {
+    const LockCase cases[] = {
+        {"ex=box&panel=after&lock=on", true},
+        {"ex=twopoints&panel=after&lock=on", true},
+        {"ex=cone&panel=after", false},
+        {"ex=cone&panel=after&lock=off", false},
+    };
+    auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        EXPECT_EQ(main->menuItem("mnuLesson(0)")->text().toStdString(),
+                  c.locked ? "予想してから、たしかめる（課題で指定）" : "予想してから、たしかめる");
+        const tasklink::TaskState now = window::CurrentTask(system());
+        EXPECT_EQ(now.lockPredictFirst, c.locked);
+        EXPECT_EQ(tasklink::WriteTaskLink(now).find("&panel=after&lock=on") != std::string::npos,
+                  c.locked);
+        lesson(0);
+        EXPECT_EQ(ticked(0), c.locked);
+        EXPECT_EQ(scene().predictFirst, c.locked);
+        if (c.locked) {
+            EXPECT_EQ(form().lastNotice(),
+                      "この課題では、予想してからたしかめます。先生が決めています。");
+        }
+    }
+    // The lock holds only what panel=after turns on: said and left out.
+    window::RaiseTaskLink(system(), "ex=box&lock=on");
+    EXPECT_NE(form().lastNotice().find("lock=on"), std::string::npos) << form().lastNotice();
+    EXPECT_FALSE(window::CurrentTask(system()).lockPredictFirst);
+    EXPECT_EQ(main->menuItem("mnuLesson(0)")->text().toStdString(), "予想してから、たしかめる");
 }
 
 struct LinkCase {

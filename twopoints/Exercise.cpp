@@ -42,32 +42,11 @@ bool Same(SpacePoint a, SpacePoint b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// The routes for the scene's box and points, found again only when one of
-// them changed: every event asks for them several times.
-const std::vector<Route>& RoutesOf(const scene::Scene& s) {
-    struct Found {
-        BoxSize box{0, 0, 0};
-        SpacePoint start, end;
-        std::vector<Route> routes;
-    };
-    static Found last;
-    const BoxSize box = BoxOf(s);
-    const SpacePoint start = StartOf(s), end = EndOf(s);
-    if (box.fg != last.box.fg || box.ef != last.box.ef || box.ae != last.box.ae ||
-        !Same(start, last.start) || !Same(end, last.end))
-        last = {box, start, end, FindRoutes(box, start, end)};
-    return last.routes;
-}
-
-// The route shown: the one chosen, or the shortest where none is or there
-// are fewer.
-int ShownIndex(const scene::Scene& s, const std::vector<Route>& routes) {
-    return std::clamp(s.chosenOption, 0, std::max(0, static_cast<int>(routes.size()) - 1));
-}
-
-std::string EdgesOf(const BoxSize& box, const Route& route) {
+// The names of the edges crossed, "AB,FE", short enough for an option
+// button.
+std::string CrossedEdges(const BoxSize& box, const Route& route) {
     if (route.edges.empty()) return "同じ面";
-    std::string text = "辺";
+    std::string text;
     for (std::size_t i = 0; i < route.edges.size(); ++i) {
         if (i > 0) text += ",";
         text += EdgeName(box, route.edges[i]);
@@ -75,19 +54,53 @@ std::string EdgesOf(const BoxSize& box, const Route& route) {
     return text;
 }
 
-// The routes on the option buttons while the answer is hidden: the fewest
-// edges first, then by the edges' names, an order that tells nothing of
-// their lengths.
-std::vector<const Route*> ByEdges(const scene::Scene& s) {
+std::string EdgesOf(const BoxSize& box, const Route& route) {
+    return route.edges.empty() ? CrossedEdges(box, route) : "辺" + CrossedEdges(box, route);
+}
+
+// The routes for the scene's box and points, shortest first, and the ones
+// offered while the answer is hidden: the fewest edges first, then by the
+// edges' names, an order that tells nothing of their lengths.
+struct Found {
+    BoxSize box{0, 0, 0};
+    SpacePoint start, end;
+    std::vector<Route> routes;
+    std::vector<std::size_t> byEdges;  // up to kChoices places in routes
+};
+
+// Found again only when the box or a point changed: every event asks for
+// them several times.
+const Found& FoundFor(const scene::Scene& s) {
+    static Found last;
     const BoxSize box = BoxOf(s);
-    std::vector<const Route*> routes;
-    for (const Route& route : RoutesOf(s)) routes.push_back(&route);
-    std::sort(routes.begin(), routes.end(), [&](const Route* a, const Route* b) {
-        return std::tuple(a->edges.size(), EdgesOf(box, *a), a->faces) <
-               std::tuple(b->edges.size(), EdgesOf(box, *b), b->faces);
+    const SpacePoint start = StartOf(s), end = EndOf(s);
+    if (box.fg == last.box.fg && box.ef == last.box.ef && box.ae == last.box.ae &&
+        Same(start, last.start) && Same(end, last.end))
+        return last;
+    last = {box, start, end, FindRoutes(box, start, end), {}};
+    const std::vector<Route>& routes = last.routes;
+    for (std::size_t i = 0; i < routes.size(); ++i) last.byEdges.push_back(i);
+    std::sort(last.byEdges.begin(), last.byEdges.end(), [&](std::size_t a, std::size_t b) {
+        return std::tuple(routes[a].edges.size(), CrossedEdges(box, routes[a]), routes[a].faces) <
+               std::tuple(routes[b].edges.size(), CrossedEdges(box, routes[b]), routes[b].faces);
     });
-    if (routes.size() > kChoices) routes.resize(kChoices);
-    return routes;
+    if (last.byEdges.size() > kChoices) last.byEdges.resize(kChoices);
+    return last;
+}
+
+const std::vector<Route>& RoutesOf(const scene::Scene& s) {
+    return FoundFor(s).routes;
+}
+
+// The route of an option button, in the order the buttons now offer them;
+// none where there is no such button.
+const Route* OfferedRoute(const scene::Scene& s, int choice) {
+    const Found& found = FoundFor(s);
+    if (choice < 0) return nullptr;
+    const std::size_t at = static_cast<std::size_t>(choice);
+    if (scene::AnswerHidden(s))
+        return at < found.byEdges.size() ? &found.routes[found.byEdges[at]] : nullptr;
+    return at < found.routes.size() ? &found.routes[at] : nullptr;
 }
 
 bool Near(SpacePoint a, SpacePoint b) {
@@ -152,9 +165,11 @@ std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const BoxSize& box,
 std::optional<Route> ShownRoute(const scene::Scene& s) {
     const std::vector<Route>& routes = RoutesOf(s);
     if (routes.empty()) return std::nullopt;
-    // Until the pupil picks one, the answer's route stays hidden.
-    if (s.chosenOption == kNoneChosen && scene::AnswerHidden(s)) return std::nullopt;
-    Route route = routes[static_cast<std::size_t>(ShownIndex(s, routes))];
+    const Route* chosen = OfferedRoute(s, s.chosenOption);
+    // None chosen: the shortest, but no route at all while the answer is
+    // hidden.
+    if (chosen == nullptr && scene::AnswerHidden(s)) return std::nullopt;
+    Route route = chosen ? *chosen : routes.front();
     if (s.crossingsMoved.size() == route.crossings.size()) route.crossings = s.crossingsMoved;
     return route;
 }
@@ -353,26 +368,17 @@ class TwoPointExercise : public solids::SolidExercise {
     // after, by its place in order of length.
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         std::array<std::string, 3> captions;
-        if (scene::AnswerHidden(s)) {
-            const std::vector<const Route*> offered = ByEdges(s);
-            for (std::size_t i = 0; i < offered.size(); ++i)
-                captions[i] = EdgesOf(BoxOf(s), *offered[i]);
-            return captions;
+        for (int i = 0; i < kChoices; ++i) {
+            const Route* route = OfferedRoute(s, i);
+            if (route == nullptr) continue;
+            std::string& caption = captions[static_cast<std::size_t>(i)];
+            caption = scene::AnswerHidden(s) ? CrossedEdges(BoxOf(s), *route)
+                                             : "道" + std::to_string(i + 1);
         }
-        const std::size_t routes = RoutesOf(s).size();
-        for (std::size_t i = 0; i < captions.size() && i < routes; ++i)
-            captions[i] = "道" + std::to_string(i + 1);
         return captions;
     }
     void choose(scene::Scene& s, int choice) const override {
-        if (scene::AnswerHidden(s)) {
-            const std::vector<const Route*> offered = ByEdges(s);
-            if (choice < 0 || choice >= static_cast<int>(offered.size())) return;
-            s.chosenOption = static_cast<int>(offered[static_cast<std::size_t>(choice)] -
-                                              RoutesOf(s).data());
-        } else {
-            s.chosenOption = choice;
-        }
+        s.chosenOption = choice;
         Tighten(s);
     }
 

@@ -95,6 +95,12 @@ void OpenTaskLink(Form1& f, std::string_view text) {
     }
     StartExercise(f, index);
     const solids::SolidExercise* shown = ShownExercise(f.scene);
+    // Predicting first before the choice, which it offers in another order.
+    if (task.predictFirst != f.scene.predictFirst) lesson::SetPredictFirst(f, task.predictFirst);
+    // The lock holds predicting first on, and only with it.
+    if (task.lockPredictFirst && !task.predictFirst)
+        ignored.push_back("「lock=on」（panel=after といっしょに使います）");
+    lesson::LockPredictFirst(f, task.lockPredictFirst && task.predictFirst);
 
     if (!task.dimensions.empty()) {
         const std::string refusal = shown ? solids::SetDimensions(f, *shown, task.dimensions)
@@ -153,11 +159,6 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         f.ui.Check1.turnOn();
         exercise::Check1_Click(f);
     }
-    if (task.predictFirst != f.scene.predictFirst) lesson::SetPredictFirst(f, task.predictFirst);
-    // The lock holds predicting first on, and only with it.
-    if (task.lockPredictFirst && !task.predictFirst)
-        ignored.push_back("「lock=on」（panel=after といっしょに使います）");
-    lesson::LockPredictFirst(f, task.lockPredictFirst && task.predictFirst);
     if (task.map != f.scene.mapShown) {
         if (ShownExercise(f.scene) == nullptr) {
             lesson::SetMapShown(f, task.map);

@@ -3,7 +3,7 @@
 // over the kanji, the UD face, both remembered by the page, and the card.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxText, canvasPoint, click, clickOption, launch, letters, lines, open, settle, shown } from './support.mjs';
+import { boxText, canvasPoint, caption, click, clickOption, launch, letters, lines, open, settle, shown } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -24,6 +24,36 @@ async function type(page, name, text) {
 
 const ticked = (page, item) =>
   page.$eval(`[data-name="${item}"]`, (el) => el.getAttribute('aria-checked') === 'true');
+
+// The last card カードにする offered for download: its PNG signature, its
+// size, and the words its iTXt chunk carries.
+async function card(page) {
+  await click(page, 'Command16');
+  const address = (await page.evaluate(() => SurfacePath.downloads())).at(-1);
+  return page.evaluate(async (url) => {
+    const bytes = new Uint8Array(await (await fetch(url)).arrayBuffer());
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    // The iTXt chunk's words, found by walking the chunks.
+    let at = 8, words = '';
+    while (at < bytes.length) {
+      const length = new DataView(bytes.buffer).getUint32(at);
+      const type = String.fromCharCode(...bytes.slice(at + 4, at + 8));
+      if (type === 'iTXt') words = new TextDecoder().decode(bytes.slice(at + 8 + 16, at + 8 + length));
+      at += 12 + length;
+    }
+    return { signature: [...bytes.slice(0, 4)], width: image.width, height: image.height, words };
+  }, address);
+}
+
+// What the pupil can read or hear: the page's text, the spoken names of
+// what is shown (the picture's and the panel's words among them), the
+// canvas's letters and the card's words.
+async function allSaid(page) {
+  const shown = await page.evaluate(() => [document.body.innerText,
+    ...[...document.querySelectorAll('[aria-label]')].filter((el) => el.checkVisibility())
+      .map((el) => el.getAttribute('aria-label'))].join('\n'));
+  return [shown, ...(await texts(page)), (await card(page)).words].join('\n');
+}
 
 describe('予想してから、たしかめる', () => {
   test('nothing of the answer shows before the check, and the working after it', async () => {
@@ -47,6 +77,83 @@ describe('予想してから、たしかめる', () => {
                  "the right triangle's legs");
     assert.deepEqual(page.errors, []);
     await page.close();
+  });
+});
+
+// Each exercise as it opens, worked out by hand, as on the desktop: its
+// lengths in the forms the panel writes them, and the words that tell which
+// route is shortest; the option the pupil picks before predicting.
+const answers = [
+  // AE 3, EF 4, FG 5: over BC (4 + 3)² + 5² = 74, over CD (3 + 5)² + 4² = 80
+  // = 16 × 5, over BF (4 + 5)² + 3² = 90 = 9 × 10; the pupil picks BC.
+  ['box', 1, ['√74', '8.60', '4√5', '8.94', '3√10', '9.49', '★']],
+  // Once round 2π × 1, 4 up: √(4π² + 16) = 2√(π² + 4) = 2 × 3.724.
+  ['cylinder', -1, ['π² + 4', '7.45']],
+  // The sector of 120°: the chord 2 × 3 × √3/2 = 3√3 = 5.196.
+  ['cone', -1, ['3√3', '5.20']],
+  // A to G on the same box, the pupil's route over BC; the panel lists the
+  // three shortest, over BC and HE, then CD.
+  ['twopoints', 0, ['√74', '8.60', '4√5', '8.94', '★', '道1', 'いちばん短い道']],
+  // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37, 18.248.
+  ['band', -1, ['3√37', '18.25']],
+  // 3 + 4 + 5 round, 4 up: 12² + 4² = 160 = 16 × 10, 12.649.
+  ['prism', -1, ['4√10', '12.65']],
+  // The rhombus of side 4: its diagonal 4√3 = 6.928.
+  ['tetrahedron', -1, ['4√3', '6.93']],
+];
+
+describe('nothing of the answer before the check', () => {
+  for (const [exercise, option, forms] of answers) {
+    test(`${exercise}: not in the text, the spoken words, the canvas or the card, until checked`, async () => {
+      const page = await open(browser, undefined, `#ex=${exercise}&panel=after`);
+      if (option >= 0) await clickOption(page, option);
+      const before = await allSaid(page);
+      for (const form of forms) assert.ok(!before.includes(form), `${form} before the check in ${before}`);
+      await type(page, 'Text7', '5');
+      await click(page, 'Command15');
+      await settle(page, 60000);
+      const after = await allSaid(page);
+      for (const form of forms) assert.ok(after.includes(form), `${form} after the check in ${after}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('直方体の2点 offers routes by their edges, none chosen, and draws only the pupil\'s until checked', async () => {
+    const page = await open(browser, undefined, '#ex=twopoints&panel=after');
+    // The six edges a string from A to G can cross alone, first by name.
+    assert.deepEqual(await Promise.all([0, 1, 2].map((i) => caption(page, `Option1(${i})`))),
+                     ['BC', 'BF', 'CD']);
+    const navy = async () => (await lines(page)).filter((l) => l.colour.join() === '0,0,128');
+    assert.equal((await navy()).length, 0, 'no string before the pupil picks a route');
+    assert.ok((await texts(page)).includes('P') && (await texts(page)).includes('Q'));
+    await clickOption(page, 2);
+    assert.equal((await navy()).length, 2, 'the string over CD, on two faces');
+    await type(page, 'Text7', '9');
+    await click(page, 'Command15');
+    await settle(page, 60000);
+    assert.deepEqual(await Promise.all([0, 1, 2].map((i) => caption(page, `Option1(${i})`))),
+                     ['道1', '道2', '道3']);
+    // Then the shortest is drawn, over BC: (4 + 3)² + 5² = 74.
+    assert.match(await caption(page, 'Picture3'), /いまの長さ 8\.60/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a task\'s lock holds predicting first on, and the menu says so', async () => {
+    for (const [hash, locked] of [['#ex=cone&panel=after&lock=on', true], ['#ex=cone&panel=after', false]]) {
+      const page = await open(browser, undefined, hash);
+      assert.equal(await page.$eval('[data-name="mnuLesson(0)"]', (el) => el.textContent),
+                   locked ? '予想してから、たしかめる（課題で指定）' : '予想してから、たしかめる', hash);
+      await choose(page, 'mnuLesson(0)');
+      assert.equal(await ticked(page, 'mnuLesson(0)'), locked, hash);
+      assert.equal(await shown(page, 'Text7'), locked, hash);
+      if (locked)
+        assert.equal(await page.$eval('.notice', (el) => el.textContent),
+                     'この課題では、予想してからたしかめます。先生が決めています。');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
   });
 });
 
@@ -110,25 +217,11 @@ describe('カードにする', () => {
     await type(page, 'Text7', '7');
     await click(page, 'Command15');
     await settle(page, 60000);
-    await click(page, 'Command16');
-    const [address] = await page.evaluate(() => SurfacePath.downloads());
-    const card = await page.evaluate(async (url) => {
-      const bytes = new Uint8Array(await (await fetch(url)).arrayBuffer());
-      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      // The iTXt chunk's words, found by walking the chunks.
-      let at = 8, words = '';
-      while (at < bytes.length) {
-        const length = new DataView(bytes.buffer).getUint32(at);
-        const type = String.fromCharCode(...bytes.slice(at + 4, at + 8));
-        if (type === 'iTXt') words = new TextDecoder().decode(bytes.slice(at + 8 + 16, at + 8 + length));
-        at += 12 + length;
-      }
-      return { signature: [...bytes.slice(0, 4)], width: image.width, height: image.height, words };
-    }, address);
-    assert.deepEqual(card.signature, [0x89, 0x50, 0x4e, 0x47]);
-    assert.ok(card.width >= 640 && card.height > 400, `${card.width} × ${card.height}`);
+    const saved = await card(page);
+    assert.deepEqual(saved.signature, [0x89, 0x50, 0x4e, 0x47]);
+    assert.ok(saved.width >= 640 && saved.height > 400, `${saved.width} × ${saved.height}`);
     for (const part of ['円柱の側面に点AからBまで', '予想 約7', 'AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45', '予想との差 0.45'])
-      assert.ok(card.words.includes(part), `${part} in ${card.words}`);
+      assert.ok(saved.words.includes(part), `${part} in ${saved.words}`);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
