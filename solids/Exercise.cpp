@@ -57,10 +57,11 @@ Bounds BoundsOf(const std::vector<SpacePoint>& points) {
     return b;
 }
 
-// The canvas's scale for this picture: as large as the box's while the solid
-// fits it, smaller where the closed solid or its net would not, the same at
-// every angle of the unfold bar and every view; its middle moves from the
-// closed solid's to the net's as the side opens.
+// The canvas's scale for this picture: the closed solid filling the canvas
+// at the start, its net filling it once open, and in between each a share of
+// the way as the side opens, so that a small solid is drawn large and a long
+// net is not drawn small before it is shown. The frame is the same in every
+// view, as it rests on the solid's extent all round, not on its picture.
 void FrameCanvas(window::Form1& f, const SolidExercise& shown, double unfold) {
     scene::Scene& s = f.scene;
     const double halfWidth = (s.viewRight - s.viewLeft) / 2;
@@ -69,8 +70,9 @@ void FrameCanvas(window::Form1& f, const SolidExercise& shown, double unfold) {
     const Bounds closed = BoundsOf(shown.outline(s, 0));
     const Bounds flat = BoundsOf(shown.outline(s, 90));
     const double fits = 0.9 * std::min(halfWidth, halfHeight);
-    const double zoom = std::max({1.0, closed.radius / fits, flat.radius / fits});
     const double u = std::clamp(unfold / 90, 0.0, 1.0);
+    const double zoom = (closed.radius + u * (flat.radius - closed.radius)) / fits;
+    if (!(zoom > 0) || !std::isfinite(zoom)) return;
     const SpacePoint centre{closed.centre.x + u * (flat.centre.x - closed.centre.x),
                             closed.centre.y + u * (flat.centre.y - closed.centre.y),
                             closed.centre.z + u * (flat.centre.z - closed.centre.z)};

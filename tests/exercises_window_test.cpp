@@ -709,3 +709,63 @@ TEST_F(ExerciseWindow, EveryStateTheControlsReachReopensFromItsLink) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+class FrameTest : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+
+    // How much of the canvas the solid's edges take, in its pixels: the
+    // larger of their extent across over the canvas's width and down over
+    // its height.
+    double filled() {
+        double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+        for (const CanvasOp& line : lines()) {
+            if (line.colour != Rgb{0, 0, 0}) continue;
+            for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+                const toolkit::DevicePoint p = canvas().toDevice(x, y);
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+        }
+        const toolkit::DeviceRect area = canvas().area();
+        return std::max((right - left) / area.width, (bottom - top) / area.height);
+    }
+};
+
+// A solid small beside its net, or small at all, is drawn large when
+// closed, and its net large once open; the frame moves between the two as
+// the side opens.
+TEST_F(FrameTest, TheClosedSolidAndItsNetEachFillTheCanvasWhenShown) {
+    const char* tasks[] = {"ex=cylinder&dims=50,50,4&view=50,16", "ex=cylinder&dims=0.5,0.5,1&view=50,16",
+                           "ex=cone&dims=0.5,1&view=50,16", "ex=prism&dims=0.5,0.5,0.5,0.5&view=50,16",
+                           "ex=tetrahedron&dims=0.5&choice=1&view=50,16"};
+    for (const char* task : tasks) {
+        SCOPED_TRACE(task);
+        window::RaiseTaskLink(system(), task);
+        const double closed = filled();
+        EXPECT_GT(closed, 0.55);
+        EXPECT_LE(closed, 1.0);
+        // The canvas's width in user units at 0°, 30°, 60° and 90°: one way
+        // all along, from the closed solid's frame to the net's.
+        std::vector<double> widths = {std::fabs(canvas().scaleWidth())};
+        for (const int unfold : {30, 60, 90}) {
+            setBar("HScroll5", unfold);
+            widths.push_back(std::fabs(canvas().scaleWidth()));
+        }
+        // The net as the glide shows it, looked at straight.
+        click(button("Command9"));
+        EXPECT_GT(filled(), 0.55) << "the net at 90°";
+        EXPECT_LE(filled(), 1.0);
+        const bool growing = widths[1] >= widths[0] && widths[2] >= widths[1] && widths[3] >= widths[2];
+        const bool shrinking = widths[1] <= widths[0] && widths[2] <= widths[1] && widths[3] <= widths[2];
+        EXPECT_TRUE(growing || shrinking) << widths[0] << " " << widths[1] << " " << widths[2] << " " << widths[3];
+    }
+}
+
+}  // namespace
