@@ -564,10 +564,14 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
             if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
         return found;
     };
-    // Nothing chosen: P and Q stand alone.
+    // Nothing chosen: P and Q stand alone, and the unfold bar opens no face.
     EXPECT_TRUE(navy().empty());
     EXPECT_NE(letterText().find('P'), std::string::npos);
     EXPECT_NE(letterText().find('Q'), std::string::npos);
+    const std::size_t closed = lines().size();
+    setBar("HScroll5", 90);
+    EXPECT_EQ(lines().size(), closed);
+    setBar("HScroll5", 0);
     // CD, not the shortest: on the net of ABCD and CDHG, G lies at
     // (-5.5, 2) and the line from A (2.5, -2) meets CD at y = -2 + 4 × 5/8.
     const toolkit::UserPoint bend = ProjectedByHand(50, 16, OnBox(-2.5, 0.5, 1.5));
@@ -602,38 +606,43 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
 struct LockCase {
     const char* link;
     bool locked;
+    const char* leftOut;  // what the link's notice names, or nothing
 };
 
 TEST_F(LessonWindow, ATasksLockHoldsPredictingFirstOnAndSaysSo) {
     const LockCase cases[] = {
-        {"ex=box&panel=after&lock=on", true},
-        {"ex=twopoints&panel=after&lock=on", true},
-        {"ex=cone&panel=after", false},
-        {"ex=cone&panel=after&lock=off", false},
+        {"ex=box&panel=after&lock=on", true, nullptr},
+        {"ex=twopoints&panel=after&lock=on", true, nullptr},
+        {"ex=cone&panel=after", false, nullptr},
+        {"ex=cone&panel=after&lock=off", false, nullptr},
+        {"ex=cone&panel=after&lock=yes", false, "「lock=yes」"},
+        // The lock holds only what panel=after turns on.
+        {"ex=box&lock=on", false, "「lock=on」"},
     };
     auto* main = dynamic_cast<toolkit::qt::QtMainWindow*>(&topWindow());
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.link);
         window::RaiseTaskLink(system(), c.link);
+        if (c.leftOut != nullptr) {
+            EXPECT_NE(form().lastNotice().find(c.leftOut), std::string::npos)
+                << form().lastNotice();
+        }
         EXPECT_EQ(main->menuItem("mnuLesson(0)")->text().toStdString(),
                   c.locked ? "予想してから、たしかめる（課題で指定）" : "予想してから、たしかめる");
         const tasklink::TaskState now = window::CurrentTask(system());
         EXPECT_EQ(now.lockPredictFirst, c.locked);
         EXPECT_EQ(tasklink::WriteTaskLink(now).find("&panel=after&lock=on") != std::string::npos,
                   c.locked);
+        // The pupil's choice: off where it may be, kept on where it is locked.
+        const bool before = scene().predictFirst;
         lesson(0);
-        EXPECT_EQ(ticked(0), c.locked);
-        EXPECT_EQ(scene().predictFirst, c.locked);
+        EXPECT_EQ(scene().predictFirst, c.locked || !before);
+        EXPECT_EQ(ticked(0), scene().predictFirst);
         if (c.locked) {
             EXPECT_EQ(form().lastNotice(),
                       "この課題では、予想してからたしかめます。先生が決めています。");
         }
     }
-    // The lock holds only what panel=after turns on: said and left out.
-    window::RaiseTaskLink(system(), "ex=box&lock=on");
-    EXPECT_NE(form().lastNotice().find("lock=on"), std::string::npos) << form().lastNotice();
-    EXPECT_FALSE(window::CurrentTask(system()).lockPredictFirst);
-    EXPECT_EQ(main->menuItem("mnuLesson(0)")->text().toStdString(), "予想してから、たしかめる");
 }
 
 struct LinkCase {
