@@ -293,6 +293,46 @@ TEST_F(ViewSwitchTest, TheInitialScreenOrANewLengthDuringTheGlideEndsIt) {
     }
 }
 
+// Each step costs the device time to draw: here the clock runs on by that
+// much whenever a bar's step is drawn. The glide keeps its own clock: a step
+// is due 40 ms after the one before was due, so the glide from the start
+// view with BF lasts 89 × 40 ms whatever the drawing took, as long as it
+// took less than 40 ms; a step that took longer is followed at once.
+TEST_F(ViewSwitchTest, TheGlideKeepsItsPaceWhateverTheDrawingTakes) {
+    struct Slow {
+        std::uint32_t drawingMs;
+        std::uint32_t lastingMs;  // from the click to the last step drawn
+        std::uint32_t laterWait;  // each pause after the first
+    };
+    // 89 steps: 31 to open, 41 across, 17 down, each with its pause before
+    // it. The first of each stretch sets its bar to the value it holds and
+    // draws nothing, so the pause after it, the 2nd, 33rd and 74th, waits
+    // its whole 40 ms. With 25 ms of drawing every other pause after the
+    // first waits 15 ms, and the last step's drawing ends 25 ms after it was
+    // due. With 50 ms every step drawn is late and the next follows at once:
+    // 4 pauses of 40 ms and 86 drawings of 50 ms.
+    std::uint32_t drawing = 0;
+    for (const char* name : {"HScroll5", "HScroll1", "VScroll1"})
+        QObject::connect(bar(name), &QScrollBar::valueChanged, [this, &drawing] { clock_.now += drawing; });
+    for (const Slow slow : {Slow{0, 89 * 40, 40}, Slow{25, 89 * 40 + 25, 15}, Slow{50, 4 * 40 + 86 * 50, 0}}) {
+        SCOPED_TRACE(slow.drawingMs);
+        drawing = 0;
+        click(button("Command3"));
+        clickOption(0);
+        drawing = slow.drawingMs;
+        const std::uint32_t start = clock_.now;
+        switchView();
+        const std::uint32_t lasted = clock_.now - start;
+        drawing = 0;
+        ASSERT_EQ(clock_.waits.size(), 89u);
+        EXPECT_EQ(clock_.waits.front(), 40u);
+        for (std::size_t i = 1; i < clock_.waits.size(); ++i)
+            EXPECT_EQ(clock_.waits[i], i == 1 || i == 32 || i == 73 ? 40u : slow.laterWait) << i;
+        EXPECT_EQ(lasted, slow.lastingMs);
+        EXPECT_EQ(scene().netViewState, 1);
+    }
+}
+
 class PauseTest : public WindowFixture {};
 
 TEST_F(PauseTest, ZeroReturnsAtOnce) {
