@@ -13,15 +13,21 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "support/WindowFixture.h"
+#include "tasklink/TaskLink.h"
 #include "window/Events.h"
+#include "window/TaskLinks.h"
 
 namespace {
 
 using namespace testing_support;
 
-class LessonPath : public WindowFixture {};
+class LessonPath : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+};
 
 QJsonArray Ops(const std::vector<CanvasOp>& ops) {
     QJsonArray all;
@@ -60,6 +66,63 @@ TEST_F(LessonPath, TheTeacherSharesATaskWithTheClasssSite) {
     out.write(QJsonDocument(shared).toJson());
     dialog->close();
     form().RememberSiteAddress("");
+}
+
+// States a pupil reaches by hand on the desktop, each with its link, its
+// picture and its panel, for the page to open and compare.
+TEST_F(LessonPath, StatesReachedOnTheDesktopGoToThePage) {
+    const char* folder = std::getenv("SURFACE_PATH_LESSON_DIR");
+    ASSERT_NE(folder, nullptr) << "SURFACE_PATH_LESSON_DIR names the folder for the page's test";
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(folder)));
+    struct Reached {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const std::vector<Reached> states = {
+        {"▲ past 50",
+         [&] {
+             typeInto("Text3(0)", "50");
+             click(button("Command2"));
+         }},
+        {"the bend point keyed",
+         [&] {
+             clickOption(1);
+             canvasWidget()->setFocus();
+             for (int i = 0; i < 7; ++i) QTest::keyClick(canvasWidget(), Qt::Key_Right, Qt::ShiftModifier);
+         }},
+        {"a crossing of 直方体の2点 keyed",
+         [&] {
+             chooseFromMenu("mnuSolid(3)");
+             canvasWidget()->setFocus();
+             QTest::keyClick(canvasWidget(), Qt::Key_Left);
+             QTest::keyClick(canvasWidget(), Qt::Key_Left, Qt::ShiftModifier);
+         }},
+        {"the cone turned and opened",
+         [&] {
+             chooseFromMenu("mnuSolid(2)");
+             setBar("HScroll1", 20);
+             setBar("HScroll5", 37);
+         }},
+    };
+    QJsonArray written;
+    for (const Reached& state : states) {
+        SCOPED_TRACE(state.name);
+        chooseFromMenu("mnuSolid(0)");
+        click(button("Command3"));
+        state.reach();
+        auto* check = static_cast<QAbstractButton*>(widget("Check1"));
+        if (!check->isChecked()) click(check);
+        written.append(QJsonObject{
+            {"name", QString::fromUtf8(state.name)},
+            {"link", QString::fromStdString(tasklink::WriteTaskLink(window::CurrentTask(system())))},
+            {"lines", Ops(lines())},
+            {"dots", Ops(dots())},
+            {"panel", widget("Picture3")->accessibleDescription()},
+        });
+    }
+    QFile out(QDir(QString::fromUtf8(folder)).filePath("desktop-states.json"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(written).toJson());
 }
 
 }  // namespace
