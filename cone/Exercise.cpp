@@ -23,37 +23,38 @@ Cone ConeOf(const Dimensions& d) {
     return {d[0], d[1]};
 }
 
-// "AH = 4.5", or "A′H ≈ 2.60" where the length is no multiple of 0.5.
-std::string LegCaption(const char* name, double length) {
-    std::string caption = name;
-    if (exercise::NearHalfMultiple(length)) {
-        caption += " = ";
-        caption += scene::NumberToText(length);
-    } else {
-        caption += " ≈ ";
-        caption += scene::TwoPlaces(length);
-    }
-    return caption;
+// The way up to O and down again, OA + OA′ = ℓ + ℓ.
+std::string ThroughApex(const std::string& name, const Cone& c) {
+    const exercise::WrittenLength shortest = WrittenShortest(c);
+    if (!shortest.exact) return name + " " + shortest.decimal;
+    const std::string slant = scene::NumberToText(c.slant);
+    return name + " = " + slant + " + " + slant + " = " + exercise::AsWritten(shortest);
 }
 
-// The chord AA′ as the hypotenuse of A, the foot H of the perpendicular from
-// A′ on the line OA, and A′; from 180° on the shortest runs through O.
-exercise::ShortestCheck ChordCheck(const Cone& c) {
-    exercise::ShortestCheck check;
-    check.length = ShortestLength(c);
-    std::string angle = "中心角 ";
-    angle += CentralAngleAsWritten(c);
-    check.working.push_back(angle);
-    if (ShortestRunsThroughApex(c)) {
-        check.working.push_back("180°以上なので,ひもは頂点Oを通る");
-        std::string through = "OA + OA′ = ";
-        through += ShortestAsWritten(c);
-        check.working.push_back(through);
-        return check;
-    }
-    const double angleInRadians = 2 * HalfAngleInRadians(c);
-    const double ah = c.slant * (1 - std::cos(angleInRadians));
-    const double foot = c.slant * std::sin(angleInRadians);
+// ℓ × √root / 2 for ℓ of so many halves, exactly: ℓ/2, ℓ√3/2, 3ℓ/2 as
+// √(root × ℓ²)/2.
+exercise::WrittenLength HalfSlantTimesRoot(long long slantHalves, long long root) {
+    return exercise::WrittenRoot(root * slantHalves * slantHalves, 4);
+}
+
+// 120°: the perpendicular A′H falls on OA extended beyond O, where ∠A′OH =
+// 60° makes OA′H half an equilateral triangle, OA′ : OH : A′H = 2 : 1 : √3.
+void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
+    const long long l = scene::WholeHalves(c.slant);
+    const std::string oh = exercise::ExactForm(HalfSlantTimesRoot(l, 1));
+    const exercise::WrittenLength aDashH = HalfSlantTimesRoot(l, 3);
+    const exercise::WrittenLength ah = HalfSlantTimesRoot(l, 9);
+    const std::string aDashHText = exercise::ExactForm(aDashH);
+    const std::string ahText = exercise::ExactForm(ah);
+    check.working.push_back("A′から直線OAに垂線A′Hをひく");
+    check.working.push_back("∠A′OH = 180° − 120° = 60°");
+    check.working.push_back("OA′ : OH : A′H = 2 : 1 : √3");
+    check.working.push_back("OH = " + oh + ", A′H = " + aDashHText);
+    check.working.push_back("AH = OA + OH = " + scene::NumberToText(c.slant) + " + " + oh + " = " +
+                            ahText);
+    for (const std::string& line :
+         exercise::PythagorasInFractions("AA′", {"AH", ah}, {"A′H", aDashH}, WrittenShortest(c)))
+        check.working.push_back(line);
     const SpacePoint o = Apex(c);
     const SpacePoint a = SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c));
     const SpacePoint aDash = SheetPoint(c, 90, c.slant, HalfAngleInRadians(c));
@@ -61,12 +62,57 @@ exercise::ShortestCheck ChordCheck(const Cone& c) {
     const SpacePoint h = scene::Plus(
         o, scene::Times(scene::Dot(scene::Minus(aDash, o), oa) / scene::Dot(oa, oa), oa));
     check.triangle = {a, h, aDash};
-    check.firstLeg = LegCaption("AH", ah);
-    check.secondLeg = LegCaption("A′H", foot);
-    check.working.push_back("A′から直線OAに垂線A′Hをひく");
+    check.cornerLetter = "H";
+    check.firstLeg = "AH = " + ahText;
+    check.secondLeg = "A′H = " + aDashHText;
+}
+
+// 90°: OAA′ itself is the right triangle, its right angle at O.
+void NinetyCheck(const Cone& c, exercise::ShortestCheck& check) {
+    const std::string slant = scene::NumberToText(c.slant);
+    check.working.push_back("△OAA′で∠AOA′ = 90°");
     for (const std::string& line :
-         exercise::PythagorasWorking("AA′", {"AH", ah}, {"A′H", foot}, WrittenShortest(c)))
+         exercise::PythagorasWorking("AA′", {"OA", c.slant}, {"OA′", c.slant}, WrittenShortest(c)))
         check.working.push_back(line);
+    check.triangle = {SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c)), Apex(c),
+                      SheetPoint(c, 90, c.slant, HalfAngleInRadians(c))};
+    check.firstLeg = "OA = " + slant;
+    check.secondLeg = "OA′ = " + slant;
+}
+
+// The chord AA′ on the flat sector, worked out through the triangles of
+// the special angles and measured on the net at the others; from 180° on
+// the shortest runs through O.
+exercise::ShortestCheck ChordCheck(const Cone& c) {
+    exercise::ShortestCheck check;
+    check.length = ShortestLength(c);
+    check.working.push_back("中心角 " + CentralAngleAsWritten(c));
+    switch (KnownAngleOf(c)) {
+        case KnownAngle::Sixty:
+            check.working.push_back("OA = OA′, ∠AOA′ = 60°なので");
+            check.working.push_back("△OAA′は正三角形");
+            check.working.push_back("AA′ = OA = " + ShortestAsWritten(c));
+            return check;
+        case KnownAngle::Ninety:
+            NinetyCheck(c, check);
+            return check;
+        case KnownAngle::HundredTwenty:
+            HundredTwentyCheck(c, check);
+            return check;
+        case KnownAngle::Straight:
+            check.working.push_back("弦AA′は頂点Oを通る");
+            check.working.push_back(ThroughApex("AA′ = OA + OA′", c));
+            return check;
+        case KnownAngle::None:
+            break;
+    }
+    if (ShortestRunsThroughApex(c)) {
+        check.working.push_back("180°以上なので,ひもは頂点Oを通る");
+        check.working.push_back(ThroughApex("OA + OA′", c));
+        return check;
+    }
+    check.working.push_back("展開図で弦AA′の長さをはかると");
+    check.working.push_back("AA′ " + ShortestAsWritten(c));
     return check;
 }
 

@@ -66,28 +66,38 @@ std::string CentralAngleAsWritten(const Cone& c) {
     return ratio + " ≈ " + decimal;
 }
 
-exercise::WrittenLength WrittenShortest(const Cone& c) {
-    const std::string decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
+KnownAngle KnownAngleOf(const Cone& c) {
+    if (2 * c.radius == c.slant) return KnownAngle::Straight;
     const long long r = scene::WholeHalves(c.radius), l = scene::WholeHalves(c.slant);
+    if (r <= 0 || l <= 0) return KnownAngle::None;
+    if (6 * r == l) return KnownAngle::Sixty;
+    if (4 * r == l) return KnownAngle::Ninety;
+    if (3 * r == l) return KnownAngle::HundredTwenty;
+    return KnownAngle::None;
+}
+
+exercise::WrittenLength WrittenShortest(const Cone& c) {
+    const long long l = scene::WholeHalves(c.slant);
     exercise::WrittenLength written;
-    if (r > 0 && l > 0) {
-        // 2ℓ, and ℓ at 60°, are whole: ℓ = 3r there.
-        if (2 * r >= l || 6 * r == l) written = SlantTimesRoot(2 * r >= l ? 2 * l : l, 1);
-        if (3 * r == l) written = SlantTimesRoot(l, 3);  // 120°
-        if (4 * r == l) written = SlantTimesRoot(l, 2);  // 90°
-        if (written.exact) {
-            if (written.radicand != 1) written.decimal = decimal;
-            return written;
+    if (l > 0 && scene::WholeHalves(c.radius) > 0) {
+        if (ShortestRunsThroughApex(c)) written = SlantTimesRoot(2 * l, 1);
+        switch (KnownAngleOf(c)) {
+            case KnownAngle::Sixty:  // the sector's triangle OAA′ is equilateral
+                written = SlantTimesRoot(l, 1);
+                break;
+            case KnownAngle::Ninety:
+                written = SlantTimesRoot(l, 2);
+                break;
+            case KnownAngle::HundredTwenty:
+                written = SlantTimesRoot(l, 3);
+                break;
+            case KnownAngle::Straight:
+            case KnownAngle::None:
+                break;
         }
     }
-    if (ShortestRunsThroughApex(c)) {
-        written.decimal = decimal;
-        return written;
-    }
-    const double halfAngle = CentralAngle(c) / 2;
-    const std::string angle = halfAngle == std::floor(halfAngle) ? scene::NumberToText(halfAngle)
-                                                                 : scene::TwoPlaces(halfAngle);
-    written.decimal = "2 × " + scene::NumberToText(c.slant) + " × sin " + angle + "° " + decimal;
+    if (!written.exact || written.radicand != 1)
+        written.decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
     return written;
 }
 

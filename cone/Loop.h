@@ -29,7 +29,7 @@ double LoopLength(const Cone& c, double t);
 // O and back down, 2ℓ.
 bool ShortestRunsThroughApex(const Cone& c);
 
-// The chord AA′, 2ℓ sin(α/2), or 2ℓ through the apex.
+// The chord AA′, or 2ℓ through the apex.
 double ShortestLength(const Cone& c);
 
 // P's distance from O on the shortest loop: ℓ cos(α/2), or 0 at the apex.
@@ -40,14 +40,18 @@ double ShortestDistanceOfP(const Cone& c);
 // of 0.5: "360° × r/ℓ ≈ 128.57°".
 std::string CentralAngleAsWritten(const Cone& c);
 
+// The central angles the working takes by their own triangles: 60°, 90° and
+// 120° where r and ℓ are multiples of 0.5, and 180° for any r and ℓ.
+enum class KnownAngle { None, Sixty, Ninety, HundredTwenty, Straight };
+KnownAngle KnownAngleOf(const Cone& c);
+
 // The shortest for the length panel: ℓ, ℓ√2, ℓ√3 or 2ℓ exactly, or the
-// decimal with 2ℓ sin(α/2) worked out.
+// decimal as measured on the net.
 exercise::WrittenLength WrittenShortest(const Cone& c);
 
 // The shortest as a pupil writes it. Where r and ℓ are multiples of 0.5 the
 // angles 60°, 90° and 120° give ℓ, ℓ√2 and ℓ√3 ("3√3 ≈ 5.20"), and from
-// 180° on 2ℓ ("6"); other angles give 2ℓ sin(α/2) worked out
-// ("2 × 3 × sin 54° ≈ 4.85").
+// 180° on 2ℓ ("6"); other angles give the chord in decimals ("≈ 4.85").
 std::string ShortestAsWritten(const Cone& c);
 
 }  // namespace cone

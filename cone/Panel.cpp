@@ -7,7 +7,11 @@ std::vector<exercise::PanelLine> PanelLines(const Cone& c, double distanceOfP) {
         {"中心角 " + CentralAngleAsWritten(c), {}, ""},
         {"いまの長さ ", exercise::InDecimals(LoopLength(c, distanceOfP)), ""},
     };
-    if (ShortestRunsThroughApex(c)) {
+    if (KnownAngleOf(c) == KnownAngle::Straight) {
+        // The chord is the sector's diameter, on the net through O.
+        lines.push_back({"最短 ", WrittenShortest(c), "（弦AA′）"});
+        lines.push_back({"中心角が180°なので、弦AA′は頂点Oを通る", {}, ""});
+    } else if (ShortestRunsThroughApex(c)) {
         lines.push_back({"最短 ", WrittenShortest(c), "（頂点Oを通る）"});
         lines.push_back({"中心角が180°以上なので、弦AA′は展開図の外", {}, ""});
     } else {

@@ -9,8 +9,8 @@
 namespace cone {
 
 // The sector's angle as it is worked out, the loop as drawn through P at
-// distance t from O, and the shortest: the chord AA′, or from 180° on the
-// way through O, said plainly.
+// distance t from O, and the shortest: the chord AA′, through O at 180°, or
+// past 180° the way through O, said plainly.
 std::vector<exercise::PanelLine> PanelLines(const Cone& c, double distanceOfP);
 
 }  // namespace cone

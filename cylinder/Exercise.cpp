@@ -54,11 +54,7 @@ std::vector<std::string> Working(const Cylinder& c) {
     std::string second = "= ";
     second += radicand;
     lines.push_back(second);
-    std::string root = "AB = √(";
-    root += radicand;
-    root += ") = ";
-    root += ShortestAsWritten(c);
-    lines.push_back(root);
+    lines.push_back(exercise::RootLine("AB", "√(" + radicand + ")", WrittenShortest(c)));
     return lines;
 }
 

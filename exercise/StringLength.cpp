@@ -47,21 +47,6 @@ void SplitSquares(long long n, long long& k, long long& m) {
     }
 }
 
-// k√m over the denominator, with 1 and √1 left out; a radicand written out
-// stands in brackets.
-std::string Radical(const WrittenLength& length) {
-    const std::string k = length.whole == 1 ? "" : std::to_string(length.whole);
-    std::string text;
-    if (!length.radicandText.empty()) {
-        text = k + "√(" + length.radicandText + ")";
-    } else if (length.radicand == 1) {
-        text = std::to_string(length.whole);
-    } else {
-        text = k + "√" + std::to_string(length.radicand);
-    }
-    return length.denominator == 1 ? text : text + "/" + std::to_string(length.denominator);
-}
-
 // -1, 0 or 1 as a product's sign, without forming the product.
 int SignOfProduct(double a, double b) {
     const int sa = a > 0 ? 1 : a < 0 ? -1 : 0;
@@ -132,15 +117,17 @@ WrittenLength WrittenShortest(Edge edge, BoxLengths box) {
 }
 
 WrittenLength WrittenHypotenuse(double along, double across) {
-    const long long alongHalves = scene::WholeHalves(along);
-    const long long acrossHalves = scene::WholeHalves(across);
-    if (alongHalves < 0 || acrossHalves < 0) {
-        WrittenLength written;
-        written.decimal = "≈ " + scene::TwoPlaces(std::hypot(along, across));
-        return written;
+    // In halves the length is sqrt(along^2 + across^2) / 2; where a leg is an
+    // odd number of quarters, such as the band's k = AE/2, it is in quarters
+    // over 4.
+    for (const long long parts : {2, 4}) {
+        const long long a = scene::WholeHalves(along * static_cast<double>(parts / 2));
+        const long long b = scene::WholeHalves(across * static_cast<double>(parts / 2));
+        if (a >= 0 && b >= 0) return WrittenRoot(a * a + b * b, parts);
     }
-    // In halves the length is sqrt(along^2 + across^2) / 2.
-    return WrittenRoot(alongHalves * alongHalves + acrossHalves * acrossHalves, 2);
+    WrittenLength written;
+    written.decimal = "≈ " + scene::TwoPlaces(std::hypot(along, across));
+    return written;
 }
 
 WrittenLength WrittenRoot(long long n, long long d) {
@@ -158,10 +145,28 @@ WrittenLength WrittenRoot(long long n, long long d) {
     written.whole = k;
     written.radicand = m;
     written.denominator = denominator;
-    if (m == 1 && denominator == 1) written.decimal.clear();
-    // An odd number of halves, exact in one place.
-    if (m == 1 && denominator == 2) written.decimal = "= " + std::to_string(k / 2) + ".5";
+    if (m != 1) return written;
+    if (denominator == 1) {
+        written.decimal.clear();
+    } else if (4 % denominator == 0) {
+        // Halves and quarters are exact in one or two places: "= 14.5", "= 2.25".
+        written.decimal =
+            "= " + scene::NumberToText(static_cast<double>(k) / static_cast<double>(denominator));
+    }
     return written;
+}
+
+std::string ExactForm(const WrittenLength& length) {
+    const std::string k = length.whole == 1 ? "" : std::to_string(length.whole);
+    std::string text;
+    if (!length.radicandText.empty()) {
+        text = k + "√(" + length.radicandText + ")";
+    } else if (length.radicand == 1) {
+        text = std::to_string(length.whole);
+    } else {
+        text = k + "√" + std::to_string(length.radicand);
+    }
+    return length.denominator == 1 ? text : text + "/" + std::to_string(length.denominator);
 }
 
 WrittenLength InDecimals(double length) {
@@ -172,7 +177,7 @@ WrittenLength InDecimals(double length) {
 
 std::string AsWritten(const WrittenLength& written) {
     if (!written.exact) return written.decimal;
-    const std::string exact = Radical(written);
+    const std::string exact = ExactForm(written);
     return written.decimal.empty() ? exact : exact + " " + written.decimal;
 }
 

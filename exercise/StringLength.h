@@ -49,13 +49,16 @@ struct WrittenLength {
 WrittenLength WrittenShortest(scene::Edge edge, BoxLengths box);
 
 // The hypotenuse of a right triangle with these legs, written exactly where
-// the legs are multiples of 0.5 (never negative) and the radicand has at most
+// the legs are multiples of 0.25 (never negative) and the radicand has at most
 // four digits.
 WrittenLength WrittenHypotenuse(double along, double across);
 
 // √n / d as a pupil writes it, the common factors out: "5√3/2 ≈ 4.33", "4";
 // exact where the radicand left has at most four digits.
 WrittenLength WrittenRoot(long long n, long long d);
+
+// The exact form alone: "3√3/2", "9/4", "2√(π² + 4)", "5".
+std::string ExactForm(const WrittenLength& written);
 
 // A length in decimals alone, two places: "8.60".
 WrittenLength InDecimals(double length);

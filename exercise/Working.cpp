@@ -1,6 +1,7 @@
 #include "exercise/Working.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "scene/Conversions.h"
 
@@ -8,13 +9,23 @@ namespace exercise {
 
 namespace {
 
-// The square in quarters, where it is a whole number of them: legs that are
-// multiples of 0.5, and such legs as (3√3)/2 whose squares are.
-std::optional<long long> QuartersOfSquare(double length) {
-    const double quarters = 4 * length * length;
-    if (!std::isfinite(quarters) || quarters > 1e12) return std::nullopt;
-    if (std::fabs(quarters - std::round(quarters)) > 1e-6) return std::nullopt;
+// A leg in quarters where it is a whole number of them, but for the rounding
+// of the sums it was worked out with, and short enough for its square to be
+// written out: legs that are multiples of 0.25 up to 500,000.
+std::optional<long long> Quarters(double length) {
+    const double quarters = 4 * length;
+    if (!std::isfinite(quarters) || std::fabs(quarters) > 2e6) return std::nullopt;
+    if (std::fabs(quarters - std::round(quarters)) > 4e-9) return std::nullopt;
     return std::llround(quarters);
+}
+
+// So many sixteenths in decimals, exact: "225", "0.5625", "46.25".
+std::string SixteenthsText(long long sixteenths) {
+    std::string text = std::to_string(sixteenths / 16);
+    const long long rest = sixteenths % 16;
+    // "0.0625" less its "0".
+    if (rest != 0) text += scene::NumberToText(static_cast<double>(rest) / 16).substr(1);
+    return text;
 }
 
 // A sum stands in brackets before it is squared; a single length does not.
@@ -23,15 +34,52 @@ std::string Squared(const std::string& written) {
     return sum ? "(" + written + ")²" : written + "²";
 }
 
-// A square as the working writes it: exact where it is a whole number of
-// quarters ("20.25"), else in decimals after "≈".
-std::string WrittenSquare(double length) {
-    if (const std::optional<long long> quarters = QuartersOfSquare(length))
-        return scene::NumberToText(static_cast<double>(*quarters) / 4);
-    return "≈ " + scene::TwoPlaces(length * length);
+// A whole number squares as it stands, "9²"; a root or a fraction in
+// brackets: "(√3)²", "(9/2)²", "(3√3/2)²".
+std::string SquaredForm(const WrittenLength& length) {
+    const std::string form = ExactForm(length);
+    const bool whole = length.radicand == 1 && length.denominator == 1;
+    return whole ? form + "²" : "(" + form + ")²";
+}
+
+struct Fraction {
+    long long numerator, denominator;
+};
+
+Fraction Reduced(long long numerator, long long denominator) {
+    const long long common = std::gcd(numerator, denominator);
+    return {numerator / common, denominator / common};
+}
+
+// (k√m/d)² = k²m/d².
+Fraction SquareOf(const WrittenLength& length) {
+    return Reduced(length.whole * length.whole * length.radicand,
+                   length.denominator * length.denominator);
+}
+
+std::string FractionText(Fraction f) {
+    const std::string numerator = std::to_string(f.numerator);
+    return f.denominator == 1 ? numerator : numerator + "/" + std::to_string(f.denominator);
+}
+
+// √(n/d) as a pupil writes it: "√27", "√27/2" where d is a square.
+std::string RootOf(Fraction f) {
+    const std::string root = "√" + std::to_string(f.numerator);
+    if (f.denominator == 1) return root;
+    const long long side = std::llround(std::sqrt(static_cast<double>(f.denominator)));
+    if (side * side == f.denominator) return root + "/" + std::to_string(side);
+    return "√(" + FractionText(f) + ")";
 }
 
 }  // namespace
+
+std::string RootLine(const std::string& hypotenuse, const std::string& root,
+                     const WrittenLength& result) {
+    const std::string written = AsWritten(result);
+    if (!result.exact) return hypotenuse + " = " + root + " " + written;
+    const bool saysRoot = written.rfind(root + " ", 0) == 0 || written == root;
+    return hypotenuse + " = " + (saysRoot ? written : root + " = " + written);
+}
 
 bool NearHalfMultiple(double length) {
     return std::fabs(length * 2 - std::round(length * 2)) < 1e-9;
@@ -41,29 +89,39 @@ std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const 
                                            const Leg& along, const WrittenLength& result) {
     std::vector<std::string> lines{hypotenuse + "² = " + Squared(across.written) + " + " +
                                    Squared(along.written)};
-    if (NearHalfMultiple(across.length) && NearHalfMultiple(along.length)) {
-        const std::string acrossNumber = scene::NumberToText(across.length);
-        const std::string alongNumber = scene::NumberToText(along.length);
-        if (acrossNumber != across.written || alongNumber != along.written)
-            lines.push_back("= " + Squared(acrossNumber) + " + " + Squared(alongNumber));
-    }
-    const std::optional<long long> acrossQuarters = QuartersOfSquare(across.length);
-    const std::optional<long long> alongQuarters = QuartersOfSquare(along.length);
+    const std::optional<long long> acrossQuarters = Quarters(across.length);
+    const std::optional<long long> alongQuarters = Quarters(along.length);
     if (!acrossQuarters || !alongQuarters) {
         lines.push_back("≈ " + scene::TwoPlaces(across.length) + "² + " +
                         scene::TwoPlaces(along.length) + "²");
         lines.push_back(hypotenuse + " " + AsWritten(result));
         return lines;
     }
-    lines.push_back("= " + WrittenSquare(across.length) + " + " + WrittenSquare(along.length));
-    const std::string total =
-        scene::NumberToText(static_cast<double>(*acrossQuarters + *alongQuarters) / 4);
+    const std::string acrossNumber = scene::NumberToText(static_cast<double>(*acrossQuarters) / 4);
+    const std::string alongNumber = scene::NumberToText(static_cast<double>(*alongQuarters) / 4);
+    if (acrossNumber != across.written || alongNumber != along.written)
+        lines.push_back("= " + Squared(acrossNumber) + " + " + Squared(alongNumber));
+    const long long acrossSquare = *acrossQuarters * *acrossQuarters;
+    const long long alongSquare = *alongQuarters * *alongQuarters;
+    lines.push_back("= " + SixteenthsText(acrossSquare) + " + " + SixteenthsText(alongSquare));
+    const std::string total = SixteenthsText(acrossSquare + alongSquare);
     lines.push_back("= " + total);
-    const std::string root = "√" + total;
-    const std::string written = AsWritten(result);
-    // "√74 ≈ 8.60" says the root already; "3√10 ≈ 9.49" follows it.
-    const bool saysRoot = written.rfind(root + " ", 0) == 0 || written == root;
-    lines.push_back(hypotenuse + " = " + (saysRoot ? written : root + " = " + written));
+    lines.push_back(RootLine(hypotenuse, "√" + total, result));
+    return lines;
+}
+
+std::vector<std::string> PythagorasInFractions(const std::string& hypotenuse,
+                                               const ExactLeg& across, const ExactLeg& along,
+                                               const WrittenLength& result) {
+    std::vector<std::string> lines{hypotenuse + "² = " + Squared(across.written) + " + " +
+                                   Squared(along.written)};
+    lines.push_back("= " + SquaredForm(across.form) + " + " + SquaredForm(along.form));
+    const Fraction a = SquareOf(across.form), b = SquareOf(along.form);
+    lines.push_back("= " + FractionText(a) + " + " + FractionText(b));
+    const Fraction sum = Reduced(a.numerator * b.denominator + b.numerator * a.denominator,
+                                 a.denominator * b.denominator);
+    lines.push_back("= " + FractionText(sum));
+    lines.push_back(RootLine(hypotenuse, RootOf(sum), result));
     return lines;
 }
 

@@ -20,11 +20,22 @@ struct Leg {
     double length = 0;
 };
 
+// A leg worked out exactly but no decimal, such as A′H = 3√3/2: its name
+// and its form.
+struct ExactLeg {
+    std::string written;
+    WrittenLength form;
+};
+
 struct ShortestCheck {
     // The string's start, the right angle and its end on the net at 90°, as
     // the exercise draws its points; none where the string makes no
     // triangle.
     std::optional<std::array<scene::SpacePoint, 3>> triangle;
+    // The letter of the right angle where the working names a point the
+    // picture does not letter, such as the foot H of a perpendicular; empty
+    // otherwise.
+    std::string cornerLetter;
     // Beside start–corner and corner–end.
     std::string firstLeg, secondLeg;
     std::vector<std::string> working;
@@ -33,12 +44,26 @@ struct ShortestCheck {
 
 // "AG² = (4 + 5)² + 3²", "= 9² + 3²", "= 81 + 9", "= 90",
 // "AG = √90 = 3√10 ≈ 9.49": each step written only where it says something
-// new.
+// new. Legs that are multiples of 0.25 are squared in decimals, exactly;
+// other legs only in decimals after "≈".
 std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const Leg& across,
                                            const Leg& along, const WrittenLength& result);
 
-// Whether a length is a multiple of 0.5 but for the rounding of the sums
-// and cosines it was worked out with: the lengths the working writes exactly.
+// The same working with the legs squared as fractions:
+// "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²", "= 81/4 + 27/4", "= 27",
+// "AA′ = √27 = 3√3 ≈ 5.20".
+std::vector<std::string> PythagorasInFractions(const std::string& hypotenuse,
+                                               const ExactLeg& across, const ExactLeg& along,
+                                               const WrittenLength& result);
+
+// The working's last line: "AG = √90 = 3√10 ≈ 9.49", the root left out
+// where the length says it already ("AG = √74 ≈ 8.60"), and a length known
+// only in decimals after its own sign ("AG = √12301 ≈ 110.91").
+std::string RootLine(const std::string& hypotenuse, const std::string& root,
+                     const WrittenLength& result);
+
+// Whether a length is a multiple of 0.5 but for the rounding of the sums it
+// was worked out with.
 bool NearHalfMultiple(double length);
 
 }  // namespace exercise

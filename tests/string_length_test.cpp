@@ -135,4 +135,21 @@ TEST(StringLength, WrittenAsAPupilWritesIt) {
     for (const auto& c : cases) EXPECT_EQ(exercise::ShortestAsWritten(c.edge, c.box), c.written);
 }
 
+// A leg of quarters, such as the band's k = AE/2, is worked out in quarters.
+TEST(StringLength, AHypotenuseWithLegsOfQuartersIsExact) {
+    const struct {
+        double along, across;
+        const char* written;
+    } cases[] = {
+        {15, 0.75, "3√401/4 ≈ 15.02"},  // 60² + 3² = 3609 = 9 × 401; 3 × 20.025 / 4
+        {12, 1.25, "√2329/4 ≈ 12.06"},  // 48² + 5² = 2329 = 17 × 137; 48.26 / 4
+        {1, 0.75, "5/4 = 1.25"},        // 4² + 3² = 5²
+        {2, 0.25, "√65/4 ≈ 2.02"},      // 8² + 1² = 65; 8.062 / 4
+        {2.5, 6, "13/2 = 6.5"},         // in halves 5² + 12² = 13²
+        {1, 0.3, "≈ 1.04"},             // no quarters: √1.09 in decimals
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exercise::AsWritten(exercise::WrittenHypotenuse(c.along, c.across)), c.written);
+}
+
 }  // namespace
