@@ -550,8 +550,6 @@ void QtForm1::setFocusOrder() {
         if (previous != nullptr) setTabOrder(previous, next);
         previous = next;
     }
-    findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
-        ->setFocus();
     // The length panel and its graph take no focus.
     for (const auto& [name, control] : byName_)
         if (auto* canvas = dynamic_cast<QtPictureBox*>(control); canvas && canvas != canvas_)
@@ -581,6 +579,10 @@ void QtForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (activated_) return;
     activated_ = true;
+    // Here rather than at the start: a focus set before the form went into
+    // the main window was lost on the way.
+    findChild<QWidget*>(QString::fromUtf8(window::Form1Definition().focusOrder.front()))
+        ->setFocus();
     window::Form_Activate(*system_);
 }
 
