@@ -42,7 +42,9 @@ struct ControlDefinition {
     bool shown = true;
     int maximum = 0;  // scroll bars run from 0 to this
     int value = 0;
-    // What a screen reader calls it, where its caption does not say.
+    // What a screen reader calls it, where its caption does not say. It
+    // begins with the caption, so that what the pupil sees is what a voice
+    // control answers to.
     const char* accessibleName = nullptr;
     // A text box that only shows a value. The page makes it read-only; the
     // window lets it be typed into, which moves nothing.
