@@ -89,6 +89,7 @@ WebForm1::WebForm1()
     emscripten::val order = emscripten::val::array();
     for (const char* name : window.readingOrder) order.call<void>("push", std::string(name));
     Page().call<void>("focusOrder", order);
+    Page().call<void>("focus", std::string(window.focusOrder.front()));
     window::Form_Load(*system_);
 }
 

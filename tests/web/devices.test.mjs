@@ -302,12 +302,13 @@ describe('the figure', () => {
     await page.close();
   });
 
-  test('図を保存 offers both files, whose addresses outlive the click', async () => {
+  test('図を保存 offers both files, the SVG from the notice, whose addresses outlive the clicks', async () => {
     const page = await open(browser);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny' });
     assert.equal(await caption(page, 'Command11'), '図を保存');
     await click(page, 'Command11');
+    await page.click('.notice button');
     await sleep(1500);
     const files = await page.evaluate(async () => Promise.all(SurfacePath.downloads().map(async (address) => {
       const blob = await (await fetch(address)).blob();
