@@ -1,0 +1,262 @@
+// The working of the check and the length panel's lines for tasks opened by
+// their links, against the working done by hand; and a cone's picture and
+// panel in the window with no trigonometry in them.
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "exercise/Route.h"
+#include "exercise/ShortestCheck.h"
+#include "solids/SolidExercise.h"
+#include "support/WindowFixture.h"
+#include "window/Events.h"
+#include "window/Solids.h"
+
+namespace {
+
+using namespace testing_support;
+
+class WorkingTest : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+
+    exercise::ShortestCheck checkOf(const std::string& link) {
+        window::RaiseTaskLink(system(), link);
+        if (const solids::SolidExercise* shown = window::ShownExercise(scene()))
+            return shown->check(scene());
+        return exercise::BoxCheck(scene(), exercise::ChosenEdge(system()));
+    }
+
+    // The panel's lines as they are read aloud, but for the string's length
+    // where P now is.
+    std::vector<std::string> shortestPanelLines(const std::string& link) {
+        window::RaiseTaskLink(system(), link);
+        const solids::SolidExercise* shown = window::ShownExercise(scene());
+        if (shown == nullptr) return {};
+        std::vector<std::string> lines;
+        for (const exercise::PanelLine& line : shown->panelLines(scene())) {
+            const std::string spoken = exercise::SpokenPanelLines({line});
+            if (spoken.rfind("いまの長さ", 0) != 0) lines.push_back(spoken);
+        }
+        return lines;
+    }
+};
+
+struct Worked {
+    const char* link;
+    std::vector<std::string> working;
+    // Beside the legs, and the right angle's letter; none without a triangle.
+    const char* firstLeg;
+    const char* secondLeg;
+    const char* cornerLetter;
+};
+
+TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
+    const Worked cases[] = {
+        // AE 50, EF 49, FG 50 over BF: 99² + 50² = 9801 + 2500 = 12301, which no
+        // square of a prime up to 110 divides; past four digits, so only in
+        // decimals: 110.91² = 12300.93.
+        {"ex=box&dims=50,49,50&choice=1&panel=after",
+         {"AG² = (49 + 50)² + 50²", "= 99² + 50²", "= 9801 + 2500", "= 12301",
+          "AG = √12301 ≈ 110.91"},
+         "50",
+         "49 + 50",
+         ""},
+        // k = AE/2 = 0.75 round 2(1 + 6.5) = 15: 225 + 0.5625 = 225.5625 =
+        // 3609/16 and 3609 = 9 × 401, so ST = 3√401/4 = 3 × 20.025/4 = 15.02.
+        {"ex=band&dims=1.5,1,6.5&choice=2",
+         {"ST² = (1 + 6.5 + 1 + 6.5)² + 0.75²", "= 15² + 0.75²", "= 225 + 0.5625", "= 225.5625",
+          "ST = √225.5625 = 3√401/4 ≈ 15.02"},
+         "1 + 6.5 + 1 + 6.5",
+         "0.75",
+         ""},
+        // k = 1.25 round 2(3 + 3) = 12: 144 + 1.5625 = 145.5625 = 2329/16, and
+        // 2329 = 17 × 137 has no square in it: √2329/4 = 48.26/4 = 12.06.
+        {"ex=band&dims=2.5,3,3&choice=2",
+         {"ST² = (3 + 3 + 3 + 3)² + 1.25²", "= 12² + 1.25²", "= 144 + 1.5625", "= 145.5625",
+          "ST = √145.5625 = √2329/4 ≈ 12.06"},
+         "3 + 3 + 3 + 3",
+         "1.25",
+         ""},
+        // r 1.5, h 4 once round: (3π)² + 4² = 9π² + 16; 9 and 16 share no
+        // square, so the root stays: √(88.83 + 16) = √104.83 = 10.24.
+        {"ex=cylinder&dims=1.5,4,1",
+         {"AB² = (2π × 1.5 × 1)² + 4²", "= 9π² + 16", "AB = √(9π² + 16) ≈ 10.24"},
+         "2π × 1.5 × 1",
+         "4",
+         ""},
+        // ℓ 3, 120°: ∠A′OH = 60°, OH = 3/2, A′H = 3√3/2, AH = 3 + 3/2 = 9/2;
+        // 81/4 + 27/4 = 108/4 = 27 = 9 × 3.
+        {"ex=cone&dims=1,3",
+         {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
+          "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/2, A′H = 3√3/2", "AH = OA + OH = 3 + 3/2 = 9/2",
+          "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²", "= 81/4 + 27/4", "= 27",
+          "AA′ = √27 = 3√3 ≈ 5.20"},
+         "AH = 9/2",
+         "A′H = 3√3/2",
+         "H"},
+        // ℓ 1.5, 120°: OH = 3/4, A′H = 3√3/4, AH = 1.5 + 0.75 = 9/4; 81/16 +
+        // 27/16 = 108/16 = 27/4, √27/2 = 3√3/2 = 2.598.
+        {"ex=cone&dims=0.5,1.5",
+         {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
+          "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/4, A′H = 3√3/4", "AH = OA + OH = 1.5 + 3/4 = 9/4",
+          "AA′² = AH² + A′H²", "= (9/4)² + (3√3/4)²", "= 81/16 + 27/16", "= 27/4",
+          "AA′ = √27/2 = 3√3/2 ≈ 2.60"},
+         "AH = 9/4",
+         "A′H = 3√3/4",
+         "H"},
+        // ℓ 4, 90°: the right angle at O, 16 + 16 = 32 = 16 × 2.
+        {"ex=cone&dims=1,4",
+         {"中心角 360° × 1/4 = 90°", "△OAA′で∠AOA′ = 90°", "AA′² = OA² + OA′²", "= 4² + 4²",
+          "= 16 + 16", "= 32", "AA′ = √32 = 4√2 ≈ 5.66"},
+         "OA = 4",
+         "OA′ = 4",
+         ""},
+        // ℓ 3, 60°: OA = OA′ with 60° between, so all three sides are 3.
+        {"ex=cone&dims=0.5,3",
+         {"中心角 360° × 1/6 = 60°", "OA = OA′, ∠AOA′ = 60°なので", "△OAA′は正三角形",
+          "AA′ = OA = 3"},
+         nullptr,
+         nullptr,
+         ""},
+        // 180°: the sector is a half circle, its chord the diameter 3 + 3.
+        {"ex=cone&dims=1.5,3",
+         {"中心角 360° × 1/2 = 180°", "弦AA′は頂点Oを通る", "AA′ = OA + OA′ = 3 + 3 = 6"},
+         nullptr,
+         nullptr,
+         ""},
+        // 1.2 and 2.4 are no halves, but 2 × 1.2 = 2.4: 180° again, 4.8 long.
+        {"ex=cone&dims=1.2,2.4",
+         {"中心角 360° × r/ℓ ≈ 180.00°", "弦AA′は頂点Oを通る", "AA′ = OA + OA′ ≈ 4.80"},
+         nullptr,
+         nullptr,
+         ""},
+        // 240°: up to O and down again, 3 + 3.
+        {"ex=cone&dims=2,3",
+         {"中心角 360° × 2/3 = 240°", "180°以上なので,ひもは頂点Oを通る", "OA + OA′ = 3 + 3 = 6"},
+         nullptr,
+         nullptr,
+         ""},
+        // 72°: the chord of 72° in a circle of radius 2.5 is 2 × 2.5 × 0.5878
+        // (the table's sine of 36°) = 2.94, measured.
+        {"ex=cone&dims=0.5,2.5",
+         {"中心角 360° × 1/5 = 72°", "展開図で弦AA′の長さをはかると", "AA′ ≈ 2.94"},
+         nullptr,
+         nullptr,
+         ""},
+        // 154.29°: 2 × 3.5 × 0.9749 (the sine of 77.14°) = 6.82, measured.
+        {"ex=cone&dims=1.5,3.5",
+         {"中心角 360° × 3/7 ≈ 154.29°", "展開図で弦AA′の長さをはかると", "AA′ ≈ 6.82"},
+         nullptr,
+         nullptr,
+         ""},
+    };
+    for (const Worked& c : cases) {
+        SCOPED_TRACE(c.link);
+        const exercise::ShortestCheck check = checkOf(c.link);
+        EXPECT_EQ(check.working, c.working);
+        EXPECT_EQ(check.triangle.has_value(), c.firstLeg != nullptr);
+        if (c.firstLeg != nullptr) {
+            EXPECT_EQ(check.firstLeg, c.firstLeg);
+            EXPECT_EQ(check.secondLeg, c.secondLeg);
+        }
+        EXPECT_EQ(check.cornerLetter, c.cornerLetter);
+    }
+}
+
+// The right angle of the 120° cone's triangle is H, on OA extended beyond O
+// by OH = ℓ/2: with ℓ 3, AH = 4.5 and A′H = 3√3/2 = 2.60 on the net, in the
+// point table's halves.
+TEST_F(WorkingTest, TheConesTriangleHasItsRightAngleAtTheFootH) {
+    const exercise::ShortestCheck check = checkOf("ex=cone&dims=1,3");
+    ASSERT_TRUE(check.triangle.has_value());
+    const auto& [a, h, aDash] = *check.triangle;
+    const auto distance = [](scene::SpacePoint p, scene::SpacePoint q) {
+        return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
+    };
+    EXPECT_NEAR(distance(a, h), 4.5 / 2, 1e-9);
+    EXPECT_NEAR(distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
+    EXPECT_NEAR(distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
+}
+
+// Legs given exactly are squared as fractions: (1/2)² + (1/2)² = 2/4 = 1/2,
+// √(1/2) = √2/2 = 0.707; (√3)² + 1² = 3 + 1 = 4, √4 = 2.
+TEST(PythagorasInFractions, SquaresEachLegAsAFraction) {
+    const struct {
+        exercise::WrittenLength a, b, result;
+        std::vector<std::string> working;
+    } cases[] = {
+        {exercise::WrittenRoot(1, 2),
+         exercise::WrittenRoot(1, 2),
+         exercise::WrittenRoot(2, 2),
+         {"x² = a² + b²", "= (1/2)² + (1/2)²", "= 1/4 + 1/4", "= 1/2", "x = √(1/2) = √2/2 ≈ 0.71"}},
+        {exercise::WrittenRoot(3, 1),
+         exercise::WrittenRoot(1, 1),
+         exercise::WrittenRoot(4, 1),
+         {"x² = a² + b²", "= (√3)² + 1²", "= 3 + 1", "= 4", "x = √4 = 2"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exercise::PythagorasInFractions("x", {"a", c.a}, {"b", c.b}, c.result),
+                  c.working);
+}
+
+struct Panel {
+    const char* link;
+    std::vector<std::string> lines;  // as read aloud, the string's length left out
+};
+
+TEST_F(WorkingTest, ThePanelSaysTheShortestAsWorkedOutByHand) {
+    const Panel cases[] = {
+        // As in the check above: 3√401/4 and √2329/4 set as fractions.
+        {"ex=band&dims=1.5,1,6.5&choice=2", {"最短 4分の3√401 ≈ 15.02", "（展開図の帯の対角線）"}},
+        {"ex=band&dims=2.5,3,3&choice=2", {"最短 4分の√2329 ≈ 12.06", "（展開図の帯の対角線）"}},
+        // k = 0 once round 2(3 + 3) = 12: exact, no decimal.
+        {"ex=band&dims=2.5,3,3&choice=1", {"最短 12", "（帯の長さ 2(EF + FG)）"}},
+        {"ex=cylinder&dims=1.5,4,1", {"最短 √(9π² + 16) ≈ 10.24", "（展開図の長方形の対角線）"}},
+        {"ex=cone&dims=0.5,1.5", {"中心角 360° × 1/3 = 120°", "最短 2分の3√3 ≈ 2.60（弦AA′）"}},
+        {"ex=cone&dims=0.5,2.5", {"中心角 360° × 1/5 = 72°", "最短 ≈ 2.94（弦AA′）"}},
+        {"ex=cone&dims=1.5,3",
+         {"中心角 360° × 1/2 = 180°", "最短 6（弦AA′）", "中心角が180°なので、弦AA′は頂点Oを通る"}},
+        {"ex=cone&dims=2,3",
+         {"中心角 360° × 2/3 = 240°", "最短 6（頂点Oを通る）",
+          "中心角が180°以上なので、弦AA′は展開図の外"}},
+    };
+    for (const Panel& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(shortestPanelLines(c.link), c.lines);
+    }
+}
+
+// What the pupil sees of the cone after the check, the net with its
+// triangle and working and the length panel, at angles special and not.
+TEST_F(WorkingTest, TheConesPictureAndPanelHaveNoTrigonometry) {
+    for (const char* link : {"ex=cone&dims=0.5,2.5&panel=after", "ex=cone&dims=1.5,3.5&panel=after",
+                             "ex=cone&dims=1,3&panel=after", "ex=cone&dims=1,4&panel=after",
+                             "ex=cone&dims=0.5,3&panel=after", "ex=cone&dims=1.5,3&panel=after"}) {
+        SCOPED_TRACE(link);
+        window::RaiseTaskLink(system(), link);
+        typeInto("Text7", QStringLiteral("5"));
+        click(button("Command15"));
+        ASSERT_FALSE(widget("Picture3")->isHidden());
+        std::vector<std::string> texts;
+        for (const CanvasOp& op : letters()) texts.push_back(op.text);
+        for (const CanvasOp& op :
+             dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3).record())
+            if (op.kind == CanvasOp::Kind::Text) texts.push_back(op.text);
+        // The working and the panel's shortest are there to be read.
+        const auto shows = [&](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                return text.find(part) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(shows("AA′"));
+        EXPECT_TRUE(shows("最短"));
+        for (const std::string& text : texts)
+            for (const char* function : {"sin", "cos", "tan"})
+                EXPECT_EQ(text.find(function), std::string::npos) << text;
+    }
+}
+
+}  // namespace
