@@ -122,12 +122,15 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
 
 void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
     if (shown.dimensions().size() <= 3) return;
-    // Four boxes in the room of three: each label beside its box.
+    // Four boxes in the room of three: each label beside its box, which is
+    // narrower than the box's own so that "AB=" stays whole in either face;
+    // the box fits its text to its width.
     for (int box = 0; box <= 3; ++box) {
         const float top = 7.4f + 2.3f * static_cast<float>(box);
-        f.ui.Label6(box).setLeft(33.3f);
+        f.ui.Label6(box).setLeft(33.05f);
         f.ui.Label6(box).setTop(top + 0.2f);
-        f.ui.Text3(box).setLeft(35.7f);
+        f.ui.Text3(box).setLeft(36.75f);
+        f.ui.Text3(box).setWidth(1.7f);
         f.ui.Text3(box).setTop(top);
         const std::array<toolkit::CommandButton*, 2> buttons = StepButtons(f, box);
         buttons[0]->setLeft(38.45f);

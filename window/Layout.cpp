@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/ControlTable.h"
 #include "window/Form1.h"
 
 namespace window {
@@ -87,6 +88,11 @@ void Form_Load(Form1& f) {
     Place(ui.Label5(1), 17, 23.5f);
     Place(ui.Label5(2), 5, 26);
     Place(ui.Command3, 33.5f, 2.3f);
+    // The boxes at their opening width, which the four boxes of another
+    // exercise narrow.
+    const ControlDefinition& box = DefinitionOf("Text3(0)");
+    const float boxWidth = static_cast<float>(box.opening.width * 40.0 / Form1Definition().client.width);
+    for (int i = 0; i <= 3; ++i) ui.Text3(i).setWidth(boxWidth);
     for (int i = 0; i <= 2; ++i) {
         Place(ui.Label6(i), 33.5f, 7.9f + 3 * i);
         Place(ui.Text3(i), 33.5f, 9.0f + 3 * i);
