@@ -1,5 +1,6 @@
 #include "draw/Curves.h"
 
+#include "draw/Markers.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "toolkit/Palette.h"
@@ -9,7 +10,6 @@ namespace draw {
 namespace {
 
 constexpr toolkit::Rgb kDotColour{0, 0, 255};
-constexpr toolkit::Rgb kLetterColour{255, 0, 0};
 constexpr int kDotDiameter = 8;
 // The string's colour over BF on the box, number 1 of the palette.
 constexpr int kStringPaletteNumber = 1;
@@ -62,10 +62,7 @@ void DrawMarker(scene::Scene& s, toolkit::Canvas& canvas, scene::SpacePoint at,
     const CanvasPoint p = Project(s, at);
     canvas.setPenWidth(kDotDiameter);
     canvas.DrawDot(p.x, p.y, kDotColour);
-    canvas.setPenColour(kLetterColour);
-    canvas.setTextX(p.x);
-    canvas.setTextY(p.y);
-    canvas.DrawText(letter);
+    DrawLetterBeside(canvas, p.x, p.y, letter);
 }
 
 }  // namespace draw

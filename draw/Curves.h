@@ -31,7 +31,8 @@ void DrawCurve(scene::Scene& s, toolkit::Canvas& canvas,
 void DrawStraight(scene::Scene& s, toolkit::Canvas& canvas, scene::SpacePoint from,
                   scene::SpacePoint to, bool seen, CurvePen pen);
 
-// A blue dot with its red letter, as on the box.
+// A blue dot with its red letter, as on the box, the letter clear of those
+// already drawn.
 void DrawMarker(scene::Scene& s, toolkit::Canvas& canvas, scene::SpacePoint at, const char* letter);
 
 }  // namespace draw

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 
 #include "support/WindowFixture.h"
 #include "window/ControlTable.h"
@@ -396,6 +398,26 @@ TEST_F(TwoPointsWindow, DraggingPOntoTheTopFaceFindsItsNewRoutes) {
     EXPECT_NE(panelWords().find("道1 同じ面 3"), std::string::npos) << panelWords();
 }
 
+// A to G on 3 × 4 × 5: over BC and over HE alike √((4 + 3)² + 5²) = √74,
+// both marked shortest; over CD √((5 + 3)² + 4²) = √80 = 4√5 is not.
+TEST_F(TwoPointsWindow, BothTiedRoutesOfRoot74CarryTheStar) {
+    click(widget("Check1"));
+    std::map<std::string, std::string> lineOf;
+    std::istringstream words(panelWords());
+    for (std::string line; std::getline(words, line);)
+        if (line.rfind("道", 0) == 0) lineOf[line.substr(0, std::string("道1").size())] = line;
+    ASSERT_EQ(lineOf.size(), 3u) << panelWords();
+    for (const char* route : {"道1", "道2"}) {
+        const std::string& line = lineOf[route];
+        EXPECT_NE(line.find("√74"), std::string::npos) << line;
+        EXPECT_NE(line.find("★"), std::string::npos) << line;
+    }
+    EXPECT_NE(lineOf["道1"].find("辺BC"), std::string::npos) << "seen from the start, listed first";
+    EXPECT_NE(lineOf["道2"].find("辺HE"), std::string::npos) << lineOf["道2"];
+    EXPECT_NE(lineOf["道3"].find("4√5"), std::string::npos) << lineOf["道3"];
+    EXPECT_EQ(lineOf["道3"].find("★"), std::string::npos) << lineOf["道3"];
+}
+
 // The route over BC with its crossing moved along BC by the pupil: the
 // string bends there, its length the two straight pieces from A and to G.
 TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
@@ -521,6 +543,38 @@ TEST_F(ExerciseWindow, ThePrismsFourBoxesItsTriangleAndItsNet) {
     EXPECT_TRUE(box("Text3(3)")->isHidden());
     EXPECT_EQ(box("Text3(1)")->pos(), boxAt);
     EXPECT_EQ(label("Label6(1)")->pos(), labelAt);
+}
+
+// The closed prism 3, 4, 5 with AD = 4 seen from θ 50 and φ 16, a little
+// above: the side CA faces away, (-3, -4)/5 · (cos 50°, sin 50°) < 0, so its
+// bottom rim from C to A is hidden and dotted; the other rims, and CA's at the
+// top, which the top face shows, are solid.
+TEST_F(ExerciseWindow, TheClosedPrismSeenFromAboveDotsTheBottomRimsHiddenEdge) {
+    chooseFromMenu("mnuSolid(5)");
+    const Vec3 below[] = {OnBox(4.0 / 3, -2, -2), OnBox(4.0 / 3, 1, -2), OnBox(-8.0 / 3, 1, -2)};
+    const auto drawnBetween = [&](Vec3 a, Vec3 b) {
+        const toolkit::UserPoint p = ProjectedByHand(50, 16, a), q = ProjectedByHand(50, 16, b);
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines()) {
+            const bool forth = Near(line.x1, p.x, 1e-4) && Near(line.y1, p.y, 1e-4) &&
+                               Near(line.x2, q.x, 1e-4) && Near(line.y2, q.y, 1e-4);
+            const bool back = Near(line.x1, q.x, 1e-4) && Near(line.y1, q.y, 1e-4) &&
+                              Near(line.x2, p.x, 1e-4) && Near(line.y2, p.y, 1e-4);
+            if (line.colour == Rgb{0, 0, 0} && (forth || back)) found.push_back(line);
+        }
+        return found;
+    };
+    const auto above = [](Vec3 v) { return Vec3{v.x, v.y, -v.z}; };
+    for (int side = 0; side <= 2; ++side) {
+        SCOPED_TRACE(side);
+        const Vec3 from = below[side], to = below[(side + 1) % 3];
+        const std::vector<CanvasOp> bottom = drawnBetween(from, to);
+        ASSERT_EQ(bottom.size(), 1u);
+        EXPECT_EQ(bottom[0].style, side == 2 ? PenStyle::Dotted : PenStyle::Solid);
+        const std::vector<CanvasOp> top = drawnBetween(above(from), above(to));
+        ASSERT_EQ(top.size(), 1u);
+        EXPECT_EQ(top[0].style, PenStyle::Solid);
+    }
 }
 
 // Tasks handed out as links: each opens the window at its state, which

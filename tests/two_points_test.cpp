@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <queue>
 #include <set>
@@ -262,20 +263,37 @@ INSTANTIATE_TEST_SUITE_P(
         PointPair{{4, 3, 2}, {2, 1.5, 0}, {-2, -1.5, 0}},            // edge midpoints
         PointPair{{3, 3, 3}, {1.5, 0.2, 1.5}, {1.5, 0.2, 1.5}}));    // a point to itself
 
+// The view from θ and φ in degrees, towards the viewer.
+SpacePoint Towards(double theta, double phi) {
+    const double t = theta * std::numbers::pi / 180, p = phi * std::numbers::pi / 180;
+    return {std::cos(p) * std::cos(t), std::cos(p) * std::sin(t), std::sin(p)};
+}
+
 // Every route's net, opening: each face keeps its shape, at 90° all lie in
-// the plane of the face that stays, and the string is one straight line.
+// the plane of the base, their outsides towards the view straight at its
+// front, and the string is one straight line.
 class OpenedNet : public ::testing::TestWithParam<PointPair> {};
 
 TEST_P(OpenedNet, IsFlatAt90KeepsItsLengthsAndCarriesTheStringStraight) {
     const PointPair c = GetParam();
     for (const Route& route : twopoints::FindRoutes(c.box, c.start, c.end)) {
-        const int staying = twopoints::StayingFace(route);
-        const SpacePoint n = twopoints::OutwardNormal(route.faces[staying]);
-        const SpacePoint o = twopoints::Corners(c.box, route.faces[staying])[0];
+        const twopoints::NetBase base = twopoints::BaseOf(c.box, route);
+        const SpacePoint n = twopoints::OutwardNormal(base.face);
+        const SpacePoint o = twopoints::Corners(c.box, base.face)[0];
+        // The view straight at the front, within the bars' ranges.
+        EXPECT_GE(base.front.theta, 0);
+        EXPECT_LE(base.front.theta, 180);
+        EXPECT_GE(base.front.phi, 0);
+        EXPECT_LE(base.front.phi, 90);
+        const SpacePoint front = Towards(base.front.theta, base.front.phi);
+        EXPECT_NEAR(front.x * n.x + front.y * n.y + front.z * n.z, 1, 1e-12);
+        if (base.staying >= 0) {
+            EXPECT_EQ(route.faces[static_cast<std::size_t>(base.staying)], base.face);
+        }
         const std::vector<SpacePoint> path = twopoints::PathOf(route, c.start, c.end);
         for (const double degrees : {0.0, 30.0, 45.0, 90.0}) {
             SCOPED_TRACE(degrees);
-            const twopoints::OpenedRoute opened(route, staying, degrees);
+            const twopoints::OpenedRoute opened(route, base, degrees);
             for (std::size_t i = 0; i < route.faces.size(); ++i) {
                 const auto corners = twopoints::Corners(c.box, route.faces[i]);
                 for (int k = 0; k < 4; ++k) {
@@ -289,6 +307,10 @@ TEST_P(OpenedNet, IsFlatAt90KeepsItsLengthsAndCarriesTheStringStraight) {
                 }
             }
             if (degrees != 90) continue;
+            for (std::size_t i = 0; i < route.faces.size(); ++i) {
+                const SpacePoint turned = opened.normal(int(i));
+                EXPECT_NEAR(turned.x * n.x + turned.y * n.y + turned.z * n.z, 1, 1e-9);
+            }
             // On the flat net the pieces add up to the straight distance.
             const SpacePoint from = opened.at(0, path.front());
             const SpacePoint to = opened.at(int(route.faces.size()) - 1, path.back());

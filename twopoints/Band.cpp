@@ -62,15 +62,12 @@ class Band : public solids::LineExercise {
         const SpacePoint start = OnSideEdge(box, 0, 4, ends.start);
         const SpacePoint end = OnSideEdge(box, 0, 4, ends.end);
         DrawString(s, canvas, opened, PathOf(route, start, end));
-        canvas.setFontSize(16);
-        for (int v = 0; v < 8; ++v) {
-            const std::string letter(1, static_cast<char>('A' + v));
-            draw::DrawMarker(s, canvas, InScene(Vertex(box, v)), letter.c_str());
-        }
-        draw::DrawMarker(s, canvas, InScene(start), "S");
-        draw::DrawMarker(s, canvas, InScene(opened.at(3, end)), "T");
-        draw::DrawMarker(s, canvas,
-                         InScene(opened.at(1, OnSideEdge(box, 2, 6, s.placeOfP * box.ae))), "P");
+        // Each vertex of the strip once, where its face has carried it.
+        DrawLetters(s, canvas,
+                    {{"S", start},
+                     {"T", opened.at(3, end)},
+                     {"P", opened.at(1, OnSideEdge(box, 2, 6, s.placeOfP * box.ae))}},
+                    NetVertices(box, route, opened));
     }
 
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "draw/Curves.h"
+#include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "twopoints/BoxDimensions.h"
 #include "twopoints/Net.h"
@@ -90,6 +91,12 @@ const Found& FoundFor(const scene::Scene& s) {
 
 const std::vector<Route>& RoutesOf(const scene::Scene& s) {
     return FoundFor(s).routes;
+}
+
+// Whether the route at `at` among routes shortest first is as short as the
+// first.
+bool IsShortest(const std::vector<Route>& routes, std::size_t at) {
+    return routes[at].length - routes.front().length < 1e-9;
 }
 
 // The route of an option button, in the order the buttons now offer them;
@@ -388,18 +395,38 @@ class TwoPointExercise : public solids::SolidExercise {
     }
 
     bool choicesNameRoutes() const override { return true; }
+    // None chosen, the shortest is drawn, the first once in order of length.
+    int drawnChoice(const scene::Scene& s) const override {
+        if (s.chosenOption >= 0) return s.chosenOption;
+        return scene::AnswerHidden(s) || RoutesOf(s).empty() ? kNoneChosen : 0;
+    }
 
+
+    // Every shortest route named, and the first worked out on its net by
+    // 三平方の定理, its legs the string's run along the net and its rise.
     exercise::ShortestCheck check(const scene::Scene& s) const override {
         exercise::ShortestCheck check;
         const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return check;
-        check.length = routes.front().length;
-        std::string route = "いちばん短い道 ";
-        route += EdgesOf(BoxOf(s), routes.front());
-        check.working.push_back(route);
-        std::string length = "= ";
-        length += exercise::AsWritten(WrittenLengthOf(routes.front()));
-        check.working.push_back(length);
+        const Route& first = routes.front();
+        check.length = first.length;
+        std::string named = "いちばん短い道 ";
+        for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i) {
+            if (i > 0) named += "と";
+            named += EdgesOf(BoxOf(s), routes[i]);
+        }
+        check.working.push_back(named);
+        // The longer leg first, as the pupil reads the net.
+        const double run = std::fabs(first.run), rise = std::fabs(first.rise);
+        const double longer = std::max(run, rise), shorter = std::min(run, rise);
+        if (exercise::NearHalfMultiple(run) && exercise::NearHalfMultiple(rise)) {
+            const std::vector<std::string> steps = exercise::PythagorasWorking(
+                "PQ", {scene::NumberToText(longer), longer},
+                {scene::NumberToText(shorter), shorter}, WrittenLengthOf(first));
+            check.working.insert(check.working.end(), steps.begin(), steps.end());
+        } else {
+            check.working.push_back("PQ " + exercise::AsWritten(WrittenLengthOf(first)));
+        }
         return check;
     }
 
@@ -409,15 +436,18 @@ class TwoPointExercise : public solids::SolidExercise {
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        const double shortest = routes.front().length;
         for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) {
             const Route& r = routes[i];
-            const bool star = r.length - shortest < 1e-9;
             lines.push_back({"道" + std::to_string(i + 1) + " " + EdgesOf(box, r) + " ",
-                             WrittenLengthOf(r), star ? " ★" : ""});
+                             WrittenLengthOf(r), IsShortest(routes, i) ? " ★" : ""});
         }
-        if (routes.size() > kChoices)
-            lines.push_back({"ほかに" + std::to_string(routes.size() - kChoices) + "本", {}, ""});
+        if (routes.size() > kChoices) {
+            std::size_t tied = 0;
+            for (std::size_t i = kChoices; i < routes.size(); ++i) tied += IsShortest(routes, i);
+            std::string more = "ほかに" + std::to_string(routes.size() - kChoices) + "本";
+            if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
+            lines.push_back({more, {}, ""});
+        }
         lines.push_back({"★ いちばん短い", {}, ""});
         return lines;
     }

@@ -15,63 +15,75 @@ SpacePoint Turned(SpacePoint v, SpacePoint axis, double radians) {
                        scene::Times(scene::Dot(axis, v) * (1 - c), axis));
 }
 
-bool Viewable(Face face) {
-    return face != Face::MinusY && face != Face::MinusZ;
-}
+// The faces that a view within the bars' ranges sees from outside, with
+// the view straight at each; ADHE and EFGH face -y and -z, away from all.
+constexpr struct {
+    Face face;
+    FaceView front;
+} kSeenFaces[] = {
+    {Face::PlusX, {0, 0}},
+    {Face::MinusX, {180, 0}},
+    {Face::PlusY, {90, 0}},
+    {Face::PlusZ, {90, 90}},
+};
 
 }  // namespace
 
-int StayingFace(const Route& route) {
+NetBase BaseOf(const BoxSize& box, const Route& route) {
     for (std::size_t i = 0; i < route.faces.size(); ++i)
-        if (Viewable(route.faces[i])) return static_cast<int>(i);
-    return 0;
-}
-
-FaceView StraightAt(Face face) {
-    switch (face) {
-        case Face::PlusX:
-            return {0, 0};
-        case Face::MinusX:
-            return {180, 0};
-        case Face::PlusY:
-        case Face::MinusY:
-            return {90, 0};
-        case Face::PlusZ:
-        case Face::MinusZ:
-            break;
-    }
-    return {90, 90};
+        for (const auto& seen : kSeenFaces)
+            if (seen.face == route.faces[i]) return {seen.face, static_cast<int>(i), {}, seen.front};
+    // A route on ADHE and EFGH alone hangs from ABFE, beside both, seen
+    // straight from the front as the table gives it.
+    const auto& abfe = kSeenFaces[0];
+    return {abfe.face, -1, SharedEdge(box, abfe.face, route.faces.front()), abfe.front};
 }
 
 OpenedRoute::OpenedRoute(const Route& route, int stayingFace, double unfoldDegrees)
+    : OpenedRoute(route,
+                  NetBase{route.faces[static_cast<std::size_t>(stayingFace)], stayingFace, {}, {}},
+                  unfoldDegrees) {}
+
+OpenedRoute::OpenedRoute(const Route& route, const NetBase& base, double unfoldDegrees)
     : faces_(route.faces) {
-    const int faces = static_cast<int>(route.faces.size());
+    // The faces that open in a row, the base in front where the route does
+    // not hold it.
+    std::vector<Face> row = route.faces;
+    std::vector<Segment> edges = route.edges;
+    int staying = base.staying;
+    if (staying < 0) {
+        row.insert(row.begin(), base.face);
+        edges.insert(edges.begin(), base.hinge);
+        staying = 0;
+    }
+    const int faces = static_cast<int>(row.size());
     const int hinges = faces - 1;
-    turns_.resize(static_cast<std::size_t>(faces));
-    if (hinges == 0) return;
+    std::vector<std::vector<Turn>> turns(static_cast<std::size_t>(faces));
     // Each edge's share of the bar, nearest the staying face first.
     const auto opening = [&](int hinge) {
-        const int order = hinge >= stayingFace ? hinge - stayingFace : stayingFace - 1 - hinge;
+        const int order = hinge >= staying ? hinge - staying : staying - 1 - hinge;
         const double share = std::clamp(unfoldDegrees / 90 * hinges - order, 0.0, 1.0);
         return share * std::numbers::pi / 2;
     };
     // The face beyond an edge, seen from the staying face, turns about it
     // until its outward normal is the one of the face before it.
     const auto turnAbout = [&](int hinge, int moving, int towards) {
-        const Segment& edge = route.edges[static_cast<std::size_t>(hinge)];
+        const Segment& edge = edges[static_cast<std::size_t>(hinge)];
         SpacePoint axis = scene::Minus(edge.to, edge.from);
         axis = scene::Times(1 / std::sqrt(scene::Dot(axis, axis)), axis);
-        const SpacePoint from = OutwardNormal(route.faces[static_cast<std::size_t>(moving)]);
-        const SpacePoint to = OutwardNormal(route.faces[static_cast<std::size_t>(towards)]);
+        const SpacePoint from = OutwardNormal(row[static_cast<std::size_t>(moving)]);
+        const SpacePoint to = OutwardNormal(row[static_cast<std::size_t>(towards)]);
         if (scene::Dot(scene::Cross(axis, from), to) < 0) axis = scene::Times(-1, axis);
         return Turn{edge.from, axis, opening(hinge)};
     };
-    for (int j = stayingFace + 1; j < faces; ++j)
-        for (int hinge = j - 1; hinge >= stayingFace; --hinge)
-            turns_[static_cast<std::size_t>(j)].push_back(turnAbout(hinge, hinge + 1, hinge));
-    for (int j = stayingFace - 1; j >= 0; --j)
-        for (int hinge = j; hinge < stayingFace; ++hinge)
-            turns_[static_cast<std::size_t>(j)].push_back(turnAbout(hinge, hinge, hinge + 1));
+    for (int j = staying + 1; j < faces; ++j)
+        for (int hinge = j - 1; hinge >= staying; --hinge)
+            turns[static_cast<std::size_t>(j)].push_back(turnAbout(hinge, hinge + 1, hinge));
+    for (int j = staying - 1; j >= 0; --j)
+        for (int hinge = j; hinge < staying; ++hinge)
+            turns[static_cast<std::size_t>(j)].push_back(turnAbout(hinge, hinge, hinge + 1));
+    // The base, where it is not the route's, carries no face of it.
+    turns_.assign(turns.end() - static_cast<std::ptrdiff_t>(route.faces.size()), turns.end());
 }
 
 SpacePoint OpenedRoute::at(int index, SpacePoint p) const {

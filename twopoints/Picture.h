@@ -24,4 +24,24 @@ void DrawOpenedFaces(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& bo
 void DrawString(scene::Scene& s, toolkit::Canvas& canvas, const OpenedRoute& opened,
                 const std::vector<SpacePoint>& path);
 
+// A letter and where it stands, in the box's lengths.
+struct Lettered {
+    std::string letter;
+    SpacePoint at;
+};
+
+// The eight vertices of the closed box.
+std::vector<Lettered> BoxVertices(const BoxSize& box);
+
+// The corners of the route's faces as they open, each place once. A vertex
+// met again at another place of the net is marked ′ (and then ″), as
+// textbooks mark the start drawn again at the far end of a strip.
+std::vector<Lettered> NetVertices(const BoxSize& box, const Route& route,
+                                  const OpenedRoute& opened);
+
+// The points' letters first, then the vertices', so that a vertex's letter
+// that meets a point's moves aside.
+void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas, const std::vector<Lettered>& points,
+                 const std::vector<Lettered>& vertices);
+
 }  // namespace twopoints

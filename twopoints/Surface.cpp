@@ -40,16 +40,20 @@ double HalfExtent(const BoxSize& box, int axis) {
     return (axis == 0 ? box.fg : axis == 1 ? box.ef : box.ae) / 2;
 }
 
-bool SameVertex(const BoxSize& box, SpacePoint p, int vertex) {
-    const SpacePoint v = Vertex(box, vertex);
-    return std::hypot(p.x - v.x, p.y - v.y, p.z - v.z) < 1e-9;
-}
-
 }  // namespace
 
 SpacePoint Vertex(const BoxSize& box, int vertex) {
     const double* s = kSigns[vertex];
     return {s[0] * box.fg / 2, s[1] * box.ef / 2, s[2] * box.ae / 2};
+}
+
+std::string VertexName(const BoxSize& box, SpacePoint p) {
+    for (int v = 0; v < 8; ++v) {
+        const SpacePoint corner = Vertex(box, v);
+        if (std::hypot(p.x - corner.x, p.y - corner.y, p.z - corner.z) < 1e-9)
+            return std::string(1, static_cast<char>('A' + v));
+    }
+    return {};
 }
 
 std::string FaceName(Face face) {
@@ -104,9 +108,7 @@ Segment SharedEdge(const BoxSize& box, Face a, Face b) {
 
 std::string EdgeName(const BoxSize& box, Segment edge) {
     std::string name;
-    for (const SpacePoint end : {edge.from, edge.to})
-        for (int v = 0; v < 8; ++v)
-            if (SameVertex(box, end, v)) name += static_cast<char>('A' + v);
+    for (const SpacePoint end : {edge.from, edge.to}) name += VertexName(box, end);
     return name;
 }
 

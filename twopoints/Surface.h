@@ -27,6 +27,9 @@ inline constexpr std::array<Face, 6> kFaces{Face::PlusX,  Face::MinusX, Face::Pl
 // The vertex A to H, 0 to 7.
 SpacePoint Vertex(const BoxSize& box, int vertex);
 
+// The vertex's letter where p is a vertex, "A"; empty elsewhere.
+std::string VertexName(const BoxSize& box, SpacePoint p);
+
 // A face's name by its vertices, "ABFE".
 std::string FaceName(Face face);
 
