@@ -214,6 +214,44 @@ void QtLabel::setTop(float units) {
     widget_->move(widget_->x(), scale_.toPixelsY(units) - widget_->readingBand());
 }
 
+FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent), fullFont_(font()) {}
+
+void FittingRadioButton::setCaption(const QString& caption) {
+    setText(caption);
+    fitCaption();
+}
+
+// The room for the words: the width less the round box and the gap after it.
+void FittingRadioButton::fitCaption() {
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    const double points = fullFont_.pointSizeF();
+    const double fitted =
+        FittingPointSize({text().toStdString()}, points, std::min(points, kReadableFloorPoints),
+                         width() - indicator, WidthIn(fullFont_));
+    if (fitted == font().pointSizeF()) return;
+    QFont shown(fullFont_);
+    shown.setPointSizeF(fitted);
+    fitting_ = true;
+    setFont(shown);
+    fitting_ = false;
+}
+
+void FittingRadioButton::resizeEvent(QResizeEvent* event) {
+    QRadioButton::resizeEvent(event);
+    fitCaption();
+}
+
+// A new font from the form, such as the UD face or a larger window's, is the
+// one to fit from.
+void FittingRadioButton::changeEvent(QEvent* event) {
+    QRadioButton::changeEvent(event);
+    if (event->type() != QEvent::FontChange || fitting_) return;
+    fullFont_ = font();
+    fitCaption();
+}
+
 // An exclusive group refuses to have none of its buttons on; the exclusivity
 // is lifted for the moment of turning this one off.
 void QtOptionButton::turnOff() {

@@ -173,11 +173,29 @@ class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
     void turnOn() override { widget_->setChecked(true); }
 };
 
-class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
+// An option button whose caption shrinks its font (down to a readable floor)
+// where the words would run past the button's edge.
+class FittingRadioButton : public QRadioButton {
+  public:
+    FittingRadioButton(const QString& caption, QWidget* parent);
+    void setCaption(const QString& caption);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void fitCaption();
+
+    QFont fullFont_;  // the font the form gave it, before any fitting
+    bool fitting_ = false;
+};
+
+class QtOptionButton : public QtControl<OptionButton, FittingRadioButton> {
   public:
     using QtControl::QtControl;
     void setCaption(const std::string& caption) override {
-        widget_->setText(QString::fromStdString(caption));
+        widget_->setCaption(QString::fromStdString(caption));
     }
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;

@@ -195,7 +195,7 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             return box;
         }
         case Kind::Option: {
-            auto* option = new QRadioButton(caption, this);
+            auto* option = new FittingRadioButton(caption, this);
             adopt(definition.name, std::make_unique<QtOptionButton>(option, formScale()));
             return option;
         }

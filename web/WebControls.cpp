@@ -158,8 +158,34 @@ void WebCheckBox::turnOn() {
     Page().call<void>("turnOn", name_);
 }
 
+WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, std::string face,
+                                 double points, bool bold, double width)
+    : WebControl(std::move(name), scale),
+      face_(std::move(face)),
+      points_(points),
+      bold_(bold),
+      width_(width) {}
+
+// The room for the words: the width less the page's round box of 1 em, the
+// gap of a quarter em after it and the 2-pixel padding before it, and a
+// pixel for the page's rounding of what the canvas measures.
 void WebOptionButton::setCaption(const std::string& caption) {
+    caption_ = caption;
     Page().call<void>("setOptionCaption", name_, caption);
+    const TextWidth words = WidthIn(face_, bold_);
+    const auto withBox = [words](const std::string& text, double points) {
+        return words(text, points) + 1.25 * points * 96 / 72 + 2 + 1;
+    };
+    Page().call<void>("setFontPoints", name_,
+                      FittingPointSize({caption}, points_, std::min(points_, kReadableFloorPoints),
+                                       width_, withBox));
+}
+
+void WebOptionButton::place(double x, double y, double width, double height) {
+    WebControl::place(x, y, width, height);
+    if (width == kLeave || width == width_) return;
+    width_ = width;
+    setCaption(caption_);
 }
 
 bool WebOptionButton::value() const {

@@ -107,13 +107,28 @@ class WebCheckBox : public WebControl<CheckBox> {
     void turnOn() override;
 };
 
+// Its caption shrinks its font (down to a readable floor) where the words
+// would run past the button's edge.
 class WebOptionButton : public WebControl<OptionButton> {
   public:
-    using WebControl::WebControl;
+    WebOptionButton(std::string name, const FormScale& scale, std::string face, double points,
+                    bool bold, double width);
     void setCaption(const std::string& caption) override;
+    // Fitted again, as after a change of face.
+    void refit() { setCaption(caption_); }
     bool value() const override;
     void turnOff() override;
     void turnOn() override;
+
+  protected:
+    void place(double x, double y, double width, double height) override;
+
+  private:
+    std::string face_;
+    double points_;
+    bool bold_;
+    double width_;
+    std::string caption_;
 };
 
 // How wide a text is in pixels of the window, in a face at a point size.

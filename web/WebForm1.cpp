@@ -141,9 +141,13 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             controls_[name] = std::move(button);
             break;
         }
-        case ControlKind::Option:
-            controls_[name] = std::make_unique<WebOptionButton>(name, scale);
+        case ControlKind::Option: {
+            auto option = std::make_unique<WebOptionButton>(name, scale, d.face, d.points, d.bold,
+                                                            d.opening.width);
+            option->setCaption(d.caption);
+            controls_[name] = std::move(option);
             break;
+        }
         case ControlKind::CheckBox:
             controls_[name] = std::make_unique<WebCheckBox>(name, scale);
             break;
@@ -208,10 +212,12 @@ void WebForm1::SaveCard(const Card& card) {
 
 void WebForm1::UseUdFace(bool on) {
     Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
-    // Labels are as wide as their text, which the new face changes.
-    for (const auto& [name, control] : controls_)
-        if (auto* label = dynamic_cast<WebLabel*>(control.get()))
-            label->setCaption(label->caption());
+    // Labels are as wide as their text, and option buttons fit theirs, in
+    // the new face.
+    for (const auto& [name, control] : controls_) {
+        if (auto* label = dynamic_cast<WebLabel*>(control.get())) label->setCaption(label->caption());
+        if (auto* option = dynamic_cast<WebOptionButton*>(control.get())) option->refit();
+    }
 }
 
 void WebForm1::Notify(const std::string& text) {
