@@ -69,6 +69,30 @@ struct Found {
     std::vector<std::size_t> byEdges;  // up to kChoices places in routes
 };
 
+// Whether the pupil sees the whole route from the view the exercise opens
+// in, θ 50 and φ 16: every face of it turned that way.
+bool SeenAtStart(const Route& route) {
+    static const scene::Scene start = [] {
+        scene::Scene s;
+        scene::SetViewDirection(s, 50, 16);
+        return s;
+    }();
+    return std::all_of(route.faces.begin(), route.faces.end(),
+                       [](Face face) { return draw::FacesViewer(start, OutwardNormal(face)); });
+}
+
+// Routes of one length, shortest first, with those seen at the start ahead
+// of the others, so that the first listed is drawn solid from the start.
+void SeenFirstAmongTies(std::vector<Route>& routes) {
+    for (auto tie = routes.begin(); tie != routes.end();) {
+        const auto next = std::find_if(tie, routes.end(), [&](const Route& r) {
+            return r.length - tie->length > 1e-9;
+        });
+        std::stable_partition(tie, next, SeenAtStart);
+        tie = next;
+    }
+}
+
 // Found again only when the box or a point changed: every event asks for
 // them several times.
 const Found& FoundFor(const scene::Scene& s) {
@@ -79,6 +103,7 @@ const Found& FoundFor(const scene::Scene& s) {
         Same(start, last.start) && Same(end, last.end))
         return last;
     last = {box, start, end, FindRoutes(box, start, end), {}};
+    SeenFirstAmongTies(last.routes);
     const std::vector<Route>& routes = last.routes;
     for (std::size_t i = 0; i < routes.size(); ++i) last.byEdges.push_back(i);
     std::sort(last.byEdges.begin(), last.byEdges.end(), [&](std::size_t a, std::size_t b) {
@@ -108,25 +133,6 @@ const Route* OfferedRoute(const scene::Scene& s, int choice) {
     if (scene::AnswerHidden(s))
         return at < found.byEdges.size() ? &found.routes[found.byEdges[at]] : nullptr;
     return at < found.routes.size() ? &found.routes[at] : nullptr;
-}
-
-bool Near(SpacePoint a, SpacePoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) < 1e-9;
-}
-
-// The vertices' letters, and P and Q where the net has carried them.
-void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas, const BoxSize& box, SpacePoint p,
-                 SpacePoint q) {
-    canvas.setFontSize(16);
-    const SpacePoint start = FromShares(box, s.startOnBox), end = FromShares(box, s.endOnBox);
-    for (int v = 0; v < 8; ++v) {
-        const SpacePoint corner = Vertex(box, v);
-        if (Near(corner, start) || Near(corner, end)) continue;
-        const std::string letter(1, static_cast<char>('A' + v));
-        draw::DrawMarker(s, canvas, InScene(corner), letter.c_str());
-    }
-    draw::DrawMarker(s, canvas, InScene(p), "P");
-    draw::DrawMarker(s, canvas, InScene(q), "Q");
 }
 
 // The vertices and the edges' midpoints, where a dragged point snaps.
@@ -204,7 +210,7 @@ std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const Route& route,
                                    double unfoldDegrees) {
     if (route.edges.empty()) return std::nullopt;
     const int i = std::clamp(s.heldCrossing, 0, static_cast<int>(route.edges.size()) - 1);
-    const OpenedRoute opened(route, StayingFace(route), unfoldDegrees);
+    const OpenedRoute opened(route, BaseOf(BoxOf(s), route), unfoldDegrees);
     const Segment& edge = route.edges[static_cast<std::size_t>(i)];
     return HeldEdge{i, InScene(opened.at(i, edge.from)), InScene(opened.at(i, edge.to))};
 }
@@ -247,12 +253,12 @@ class TwoPointExercise : public solids::SolidExercise {
         DrawBox(s, canvas, box);
         const std::optional<Route> route = ShownRoute(s);
         if (!route) {
-            DrawLetters(s, canvas, box, StartOf(s), EndOf(s));
+            DrawLetters(s, canvas, {{"P", StartOf(s)}, {"Q", EndOf(s)}}, BoxVertices(box));
             return;
         }
-        const int staying = StayingFace(*route);
-        const OpenedRoute opened(*route, staying, unfoldDegrees);
-        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, staying);
+        const NetBase base = BaseOf(box, *route);
+        const OpenedRoute opened(*route, base, unfoldDegrees);
+        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, base.staying);
         const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
         DrawString(s, canvas, opened, path);
         for (std::size_t i = 1; i + 1 < path.size(); ++i) {
@@ -260,8 +266,12 @@ class TwoPointExercise : public solids::SolidExercise {
                 scene::Projected(s, InScene(opened.at(static_cast<int>(i) - 1, path[i])));
             canvas.DrawDot(static_cast<float>(on.x), static_cast<float>(on.y), {255, 0, 0});
         }
+        // P and Q where the net has carried them; the closed box's vertices,
+        // or once it opens the corners of the route's net.
         const int lastFace = static_cast<int>(route->faces.size()) - 1;
-        DrawLetters(s, canvas, box, opened.at(0, StartOf(s)), opened.at(lastFace, EndOf(s)));
+        DrawLetters(s, canvas,
+                    {{"P", opened.at(0, StartOf(s))}, {"Q", opened.at(lastFace, EndOf(s))}},
+                    unfoldDegrees > 0 ? NetVertices(box, *route, opened) : BoxVertices(box));
     }
 
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
@@ -270,7 +280,7 @@ class TwoPointExercise : public solids::SolidExercise {
         for (int v = 0; v < 8; ++v) points.push_back(InScene(Vertex(box, v)));
         const std::optional<Route> route = ShownRoute(s);
         if (unfoldDegrees == 0 || !route) return points;
-        const OpenedRoute opened(*route, StayingFace(*route), unfoldDegrees);
+        const OpenedRoute opened(*route, BaseOf(box, *route), unfoldDegrees);
         for (int i = 0; i < static_cast<int>(route->faces.size()); ++i)
             for (const SpacePoint c : Corners(box, route->faces[static_cast<std::size_t>(i)]))
                 points.push_back(InScene(opened.at(i, c)));
@@ -280,9 +290,8 @@ class TwoPointExercise : public solids::SolidExercise {
     solids::NetView netView(const scene::Scene& s) const override {
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return {90, 90};
-        const FaceView view =
-            StraightAt(route->faces[static_cast<std::size_t>(StayingFace(*route))]);
-        return {view.theta, view.phi};
+        const FaceView front = BaseOf(BoxOf(s), *route).front;
+        return {front.theta, front.phi};
     }
 
     // Whatever is nearest the pointer within a unit of it: P or Q on the
@@ -305,7 +314,7 @@ class TwoPointExercise : public solids::SolidExercise {
         }
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return;
-        const OpenedRoute opened(*route, StayingFace(*route), unfoldDegrees);
+        const OpenedRoute opened(*route, BaseOf(BoxOf(s), *route), unfoldDegrees);
         const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
         for (int i = 0; i + 2 < static_cast<int>(path.size()); ++i)
             consider(InScene(opened.at(i, path[static_cast<std::size_t>(i) + 1])), 3, i);
@@ -400,7 +409,6 @@ class TwoPointExercise : public solids::SolidExercise {
         if (s.chosenOption >= 0) return s.chosenOption;
         return scene::AnswerHidden(s) || RoutesOf(s).empty() ? kNoneChosen : 0;
     }
-
 
     // Every shortest route named, and the first worked out on its net by
     // 三平方の定理, its legs the string's run along the net and its rise.
