@@ -1,7 +1,10 @@
 #include "lesson/Lesson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "exercise/LengthPanel.h"
 #include "exercise/Readings.h"
@@ -51,18 +54,65 @@ const char* OptionCaption(Edge edge) {
     return window::DefinitionOf(name).caption;
 }
 
-// What the pupil typed as the length, in half-width or full-width figures as
-// a Japanese keyboard gives them, blanks round it allowed; none for anything
-// else, or for no length.
-std::optional<double> ReadPrediction(const std::string& typed) {
+// Longer than any string the exercises can have, a box of 1,000,000 on
+// every side included, and short enough to write in the working.
+constexpr double kLargestPrediction = 10000000;
+
+// A prediction as the pupil typed it, read; or why it cannot be.
+struct Prediction {
+    double value = 0;
+    std::string written;  // in plain forms: "9.5", "3√10"
+    std::string refusal;  // empty for a prediction taken
+};
+
+// Digits with at most one point, of any length: more than fifteen whole
+// digits read as too large to hold.
+std::optional<double> Decimal(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view whole = text.substr(0, point);
+    const std::size_t lead = std::min(whole.find_first_not_of('0'), whole.size());
+    if (whole.size() - lead > 15) return INFINITY;
+    // Places past the fifteenth change nothing the working writes.
+    return scene::PlainDecimal(text.substr(0, std::min<std::size_t>(text.size(), 24)));
+}
+
+// What a 中学3年 pupil writes for a length, in half-width or full-width
+// figures and with blanks round it: a decimal, "√74", "3√10".
+Prediction ReadPrediction(const std::string& typed) {
     const std::string plain = scene::ToPlainForms(typed);
     const std::size_t first = plain.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
     const std::size_t last = plain.find_last_not_of(' ');
-    const std::optional<double> value =
-        scene::PlainDecimal(std::string_view(plain).substr(first, last - first + 1));
-    if (!value || !(*value > 0) || *value > 10000) return std::nullopt;
-    return value;
+    Prediction p;
+    if (first != std::string::npos) p.written = plain.substr(first, last - first + 1);
+    std::string_view written(p.written);
+    // A sign before it reads as a number, refused as one below 0.
+    const bool negative = written.starts_with('-');
+    if (negative) written.remove_prefix(1);
+    constexpr std::string_view kRoot = "√";
+    const std::size_t root = written.find(kRoot);
+    std::optional<double> value;
+    if (root == std::string_view::npos) {
+        value = Decimal(written);
+    } else {
+        const std::string_view coefficient = written.substr(0, root);
+        const std::optional<double> times = coefficient.empty() ? 1.0 : Decimal(coefficient);
+        const std::optional<double> radicand = Decimal(written.substr(root + kRoot.size()));
+        if (times && radicand) value = *times * std::sqrt(*radicand);
+    }
+    if (value && negative) value = -*value;
+    if (!value) {
+        p.refusal = "ひもの長さの予想を数で入れてください。例：9.5、√74、3√10";
+    } else if (!(*value > 0)) {
+        p.refusal = "ひもの長さは0より長くなります。0より大きい数で予想しましょう。";
+    } else if (!(*value <= kLargestPrediction)) {
+        p.refusal = "その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。";
+    }
+    p.value = value.value_or(0);
+    return p;
 }
 
 void RedrawShown(window::Form1& f) {
@@ -81,11 +131,22 @@ std::optional<exercise::ShortestCheck> CheckOf(const window::Form1& f) {
     return exercise::BoxCheck(f.scene, edge);
 }
 
-Edge ShortestEdge(const scene::Scene& s) {
-    const exercise::BoxLengths box = exercise::DrawnBox(s);
+// Every edge whose route is as short as the shortest, in the buttons' order.
+std::vector<Edge> ShortestEdges(exercise::BoxLengths box) {
+    std::vector<Edge> edges;
     for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
-        if (exercise::IsShortestRoute(edge, box)) return edge;
-    return Edge::BF;
+        if (exercise::IsShortestRoute(edge, box)) edges.push_back(edge);
+    return edges;
+}
+
+// "辺BC上と辺CD上".
+std::string Named(const std::vector<Edge>& edges) {
+    std::string names;
+    for (const Edge edge : edges) {
+        if (!names.empty()) names += "と";
+        names += OptionCaption(edge);
+    }
+    return names;
 }
 
 std::string PredictionLine(const scene::Scene& s) {
@@ -95,29 +156,50 @@ std::string PredictionLine(const scene::Scene& s) {
         line += "・";
     }
     line += "約";
-    line += scene::NumberToText(s.predictedLength);
+    line += s.predictedText;
+    // A root the pupil wrote, in the decimals the difference is taken in.
+    if (s.predictedText.find("√") != std::string::npos) {
+        line += " ≈ ";
+        line += scene::TwoPlaces(s.predictedLength);
+    }
     return line;
 }
 
-// The prediction, the working, and how the prediction came out.
+// ○ or ×, naming every shortest route: those the pupil missed, or those
+// as short as the pupil's.
+std::string Verdict(const scene::Scene& s) {
+    const exercise::BoxLengths box = exercise::DrawnBox(s);
+    const Edge predicted = static_cast<Edge>(s.predictedEdge);
+    std::vector<Edge> shortest = ShortestEdges(box);
+    if (!exercise::IsShortestRoute(predicted, box))
+        return "× いちばん短いのは" + Named(shortest) + "を通る道";
+    std::erase(shortest, predicted);
+    if (shortest.empty()) return "○ 予想した道がいちばん短い";
+    return "○ 予想した道がいちばん短い（" + Named(shortest) + "を通る道も同じ長さ）";
+}
+
+// The shortest string of the task: on the box over any edge, in the others
+// the check's own.
+double ShortestOfTask(const window::Form1& f, const exercise::ShortestCheck& check) {
+    if (window::ShownExercise(f.scene) != nullptr) return check.length;
+    const exercise::BoxLengths box = exercise::DrawnBox(f.scene);
+    return exercise::ShortestOver(ShortestEdges(box).front(), box);
+}
+
+// The prediction, the working, and how the prediction came out: against
+// the shortest string, which the task asks for, beside the pupil's own
+// route where the pupil chose one.
 std::vector<std::string> ResultLines(const window::Form1& f, const exercise::ShortestCheck& check) {
     const scene::Scene& s = f.scene;
     std::vector<std::string> lines{PredictionLine(s)};
     lines.insert(lines.end(), check.working.begin(), check.working.end());
-    if (s.predictedEdge > 0) {
-        const Edge shortest = ShortestEdge(s);
-        const bool right =
-            exercise::IsShortestRoute(static_cast<Edge>(s.predictedEdge), exercise::DrawnBox(s));
-        std::string verdict = right ? "○ 予想した道がいちばん短い" : "× いちばん短いのは";
-        if (!right) {
-            verdict += OptionCaption(shortest);
-            verdict += "を通る道";
-        }
-        lines.push_back(verdict);
+    if (s.predictedEdge > 0) lines.push_back(Verdict(s));
+    const double shortest = ShortestOfTask(f, check);
+    if (s.predictedRouteLength > 0) {
+        lines.push_back("予想した道のひも ≈ " + scene::TwoPlaces(s.predictedRouteLength));
+        lines.push_back("いちばん短いひも ≈ " + scene::TwoPlaces(shortest));
     }
-    std::string off = "予想との差 ";
-    off += scene::TwoPlaces(std::fabs(s.predictedLength - check.length));
-    lines.push_back(off);
+    lines.push_back("予想との差 " + scene::TwoPlaces(std::fabs(s.predictedLength - shortest)));
     return lines;
 }
 
@@ -171,8 +253,8 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
     canvas.setPenWidth(2);
     Line(canvas, start, corner);
     Line(canvas, corner, end);
-    // The shortest string itself, thin, so that the string the pupil drew
-    // still shows where it runs the same way.
+    // The hypotenuse thin, so that the string the pupil drew still shows
+    // where it runs the same way.
     canvas.setPenWidth(1);
     Line(canvas, start, end);
     // The right angle's square, kMarkPixels along each leg.
@@ -196,6 +278,9 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
                                     (start.y + corner.y + end.y) / 3};
     LegCaption(canvas, start, corner, middle, check.firstLeg, pixel);
     LegCaption(canvas, corner, end, middle, check.secondLeg, pixel);
+    // The corner the working names, outside the triangle beside the square.
+    if (!check.cornerLetter.empty())
+        LegCaption(canvas, corner, corner, {m2.x, m2.y}, check.cornerLetter, pixel);
 }
 
 // Top left of the canvas, clear of the picture's own letters at its edge.
@@ -354,19 +439,29 @@ void TakeUpRemembered(window::Form1& f, const std::string& item) {
 void Command15_Click(window::Form1& f) {
     scene::Scene& s = f.scene;
     if (!s.predictFirst) return;
-    const std::optional<double> predicted = ReadPrediction(f.ui.Text7.text());
-    if (!predicted) {
-        f.ui.form.Notify("ひもの長さの予想を数で入れてください。例：9.5");
+    const Prediction predicted = ReadPrediction(f.ui.Text7.text());
+    if (!predicted.refusal.empty()) {
+        f.ui.form.Notify(predicted.refusal);
         return;
     }
-    const bool box = window::ShownExercise(s) == nullptr;
+    const solids::SolidExercise* shown = window::ShownExercise(s);
     const Edge edge = exercise::ChosenEdge(f);
-    if (box && edge == Edge::None) {
+    if (shown == nullptr && edge == Edge::None) {
         f.ui.form.Notify("いちばん短いと思う辺を、下のボタンで選んでください。");
         return;
     }
-    s.predictedLength = *predicted;
-    s.predictedEdge = box ? static_cast<int>(edge) : 0;
+    s.predictedLength = predicted.value;
+    s.predictedText = predicted.written;
+    s.predictedEdge = shown == nullptr ? static_cast<int>(edge) : 0;
+    s.predictedRouteLength = 0;
+    if (shown == nullptr) {
+        s.predictedRouteLength = exercise::ShortestOver(edge, exercise::DrawnBox(s));
+    } else if (shown->choicesNameRoutes() && s.chosenOption >= 0) {
+        // The route taut, wherever the pupil moved its crossings.
+        scene::Scene taut = s;
+        shown->choose(taut, s.chosenOption);
+        s.predictedRouteLength = shown->drawnLength(taut);
+    }
     s.predictionChecked = true;
     s.checkedAtResets = s.screenResets;
     s.checkDrawnAtPicture = -1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "scene/SpacePoint.h"
@@ -84,8 +85,13 @@ struct Scene {
     bool predictionChecked = false;
     int checkedAtResets = 0;
     double predictedLength = 0;
+    // The prediction as the pupil wrote it, in plain forms: "9.5", "3√10".
+    std::string predictedText;
     // The box's edge the pupil predicted, 1 BF, 2 BC, 3 CD; 0 for none.
     int predictedEdge = 0;
+    // The length of the route the pupil chose before the check, taut; 0
+    // where the exercise has no route to choose or none was chosen.
+    double predictedRouteLength = 0;
     // The canvas's picture count when the check was last drawn onto it, so
     // that it is drawn once onto each new picture.
     int checkDrawnAtPicture = -1;

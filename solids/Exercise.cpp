@@ -116,7 +116,9 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
         const std::string& caption = choices[static_cast<std::size_t>(i)];
         f.ui.Option1(i).turnOff();
         f.ui.Option1(i).setVisible(!caption.empty());
-        if (!caption.empty()) f.ui.Option1(i).setCaption(caption);
+        if (caption.empty()) continue;
+        f.ui.Option1(i).setCaption(caption);
+        if (i == shown.drawnChoice(f.scene)) f.ui.Option1(i).turnOn();
     }
 }
 

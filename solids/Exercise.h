@@ -59,8 +59,8 @@ void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, f
 void Picture1_MouseUp(window::Form1& f);
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift);
 
-// The option buttons with the exercise's choices as they now are, none
-// ticked, the unused ones hidden.
+// The option buttons with the exercise's choices as they now are, the one
+// whose string is drawn ticked, the unused ones hidden.
 void ShowChoices(window::Form1& f, const SolidExercise& shown);
 
 // An option button, where the exercise offers choices there.

@@ -87,6 +87,8 @@ class SolidExercise {
     // Whether the choices are routes, offered in another order and under
     // other captions while the answer is hidden than once it opens.
     virtual bool choicesNameRoutes() const { return false; }
+    // The option button whose string the picture draws, from 0; -1 for none.
+    virtual int drawnChoice(const scene::Scene& s) const { return s.chosenOption; }
 
     // Where P lies on its line, 0 to 1, for exercises that have one, and
     // putting it there; false where there is none.

@@ -53,7 +53,9 @@ class LessonWindow : public WindowFixture {
         std::size_t at = 0;
         for (const std::string& line : expected) {
             while (at < drawn.size() && drawn[at] != line) ++at;
-            EXPECT_LT(at, drawn.size()) << "missing, or out of order: " << line;
+            std::string all;
+            for (const std::string& text : drawn) all += "\n  " + text;
+            EXPECT_LT(at, drawn.size()) << "missing, or out of order: " << line << "\nin:" << all;
             if (at == drawn.size()) return;
         }
     }
@@ -98,7 +100,7 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
     EXPECT_FALSE(drawsText("√"));
 
     click(button("Command15"));
-    EXPECT_EQ(form().lastNotice(), "ひもの長さの予想を数で入れてください。例：9.5");
+    EXPECT_EQ(form().lastNotice(), "ひもの長さの予想を数で入れてください。例：9.5、√74、3√10");
     predict(QStringLiteral("約9"));
     EXPECT_TRUE(widget("Picture3")->isHidden()) << "a length with words is no number";
 
@@ -107,10 +109,11 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
     EXPECT_FALSE(widget("Picture3")->isHidden());
     EXPECT_FALSE(widget("Check1")->isHidden());
     EXPECT_TRUE(widget("Command15")->isHidden());
-    // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10; BC gives 74.
+    // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10; BC gives 74,
+    // √74 = 8.602, and the prediction is 0.898 off that, the task's answer.
     expectInOrder({"予想 辺BF上・約9.5", "AG² = (4 + 5)² + 3²", "= 9² + 3²", "= 81 + 9", "= 90",
                    "AG = √90 = 3√10 ≈ 9.49", "× いちばん短いのは辺BC上を通る道",
-                   "予想との差 0.01"});
+                   "予想した道のひも ≈ 9.49", "いちばん短いひも ≈ 8.60", "予想との差 0.90"});
 
     // Looking straight at the net, the right triangle's legs run 3 up the
     // edge and 9 across, and its hypotenuse joins A on the net to G.
@@ -187,8 +190,12 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
          {"中心角 360° × 1/3 = 120°", "OH = 3/2, A′H = 3√3/2", "AA′² = AH² + A′H²",
           "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
          4.5 / (1.5 * sqrt3)},
-        // A to G on the box 3, 4, 5: √74.
-        {"mnuSolid(3)", -1, {"= √74 ≈ 8.60"}, 0},
+        // A to G on the box 3, 4, 5: on the net 4 + 3 along and 5 across, √74,
+        // over BC or over HE alike.
+        {"mnuSolid(3)",
+         -1,
+         {"PQ² = 7² + 5²", "= 49 + 25", "= 74", "PQ = √74 ≈ 8.60", "予想との差 3.60"},
+         0},
         // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37.
         {"mnuSolid(4)",
          -1,
@@ -201,8 +208,13 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
          {"AD′² = (3 + 4 + 5)² + 4²", "= 12² + 4²", "= 144 + 16", "= 160",
           "AD′ = √160 = 4√10 ≈ 12.65"},
          12.0 / 4},
-        // The rhombus of side 4: its diagonal 4√3.
-        {"mnuSolid(6)", -1, {"最短 4√3 ≈ 6.93"}, 0},
+        // The rhombus of side 4: AH = 2 on the 30°, 60°, 90° triangle ABH,
+        // BH = 2√3, the diagonal twice that.
+        {"mnuSolid(6)",
+         -1,
+         {"ACの中点をHとすると AH = 4 ÷ 2 = 2", "△ABHは30°, 60°, 90°の直角三角形",
+          "AH : BH = 1 : √3 より BH = 2√3", "BD′ = 2 × BH = 4√3 ≈ 6.93", "予想との差 1.93"},
+         1 / sqrt3},
     };
     lesson(0);
     for (const Worked& c : cases) {
@@ -588,12 +600,12 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
     window::RaiseTaskLink(system(), "ex=twopoints&panel=after&choice=3");
     expectOverCD();
     EXPECT_EQ(window::CurrentTask(system()).choice, 3);
-    // After the check the routes stand shortest first, none chosen, and the
-    // shortest, √74, is drawn.
+    // After the check the routes stand shortest first, and the shortest,
+    // √74, is drawn, its button ticked.
     predict(QStringLiteral("9"));
     for (int i = 0; i <= 2; ++i) {
         EXPECT_EQ(option(i)->text().toStdString(), "道" + std::to_string(i + 1));
-        EXPECT_FALSE(option(i)->isChecked());
+        EXPECT_EQ(option(i)->isChecked(), i == 0);
     }
     const std::string panel = widget("Picture3")->accessibleDescription().toStdString();
     EXPECT_NE(panel.find("いまの長さ 8.60"), std::string::npos) << panel;
@@ -601,6 +613,172 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
     click(button("Command3"));
     EXPECT_EQ(option(0)->text().toStdString(), "BC");
     EXPECT_TRUE(navy().empty());
+}
+
+// The verdict, the pupil's own route and how far the prediction is from the
+// shortest string, on boxes worked out by hand.
+struct Judged {
+    const char* link;
+    int option;
+    const char* typed;
+    std::vector<std::string> lines;
+};
+
+TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheShortest) {
+    const Judged cases[] = {
+        // AE 3, EF 5, FG 5: over BF (5 + 5)² + 3² = 109, 10.440; over BC and
+        // over CD alike (5 + 3)² + 5² = 89, 9.434.
+        {"ex=box&dims=3,5,5&panel=after",
+         0,
+         "9",
+         {"予想 辺BF上・約9", "AG = √109 ≈ 10.44", "× いちばん短いのは辺BC上と辺CD上を通る道",
+          "予想した道のひも ≈ 10.44", "いちばん短いひも ≈ 9.43", "予想との差 0.43"}},
+        // CD, tied with BC though listed after it, is right.
+        {"ex=box&dims=3,5,5&panel=after",
+         2,
+         "9.5",
+         {"予想 辺CD上・約9.5", "AG² = (5 + 3)² + 5²", "= 8² + 5²", "= 64 + 25", "= 89",
+          "AG = √89 ≈ 9.43", "○ 予想した道がいちばん短い（辺BC上を通る道も同じ長さ）",
+          "予想した道のひも ≈ 9.43", "いちばん短いひも ≈ 9.43", "予想との差 0.07"}},
+        {"ex=box&dims=3,5,5&panel=after",
+         1,
+         "9.5",
+         {"予想 辺BC上・約9.5", "○ 予想した道がいちばん短い（辺CD上を通る道も同じ長さ）"}},
+        // 直方体の2点 on 3, 4, 5 from A to G, the pupil's route over CD:
+        // (3 + 5)² + 4² = 80, 8.944; the shortest √74 = 8.602.
+        {"ex=twopoints&panel=after",
+         2,
+         "9",
+         {"予想 約9", "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.94", "いちばん短いひも ≈ 8.60",
+          "予想との差 0.40"}},
+    };
+    for (const Judged& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " " + std::to_string(c.option));
+        window::RaiseTaskLink(system(), c.link);
+        clickOption(c.option);
+        predict(QString::fromUtf8(c.typed));
+        expectInOrder(c.lines);
+    }
+    // Both routes of √74 named, in whichever order the ties stand.
+    const std::vector<std::string> drawn = texts();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const std::string& text) {
+        return text.starts_with("いちばん短い道 ") && text.find("辺BC") != std::string::npos &&
+               text.find("辺HE") != std::string::npos && text.find("と") != std::string::npos;
+    }));
+}
+
+// What the prediction's box makes of what a pupil types, over BC of the
+// box 3, 4, 5, √74 = 8.602: the line the working begins with and its
+// difference, or the notice.
+struct Typed {
+    const char* typed;
+    const char* line;  // none where it is refused
+    const char* off;
+    const char* notice;
+};
+
+TEST_F(LessonWindow, ThePredictionTakesDecimalsAndRootsAndSaysWhatItCannotHold) {
+    const char* noNumber = "ひもの長さの予想を数で入れてください。例：9.5、√74、3√10";
+    const char* notLonger = "ひもの長さは0より長くなります。0より大きい数で予想しましょう。";
+    const char* tooLarge =
+        "その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。";
+    const Typed cases[] = {
+        {" 8.6 ", "予想 辺BC上・約8.6", "予想との差 0.00", nullptr},
+        {"１２．５", "予想 辺BC上・約12.5", "予想との差 3.90", nullptr},
+        {"√74", "予想 辺BC上・約√74 ≈ 8.60", "予想との差 0.00", nullptr},
+        // 3√10 = 9.487.
+        {"3√10", "予想 辺BC上・約3√10 ≈ 9.49", "予想との差 0.88", nullptr},
+        {"３√１０", "予想 辺BC上・約3√10 ≈ 9.49", "予想との差 0.88", nullptr},
+        {"2.5√2", "予想 辺BC上・約2.5√2 ≈ 3.54", "予想との差 5.07", nullptr},
+        {"10001", "予想 辺BC上・約10001", "予想との差 9992.40", nullptr},
+        {"99999", "予想 辺BC上・約99999", "予想との差 99990.40", nullptr},
+        {"0", nullptr, nullptr, notLonger},
+        {"0.00", nullptr, nullptr, notLonger},
+        {"-3", nullptr, nullptr, notLonger},
+        {"－√5", nullptr, nullptr, notLonger},
+        {"√0", nullptr, nullptr, notLonger},
+        {"20000000", nullptr, nullptr, tooLarge},
+        {"123456789012345678901234567890", nullptr, nullptr, tooLarge},
+        {"", nullptr, nullptr, noNumber},
+        {"約9", nullptr, nullptr, noNumber},
+        {"√", nullptr, nullptr, noNumber},
+        {"3√", nullptr, nullptr, noNumber},
+        {"9.5.1", nullptr, nullptr, noNumber},
+        {"1e5", nullptr, nullptr, noNumber},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window::RaiseTaskLink(system(), "ex=box&panel=after&choice=2");
+        form().Notify("");
+        predict(QString::fromUtf8(c.typed));
+        if (c.line == nullptr) {
+            EXPECT_EQ(form().lastNotice(), c.notice);
+            EXPECT_TRUE(widget("Picture3")->isHidden());
+            EXPECT_FALSE(drawsText("AG²"));
+            continue;
+        }
+        EXPECT_EQ(form().lastNotice(), "");
+        expectInOrder({c.line, "AG = √74 ≈ 8.60", c.off});
+    }
+}
+
+// The option button ticked is the one whose string the exercise draws.
+struct Ticked {
+    const char* link;
+    int ticked;  // -1: none
+};
+
+TEST_F(LessonWindow, TheOptionTickedAtTheStartIsTheOneDrawn) {
+    const Ticked cases[] = {
+        {"ex=box", -1},  // no string until an edge is chosen
+        {"ex=tetrahedron", 0},  // to D
+        {"ex=band", 2},  // k = AE
+        {"ex=twopoints", 0},  // 道1, the shortest
+        {"ex=twopoints&choice=3", 2},
+        // Predicting first, the routes by their edges and none drawn.
+        {"ex=twopoints&panel=after", -1},
+        {"ex=twopoints&panel=after&choice=2", 1},
+    };
+    for (const Ticked& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(option(i)->isChecked(), i == c.ticked) << i;
+    }
+    // Back at the start, and on a box made longer: 道1 drawn again, ticked.
+    for (const char* button : {"Command3", "Command2"}) {
+        SCOPED_TRACE(button);
+        window::RaiseTaskLink(system(), "ex=twopoints&choice=3");
+        click(this->button(button));
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(option(i)->isChecked(), i == 0) << i;
+    }
+}
+
+// The routes beyond the three buttons, and how many of them tie with the
+// shortest: on the cube of 2 from A to G each of the six pairs of faces
+// round A and G carries √(4² + 2²), three beyond the buttons; on 3, 4, 5
+// only 道1 and 道2 carry √74.
+TEST_F(LessonWindow, TheRoutesBeyondTheButtonsSayHowManyAreAlsoShortest) {
+    const std::regex more("ほかに([0-9]+)本（うち3本も★）");
+    window::RaiseTaskLink(system(), "ex=twopoints&dims=2,2,2&panel=show");
+    const std::string cube = widget("Picture3")->accessibleDescription().toStdString();
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(cube, found, more)) << cube;
+    EXPECT_GE(std::stoi(found[1]), 3);
+    window::RaiseTaskLink(system(), "ex=twopoints&panel=show");
+    const std::string box = widget("Picture3")->accessibleDescription().toStdString();
+    EXPECT_NE(box.find("ほかに"), std::string::npos) << box;
+    EXPECT_EQ(box.find("うち"), std::string::npos) << box;
+}
+
+// A link whose φ is beyond 90 sets no view, says so, and φ stays.
+TEST_F(LessonWindow, ALinkBeyondTheRangeOfPhiIsRefusedAndPhiStays) {
+    window::RaiseTaskLink(system(), "ex=box&view=50,120");
+    EXPECT_NE(form().lastNotice().find("視点（θは0から180まで、φは0から90までです）"),
+              std::string::npos)
+        << form().lastNotice();
+    EXPECT_EQ(bar("VScroll1")->value(), 16);
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("16"));
+    EXPECT_EQ(window::CurrentTask(system()).phi, 16);
 }
 
 struct LockCase {
