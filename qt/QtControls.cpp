@@ -121,6 +121,12 @@ void FittingLineEdit::resizeEvent(QResizeEvent* event) {
     fitText();
 }
 
+// Another face, such as the UD face, is wider or narrower.
+void FittingLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitText();
+}
+
 void FittingLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     setCursorPosition(0);

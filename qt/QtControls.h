@@ -122,6 +122,7 @@ class FittingLineEdit : public QLineEdit {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:

@@ -118,9 +118,9 @@ TEST_F(EdgeLengthTest, ABoxShowsItsValueFromItsStartAndWholeWhenItCan) {
         if (c.glyphs > 0) {
             EXPECT_EQ(ink.glyphs, c.glyphs);
             EXPECT_LT(ink.last, image.width() - frame - 1) << "and the end";
-            EXPECT_GE(shown->font().pointSizeF(), 8);
+            EXPECT_GE(shown->font().pointSizeF(), 7);
         } else {
-            EXPECT_EQ(shown->font().pointSizeF(), 8) << "no smaller than the floor";
+            EXPECT_EQ(shown->font().pointSizeF(), 7) << "no smaller than the floor";
         }
         click(button("Command3"));
     }

@@ -918,3 +918,27 @@ TEST_F(OptionCaptions, FitTheirButtonsInEitherFace) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+class FaceChange : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+};
+
+// A box's text fitted in one face fits again in the wider UD face: θ at 180
+// shows whole.
+TEST_F(FaceChange, TextBoxesFitTheirTextAgain) {
+    window::RaiseTaskLink(system(), "ex=cone&view=180,0&ud=on");
+    for (const char* name : {"Text1", "Text2", "Text3(0)", "Text3(1)"}) {
+        QLineEdit* edit = box(name);
+        EXPECT_EQ(edit->font().family(), QStringLiteral("BIZ UDPゴシック")) << name;
+        // The room inside the frame, less the two pixels QLineEdit keeps each side.
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width() - 4)
+            << name << " " << edit->text().toStdString() << " at " << edit->font().pointSizeF();
+    }
+}
+
+}  // namespace

@@ -8,8 +8,9 @@
 
 namespace toolkit {
 
-// The smallest letters still easy to read on a classroom screen.
-inline constexpr double kReadableFloorPoints = 8;
+// The smallest letters still easy to read on a classroom screen: 7 points,
+// 9⅓ pixels, which a three-figure angle in the UD face needs in its box.
+inline constexpr double kReadableFloorPoints = 7;
 
 // Width of a text at a point size, as the toolkit measures it.
 using TextWidth = std::function<double(const std::string& text, double points)>;

@@ -212,11 +212,12 @@ void WebForm1::SaveCard(const Card& card) {
 
 void WebForm1::UseUdFace(bool on) {
     Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
-    // Labels are as wide as their text, and option buttons fit theirs, in
-    // the new face.
+    // Labels are as wide as their text, and option buttons and text boxes
+    // fit theirs, in the new face.
     for (const auto& [name, control] : controls_) {
         if (auto* label = dynamic_cast<WebLabel*>(control.get())) label->setCaption(label->caption());
         if (auto* option = dynamic_cast<WebOptionButton*>(control.get())) option->refit();
+        if (auto* box = dynamic_cast<WebTextBox*>(control.get())) box->fitText();
     }
 }
 
