@@ -105,11 +105,19 @@ void MapLine(toolkit::Canvas& canvas, const Frame& frame, MapPoint from, MapPoin
                     scene::ToSingle(b.y), colour);
 }
 
-void Hatch(toolkit::Canvas& canvas, const Frame& frame, const Region& region,
-           const std::vector<MapPoint>& polygon) {
-    const double step = frame.most / kHatches;
-    for (int k = 1; k < 2 * kHatches; ++k)
-        if (const auto piece = Clipped(polygon, region.normal, k * step))
+// The hatch lines kHatches to the map's side, closer in a region narrower
+// than a quarter of that, such as BF's square under a small AE, so that
+// every region shows its own.
+void Hatch(toolkit::Canvas& canvas, const Frame& frame, const Region& region, double a) {
+    const double m = frame.most;
+    const double narrowest = region.edge == Edge::BF ? a : m - a;
+    if (!(narrowest > 0)) return;
+    // Never finer than a pixel or so of the map's side.
+    const double step = std::max(std::min(m / kHatches, narrowest / 4), m / 256);
+    const std::vector<MapPoint> polygon = Polygon(region.edge, a, m);
+    // n·p runs from 0 to 2m over the map.
+    for (double c = step; c < 2 * m; c += step)
+        if (const auto piece = Clipped(polygon, region.normal, c))
             MapLine(canvas, frame, (*piece)[0], (*piece)[1], region.colour, 1);
 }
 
@@ -136,22 +144,69 @@ void WordsAt(toolkit::Canvas& canvas, const Frame& frame, MapPoint p, const std:
                colour);
 }
 
-void DrawAxes(toolkit::Canvas& canvas, const Frame& frame) {
+// Each axis numbered at 0, at AE, where the ties meet it, and at its end;
+// its name between AE and the end, clear of both.
+constexpr const char* kCurrentBox = "いまの直方体";
+
+// Where words centred on a point of the map reach, in device pixels.
+struct Box {
+    double left, top, right, bottom;
+    bool meets(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+Box WordsBox(const toolkit::Canvas& canvas, const Frame& frame, MapPoint p,
+             const std::string& text) {
+    const double x = frame.left + p.ef / frame.most * frame.side;
+    const double y = frame.top + frame.side - p.fg / frame.most * frame.side;
+    const double w = Width(canvas, text) / 2 + 3, h = LinePixels(kPoints) / 2;
+    return {x - w, y - h, x + w, y + h};
+}
+
+// Above the box's dot, or else below, right or left of it: the first place
+// clear of the regions' names.
+MapPoint CurrentBoxWordsAt(const toolkit::Canvas& canvas, const Frame& frame, BoxLengths box,
+                           const std::vector<Box>& names) {
+    const double line = LinePixels(kPoints) / frame.side * frame.most;
+    const double half = (Width(canvas, kCurrentBox) / 2 + 8) / frame.side * frame.most;
+    const MapPoint tries[] = {{box.EF, box.FG + line},
+                              {box.EF, box.FG - line},
+                              {box.EF + half, box.FG},
+                              {box.EF - half, box.FG}};
+    for (const MapPoint p : tries) {
+        const Box words = WordsBox(canvas, frame, p, kCurrentBox);
+        if (std::none_of(names.begin(), names.end(), [&](const Box& n) { return n.meets(words); }))
+            return p;
+    }
+    return tries[0];
+}
+
+void DrawAxes(toolkit::Canvas& canvas, const Frame& frame, double a) {
     const double m = frame.most;
     const MapPoint corners[] = {{0, 0}, {m, 0}, {m, m}, {0, m}};
     for (int i = 0; i < 4; ++i) MapLine(canvas, frame, corners[i], corners[(i + 1) % 4], kBlack, 1);
     const double line = LinePixels(kPoints);
     const double bottom = frame.top + frame.side + 2;
-    const std::string most = scene::NumberToText(m);
+    const auto across = [&](double ef, const std::string& text) {
+        const double x = frame.left + ef / m * frame.side;
+        BandedText(canvas, x - Width(canvas, text) / 2, bottom, text, kPoints, kBlack);
+    };
+    const auto up = [&](double fg, const std::string& text) {
+        const double y = frame.top + frame.side - fg / m * frame.side;
+        BandedText(canvas, frame.left - Width(canvas, text) - 6, y - line / 2, text, kPoints,
+                   kBlack);
+    };
     BandedText(canvas, frame.left - Width(canvas, "0") - 4, bottom, "0", kPoints, kBlack);
-    BandedText(canvas, frame.left + frame.side - Width(canvas, most) / 2, bottom, most, kPoints,
-               kBlack);
-    BandedText(canvas, frame.left - Width(canvas, most) - 6, frame.top - line / 2, most, kPoints,
-               kBlack);
-    BandedText(canvas, frame.left + frame.side / 2 - Width(canvas, "EF") / 2, bottom, "EF", kPoints,
-               kBlack);
-    BandedText(canvas, frame.left - Width(canvas, "FG") - 6, frame.top + frame.side / 2 - line / 2,
-               "FG", kPoints, kBlack);
+    const std::string most = scene::NumberToText(m);
+    across(m, most);
+    up(m, most);
+    if (a > 0) {
+        across(a, scene::NumberToText(a));
+        up(a, scene::NumberToText(a));
+    }
+    across((a + m) / 2, "EF");
+    up((a + m) / 2, "FG");
 }
 
 void DrawLegend(toolkit::Canvas& canvas, const Frame& frame) {
@@ -193,14 +248,18 @@ void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box) {
     canvas.Clear();
     const Frame frame = FrameOf(canvas, box);
     const double a = box.AE, m = frame.most;
-    for (const Region& region : kRegions) Hatch(canvas, frame, region, Polygon(region.edge, a, m));
+    for (const Region& region : kRegions) Hatch(canvas, frame, region, a);
     // The ties, where two routes are equally short.
     MapLine(canvas, frame, {a, 0}, {a, a}, kBlack, 3);
     MapLine(canvas, frame, {0, a}, {a, a}, kBlack, 3);
     MapLine(canvas, frame, {a, a}, {m, m}, kBlack, 3);
-    DrawAxes(canvas, frame);
-    for (const Region& region : kRegions)
-        WordsAt(canvas, frame, Middle(Polygon(region.edge, a, m)), region.name, region.colour);
+    DrawAxes(canvas, frame, a);
+    std::vector<Box> names;
+    for (const Region& region : kRegions) {
+        const MapPoint middle = Middle(Polygon(region.edge, a, m));
+        WordsAt(canvas, frame, middle, region.name, region.colour);
+        names.push_back(WordsBox(canvas, frame, middle, region.name));
+    }
     std::string title = "AE = ";
     title += scene::NumberToText(a);
     title += " のとき、いちばん短い道は？";
@@ -211,7 +270,7 @@ void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box) {
     canvas.setPenWidth(9);
     canvas.DrawDot(scene::ToSingle(now.x), scene::ToSingle(now.y), kBlack);
     canvas.setPenWidth(1);
-    WordsAt(canvas, frame, {box.EF, box.FG + frame.most / 18}, "いまの直方体", kBlack);
+    WordsAt(canvas, frame, CurrentBoxWordsAt(canvas, frame, box, names), kCurrentBox, kBlack);
 }
 
 std::optional<MapLengths> MapLengthsAt(const toolkit::Canvas& canvas, BoxLengths box, double x,

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -187,8 +188,8 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
         // r 1, ℓ 3: 120°, AH = 3 + 3/2 = 9/2, A′H = 3√3/2; 81/4 + 27/4 = 27.
         {"mnuSolid(2)",
          -1,
-         {"中心角 360° × 1/3 = 120°", "OH = 3/2, A′H = 3√3/2", "AA′² = AH² + A′H²",
-          "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
+         {"中心角 360° × 1/3 = 120°", "OH = 3/2, A′H = 3√3/2", "AA′² = AH² + A′H²", "= 81/4 + 27/4",
+          "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
          4.5 / (1.5 * sqrt3)},
         // A to G on the box 3, 4, 5: on the net 4 + 3 along and 5 across, √74,
         // over BC or over HE alike.
@@ -334,6 +335,132 @@ TEST_F(LessonWindow, TheMapServesOnlyTheBox) {
     lesson(1);
     EXPECT_FALSE(ticked(1));
     EXPECT_EQ(form().lastNotice(), "地図は直方体の問題で使えます。");
+}
+
+// The map of a box as drawn: its frame in user units from the black frame
+// lines, and its scale, the number at the frame's right-hand end.
+struct DrawnMap {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9, most = 0;
+    double ef(double x) const { return (x - x0) / (x1 - x0) * most; }
+    double fg(double y) const { return (y - y0) / (y1 - y0) * most; }
+    double x(double ef) const { return x0 + ef / most * (x1 - x0); }
+    double y(double fg) const { return y0 + fg / most * (y1 - y0); }
+};
+
+// A box and the places well inside each of its map's regions, by hand:
+// AE fixes the ties, the map runs to the larger of 2 AE, 1.25 EF, 1.25 FG
+// and 10, rounded up to 5.
+struct MapBox {
+    const char* link;
+    double ae, most;
+    const char* aeText;
+};
+
+// Where words drawn on the canvas reach, in device pixels.
+struct Reach {
+    double left, top, right, bottom;
+};
+
+class MapWindow : public LessonWindow {
+  protected:
+    DrawnMap drawnMap(double most) {
+        DrawnMap m;
+        for (const CanvasOp& op : lines()) {
+            if (op.colour != Rgb{0, 0, 0} || op.width != 1) continue;
+            m.x0 = std::min({m.x0, double(op.x1), double(op.x2)});
+            m.x1 = std::max({m.x1, double(op.x1), double(op.x2)});
+            m.y0 = std::min({m.y0, double(op.y1), double(op.y2)});
+            m.y1 = std::max({m.y1, double(op.y1), double(op.y2)});
+        }
+        m.most = most;
+        return m;
+    }
+    Reach reach(const CanvasOp& text) {
+        const toolkit::DevicePoint at = canvas().toDevice(text.x1, text.y1);
+        const double width = canvas().textWidth(text.text, text.fontName, text.fontSize);
+        return {at.x, at.y, at.x + width, at.y + text.fontSize * 96 / 72};
+    }
+    toolkit::DevicePoint device(double x, double y) {
+        return canvas().toDevice(static_cast<float>(x), static_cast<float>(y));
+    }
+};
+
+double ToSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, n = dx * dx + dy * dy;
+    const double t = n > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / n, 0.0, 1.0) : 0;
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+TEST_F(MapWindow, EveryRegionIsCoveredByItsOwnHatchingAndTheAxesMarkAE) {
+    const MapBox boxes[] = {
+        {"ex=box&dims=0.5,4,5&map=on", 0.5, 10, "0.5"},
+        {"ex=box&dims=3,4,5&map=on", 3, 10, "3"},
+        {"ex=box&dims=7,4,5&map=on", 7, 15, "7"},
+    };
+    const Rgb bf{0, 0, 255}, bc{0, 128, 0}, cd{200, 0, 200};
+    for (const MapBox& b : boxes) {
+        SCOPED_TRACE(b.link);
+        window::RaiseTaskLink(system(), b.link);
+        const DrawnMap m = drawnMap(b.most);
+        const double a = b.ae, top = b.most;
+        // Each place with how far it lies from its region's border: BF the
+        // square up to AE, BC above FG = AE and EF = FG, CD its mirror.
+        const struct {
+            Rgb colour;
+            double ef, fg, clear;
+        } inside[] = {
+            {bf, a / 2, a / 2, a / 2},
+            {bc, top / 4, (a + 3 * top) / 4,
+             std::min({top / 4, (top - a) / 4, (a + 2 * top) / 4 / std::sqrt(2.0)})},
+            {cd, (a + 3 * top) / 4, top / 4,
+             std::min({top / 4, (top - a) / 4, (a + 2 * top) / 4 / std::sqrt(2.0)})},
+        };
+        for (const auto& place : inside) {
+            double nearest = 1e9;
+            for (const CanvasOp& op : lines()) {
+                if (op.colour != place.colour || op.width != 1) continue;
+                if (op.x1 > m.x1 + 1e-4) continue;  // the legend's sample
+                nearest = std::min(nearest, ToSegment(place.ef, place.fg, m.ef(op.x1), m.fg(op.y1),
+                                                      m.ef(op.x2), m.fg(op.y2)));
+            }
+            EXPECT_LT(nearest, place.clear / 2)
+                << "at " << place.ef << ", " << place.fg << " of colour " << place.colour.g;
+        }
+        // AE under the frame where EF = AE, and beside it where FG = AE.
+        bool under = false, beside = false;
+        const toolkit::DevicePoint corner = device(m.x0, m.y0);
+        const toolkit::DevicePoint atAE = device(m.x(a), m.y(a));
+        for (const CanvasOp& text : letters()) {
+            if (text.text != b.aeText) continue;
+            const Reach r = reach(text);
+            under |= r.top > corner.y && r.left < atAE.x && atAE.x < r.right;
+            beside |= r.right < corner.x && r.top < atAE.y && atAE.y < r.bottom;
+        }
+        EXPECT_TRUE(under);
+        EXPECT_TRUE(beside);
+    }
+}
+
+// The words いまの直方体 beside the box's dot meet no region's name.
+TEST_F(MapWindow, TheCurrentBoxsWordsStandClearOfTheRegionsNames) {
+    for (const char* link :
+         {"ex=box&dims=0.5,4,5&map=on", "ex=box&dims=3,4,5&map=on", "ex=box&dims=3,2,8&map=on",
+          "ex=box&dims=3,8,1&map=on", "ex=box&dims=3,1,1&map=on"}) {
+        SCOPED_TRACE(link);
+        window::RaiseTaskLink(system(), link);
+        std::vector<Reach> names;
+        std::optional<Reach> box;
+        for (const CanvasOp& text : letters()) {
+            if (text.text == "辺BF上" || text.text == "辺BC上" || text.text == "辺CD上")
+                names.push_back(reach(text));
+            if (text.text == "いまの直方体") box = reach(text);
+        }
+        ASSERT_EQ(names.size(), 3u);
+        ASSERT_TRUE(box);
+        for (const Reach& n : names)
+            EXPECT_FALSE(n.left < box->right && box->left < n.right && n.top < box->bottom &&
+                         box->top < n.bottom);
+    }
 }
 
 TEST_F(LessonWindow, TheMapStaysClosedWhileAPredictionIsAwaited) {
@@ -730,10 +857,10 @@ struct Ticked {
 
 TEST_F(LessonWindow, TheOptionTickedAtTheStartIsTheOneDrawn) {
     const Ticked cases[] = {
-        {"ex=box", -1},  // no string until an edge is chosen
+        {"ex=box", -1},         // no string until an edge is chosen
         {"ex=tetrahedron", 0},  // to D
-        {"ex=band", 2},  // k = AE
-        {"ex=twopoints", 0},  // 道1, the shortest
+        {"ex=band", 2},         // k = AE
+        {"ex=twopoints", 0},    // 道1, the shortest
         {"ex=twopoints&choice=3", 2},
         // Predicting first, the routes by their edges and none drawn.
         {"ex=twopoints&panel=after", -1},
