@@ -908,6 +908,56 @@ TEST_F(LessonWindow, ALinkBeyondTheRangeOfPhiIsRefusedAndPhiStays) {
     EXPECT_EQ(window::CurrentTask(system()).phi, 16);
 }
 
+// The graph beside the panel, each exercise with its point moved off the
+// graph's samples by Shift and an arrow: the curve runs from the left-hand
+// end to the right-hand one, and the red dot of the place now lies on it.
+struct Graphed {
+    const char* link;
+    int option;  // the box's edge, or -1
+};
+
+TEST_F(LessonWindow, TheGraphsCurveReachesBothEndsAndTheDotOfNowLiesOnIt) {
+    const Graphed cases[] = {
+        {"ex=box", 0},    {"ex=box", 1},          {"ex=cylinder", -1},
+        {"ex=cone", -1},  {"ex=twopoints", -1},   {"ex=band", -1},
+        {"ex=prism", -1}, {"ex=tetrahedron", -1}, {"ex=tetrahedron&choice=2", -1},
+    };
+    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    for (const Graphed& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " " + std::to_string(c.option));
+        window::RaiseTaskLink(system(), std::string(c.link) + "&panel=show");
+        if (c.option >= 0) clickOption(c.option);
+        canvasWidget()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(canvasWidget(), Qt::Key_Left, Qt::ShiftModifier);
+        std::vector<CanvasOp> curve;
+        std::optional<CanvasOp> now;
+        for (const CanvasOp& op : graph.record()) {
+            if (op.kind == CanvasOp::Kind::Line && op.width == 2) curve.push_back(op);
+            if (op.kind == CanvasOp::Kind::Dot && op.colour == Rgb{255, 0, 0}) now = op;
+        }
+        ASSERT_FALSE(curve.empty());
+        ASSERT_TRUE(now);
+        float left = 1e9f, right = -1e9f;
+        for (const CanvasOp& piece : curve) {
+            left = std::min({left, piece.x1, piece.x2});
+            right = std::max({right, piece.x1, piece.x2});
+        }
+        EXPECT_NEAR(left, 0, 1e-6);
+        EXPECT_NEAR(right, 1, 1e-6);
+        // The curve's height at the dot, on the piece under it.
+        std::optional<double> height;
+        for (const CanvasOp& piece : curve)
+            if (piece.x1 <= now->x1 && now->x1 <= piece.x2)
+                height =
+                    piece.y1 + (now->x1 - piece.x1) / (piece.x2 - piece.x1) * (piece.y2 - piece.y1);
+        ASSERT_TRUE(height) << now->x1;
+        const toolkit::DevicePoint dot = graph.toDevice(now->x1, now->y1);
+        const toolkit::DevicePoint on = graph.toDevice(now->x1, static_cast<float>(*height));
+        EXPECT_LT(std::fabs(dot.y - on.y), 1.0) << "pixels off the curve";
+    }
+}
+
 struct LockCase {
     const char* link;
     bool locked;
