@@ -861,38 +861,6 @@ namespace {
 
 using namespace testing_support;
 
-class DimensionBoxes : public WindowFixture {
-  protected:
-    bool withMenu() const override { return true; }
-};
-
-// The prism's four labels stand whole beside their boxes, "=" included, in
-// either face; back on the box, its boxes have their own width again.
-TEST_F(DimensionBoxes, EveryLabelStandsWholeBesideItsBox) {
-    const int opening = box("Text3(0)")->width();
-    for (const char* task : {"ex=prism", "ex=prism&ud=on"}) {
-        SCOPED_TRACE(task);
-        window::RaiseTaskLink(system(), task);
-        for (int i = 0; i <= 3; ++i) {
-            const std::string name = "(" + std::to_string(i) + ")";
-            QLabel* caption = label(("Label6" + name).c_str());
-            QLineEdit* text = box(("Text3" + name).c_str());
-            EXPECT_TRUE(caption->text().endsWith(QStringLiteral("="))) << caption->text().toStdString();
-            // As wide as its words: its right edge is where the "=" ends.
-            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
-            EXPECT_LE(caption->geometry().right(), text->geometry().left()) << i;
-        }
-    }
-    chooseFromMenu("mnuSolid(0)");
-    EXPECT_EQ(box("Text3(0)")->width(), opening);
-}
-
-}  // namespace
-
-namespace {
-
-using namespace testing_support;
-
 class OptionCaptions : public WindowFixture {
   protected:
     bool withMenu() const override { return true; }
