@@ -210,6 +210,70 @@ double FittingPoints(toolkit::Canvas& canvas, const std::vector<PanelLine>& line
     return points;
 }
 
+// A text as the ruby marks write it, from its pieces.
+std::string Joined(const std::vector<toolkit::RubyPiece>& pieces) {
+    std::string text;
+    for (const toolkit::RubyPiece& piece : pieces)
+        text += piece.reading.empty() ? piece.word : piece.word + "《" + piece.reading + "》";
+    return text;
+}
+
+// The widest line of words alone, broken in two where the longer half is
+// shortest, after a comma where one comes near that; a word with its reading
+// stays whole. None where no such line has a place to break.
+std::optional<std::vector<PanelLine>> WidestBroken(toolkit::Canvas& canvas,
+                                                   const std::vector<PanelLine>& lines,
+                                                   double points) {
+    const Setter setter(canvas, points);
+    std::optional<std::size_t> widest;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].length && (!widest || setter.lineWidth(lines[i]) > setter.lineWidth(lines[*widest])))
+            widest = i;
+    if (!widest) return std::nullopt;
+    // Each place between two letters of a plain piece, or between pieces.
+    std::vector<toolkit::RubyPiece> letters;
+    for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(lines[*widest].before + lines[*widest].after)) {
+        if (!piece.reading.empty()) {
+            letters.push_back(piece);
+            continue;
+        }
+        for (std::size_t i = 0; i < piece.word.size();) {
+            std::size_t next = i + 1;
+            while (next < piece.word.size() && (static_cast<unsigned char>(piece.word[next]) & 0xC0) == 0x80)
+                ++next;
+            letters.push_back({piece.word.substr(i, next - i), ""});
+            i = next;
+        }
+    }
+    if (letters.size() < 2) return std::nullopt;
+    struct Break {
+        std::size_t at;
+        double longer;
+        bool afterComma;
+    };
+    std::vector<Break> breaks;
+    for (std::size_t at = 1; at < letters.size(); ++at) {
+        const std::vector<toolkit::RubyPiece> first(letters.begin(), letters.begin() + static_cast<long>(at));
+        const std::vector<toolkit::RubyPiece> second(letters.begin() + static_cast<long>(at), letters.end());
+        const std::string& last = first.back().word;
+        breaks.push_back({at, std::max(setter.width(Joined(first)), setter.width(Joined(second))),
+                          last == "、" || last == "," || last == "，" || last == " "});
+    }
+    const auto byLonger = [](const Break& a, const Break& b) { return a.longer < b.longer; };
+    const Break best = *std::min_element(breaks.begin(), breaks.end(), byLonger);
+    Break chosen = best;
+    for (const Break& b : breaks)
+        if (b.afterComma && b.longer <= 1.25 * best.longer && (!chosen.afterComma || b.longer < chosen.longer))
+            chosen = b;
+    std::vector<PanelLine> broken = lines;
+    const auto at = broken.begin() + static_cast<long>(*widest);
+    const std::vector<toolkit::RubyPiece> first(letters.begin(), letters.begin() + static_cast<long>(chosen.at));
+    const std::vector<toolkit::RubyPiece> second(letters.begin() + static_cast<long>(chosen.at), letters.end());
+    *at = PanelLine{Joined(first), std::nullopt, ""};
+    broken.insert(at + 1, PanelLine{Joined(second), std::nullopt, ""});
+    return broken;
+}
+
 std::string WrittenAloud(const WrittenLength& length) {
     if (!length.exact) return length.decimal;
     const Numerator n = NumeratorOf(length);
@@ -232,14 +296,26 @@ double DrawPanelLines(toolkit::Canvas& canvas, const std::vector<PanelLine>& lin
     // A pixel to spare on every side for the antialiased edges of the glyphs.
     const double width = room.width - 2, height = room.height - 2;
     if (!(width > 0 && height > 0)) return 0;
-    const double points = FittingPoints(canvas, lines, largestPoints, width, height);
+    // Letters under 9 pixels are too small to read: the widest line of words
+    // is broken in two, again and again while that lets the letters grow.
+    constexpr double kLegiblePixels = 9;
+    std::vector<PanelLine> shown = lines;
+    double points = FittingPoints(canvas, shown, largestPoints, width, height);
+    while (Em(points) < kLegiblePixels) {
+        const std::optional<std::vector<PanelLine>> broken = WidestBroken(canvas, shown, points);
+        if (!broken) break;
+        const double larger = FittingPoints(canvas, *broken, largestPoints, width, height);
+        if (larger <= points) break;
+        shown = *broken;
+        points = larger;
+    }
     const Setter setter(canvas, points);
     canvas.setFontName(window::kPGothic);
     canvas.setPenColour(kInk);
     canvas.setPenWidth(1);
     canvas.setPenStyle(toolkit::PenStyle::Solid);
     double top = 1;
-    for (const PanelLine& line : lines) {
+    for (const PanelLine& line : shown) {
         const double plainTop = PlainTop(line, top, Em(points));
         double x = setter.text(1, plainTop, line.before);
         if (line.length) x = setter.length(x, top, plainTop, *line.length);

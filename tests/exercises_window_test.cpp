@@ -910,3 +910,36 @@ TEST_F(FaceChange, TextBoxesFitTheirTextAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+class PanelSizes : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+};
+
+// At the opening size a line too long for the panel is broken in two rather
+// than set under 9 pixels, and readings stand half as high as their words.
+TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
+    const char* tasks[] = {"ex=cone&dims=2,4&panel=show", "ex=cone&dims=1.5,4&panel=show",
+                           "ex=cone&dims=1,2.5&panel=show", "ex=cylinder&dims=1,4,4&panel=show",
+                           "ex=tetrahedron&choice=2&panel=show", "ex=band&choice=2&panel=show"};
+    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    for (const char* task : tasks) {
+        SCOPED_TRACE(task);
+        window::RaiseTaskLink(system(), task);
+        double words = 0, smallest = 1e9;
+        for (const CanvasOp& op : panel.record()) {
+            if (op.kind != CanvasOp::Kind::Text) continue;
+            words = std::max(words, op.fontSize);
+            smallest = std::min(smallest, op.fontSize);
+        }
+        ASSERT_GT(words, 0) << "the panel has words";
+        EXPECT_GE(words * 96 / 72, 9) << widget("Picture3")->accessibleDescription().toStdString();
+        EXPECT_GE(smallest, 0.5 * words - 1e-9);
+    }
+}
+
+}  // namespace
