@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -26,8 +28,11 @@
 #include <vector>
 
 #include "exercise/Drag.h"
+#include "exercise/StringLength.h"
+#include "lesson/RouteMap.h"
 #include "qt/QtApplication.h"
 #include "qt/QtForm1.h"
+#include "qt/QtMainWindow.h"
 #include "scene/Projection.h"
 #include "twopoints/Routes.h"
 #include "window/Events.h"
@@ -159,20 +164,22 @@ class XServer {
     QProcess server_;
 };
 
-// The least a window can do for a mouse move: clear its image and copy it
-// to the screen.
+// The least a window can do for a mouse move or press: clear its image and
+// copy it to the screen.
 class FloorWindow : public QWidget {
   public:
     explicit FloorWindow(QSize size) : image_(size, QImage::Format_RGB32) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         resize(size);
     }
-
-  protected:
-    void mouseMoveEvent(QMouseEvent*) override {
+    void clearImage() {
         image_.fill(Qt::white);
         update();
     }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent*) override { clearImage(); }
+    void mousePressEvent(QMouseEvent*) override { clearImage(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
@@ -182,25 +189,45 @@ class FloorWindow : public QWidget {
     QImage image_;
 };
 
-// Mouse moves at 120 a second, each painted and sent to the X server before
-// the next; the processor time of this process per move, in microseconds.
-double ProcessorPerMove(QWidget* target, QPointF from, QPointF to) {
-    constexpr int kMoves = 360;
+void SendMouse(QWidget* target, QEvent::Type type, QPointF at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Gestures at 120 a second, each painted and sent to the X server before the
+// next; the processor time of this process per gesture, in microseconds.
+double ProcessorPerGesture(const std::function<void(int)>& gesture) {
+    constexpr int kGestures = 360;
     const auto interval = std::chrono::microseconds(8333);
     for (int warm = 0; warm < 2; ++warm) QCoreApplication::processEvents();
     const double before = ProcessorSeconds();
     auto next = Clock::now();
-    for (int i = 0; i < kMoves; ++i) {
-        const double t = (i % 24) / 23.0;
-        const QPointF at = from + (to - from) * (i / 24 % 2 ? 1 - t : t);
-        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
+    for (int i = 0; i < kGestures; ++i) {
+        gesture(i);
         QCoreApplication::processEvents();
         next += interval;
         std::this_thread::sleep_until(next);
     }
-    return (ProcessorSeconds() - before) / kMoves * 1e6;
+    return (ProcessorSeconds() - before) / kGestures * 1e6;
+}
+
+// Mouse moves there and back between two points, 24 moves each way.
+double ProcessorPerMove(QWidget* target, QPointF from, QPointF to) {
+    return ProcessorPerGesture([&](int i) {
+        const double t = (i % 24) / 23.0;
+        SendMouse(target, QEvent::MouseMove, from + (to - from) * (i / 24 % 2 ? 1 - t : t));
+    });
+}
+
+// A press and a release, by turns on one point and the other.
+double ProcessorPerTap(QWidget* target, QPointF one, QPointF other) {
+    return ProcessorPerGesture([&](int i) {
+        const QPointF at = i % 2 ? other : one;
+        SendMouse(target, QEvent::MouseButtonPress, at);
+        SendMouse(target, QEvent::MouseButtonRelease, at);
+    });
 }
 
 // Where the canvas shows a point of the box, in the canvas widget's pixels.
@@ -216,9 +243,7 @@ double DragOnX() {
     QWidget* canvas = w.form.canvas().widget();
     const QPointF b = OnCanvas(w.form, 2), f = OnCanvas(w.form, 6);
     const QPointF start = f + (b - f) * 0.3, end = f + (b - f) * 0.7;
-    QMouseEvent press(QEvent::MouseButtonPress, start, canvas->mapToGlobal(start), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
+    SendMouse(canvas, QEvent::MouseButtonPress, start);
     return ProcessorPerMove(canvas, start, end);
 }
 
@@ -237,26 +262,90 @@ double PointDragOnX() {
     };
     QWidget* canvas = w.form.canvas().widget();
     const QPointF start = device({1.25, -1, 0.75}), end = device({-0.5, 0.5, 0.75});
-    QMouseEvent press(QEvent::MouseButtonPress, start, canvas->mapToGlobal(start), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &press);
+    SendMouse(canvas, QEvent::MouseButtonPress, start);
     return ProcessorPerMove(canvas, start, end);
 }
 
-double FloorOnX() {
+// Where the canvas shows a point of the scene, in the canvas widget's pixels.
+QPointF OnCanvas(toolkit::qt::QtForm1& form, scene::SpacePoint p) {
+    const scene::ScreenPoint on = scene::Projected(form.system().scene, p);
+    const toolkit::DevicePoint d =
+        form.canvas().toDevice(static_cast<float>(on.x), static_cast<float>(on.y));
+    return QPointF(d.x, d.y);
+}
+
+constexpr const char* kWoundFourTimes = "ex=cylinder&dims=1,4,4";
+
+// The cylinder wound four times: P dragged up and down the line opposite AB,
+// from 1/5 to 4/5 of the height. The scene is in half lengths, the axis on z.
+double CylinderDragOnX() {
+    Window w;
+    window::RaiseTaskLink(w.form.system(), kWoundFourTimes);
+    QCoreApplication::processEvents();
+    QWidget* canvas = w.form.canvas().widget();
+    const QPointF low = OnCanvas(w.form, {-0.5, 0, -0.6}), high = OnCanvas(w.form, {-0.5, 0, 0.6});
+    SendMouse(canvas, QEvent::MouseButtonPress, high);
+    const double perMove = ProcessorPerMove(canvas, high, low);
+    // A drag that moved nothing would measure nothing.
+    if (w.form.system().scene.placeOfP == 0.8) std::abort();
+    return perMove;
+}
+
+// Taps on the box's map, by turns on two places that give the box other
+// lengths, each tap drawing the box and its map anew.
+double MapTapOnX() {
+    Window w;
+    window::Form1& f = w.form.system();
+    window::RaiseTaskLink(f, "ex=box&map=on");
+    QCoreApplication::processEvents();
+    const toolkit::DeviceRect area = w.form.canvas().area();
+    const QPointF one(area.x + area.width * 0.15, area.y + area.height * 0.6);
+    const QPointF other(area.x + area.width * 0.4, area.y + area.height * 0.3);
+    const auto lengthsAt = [&](QPointF at) {
+        const toolkit::UserPoint p = w.form.canvas().fromDevice(at.x(), at.y());
+        return lesson::MapLengthsAt(w.form.canvas(), exercise::DrawnBox(f.scene), p.x, p.y);
+    };
+    const auto a = lengthsAt(one), b = lengthsAt(other);
+    if (!f.scene.mapShown || !a || !b || (a->EF == b->EF && a->FG == b->FG)) std::abort();
+    return ProcessorPerTap(w.form.canvas().widget(), one, other);
+}
+
+// The floor window as large as the canvas, under the same moves or taps.
+double FloorOnX(bool taps) {
     Window w;
     FloorWindow floor(w.form.canvas().widget()->size());
     floor.show();
     QCoreApplication::processEvents();
+    if (taps) return ProcessorPerTap(&floor, QPointF(10, 10), QPointF(200, 100));
     return ProcessorPerMove(&floor, QPointF(10, 10), QPointF(200, 100));
+}
+
+// The floor window's processor share over a glide's 89 pauses of 40 ms,
+// cleared and copied at each, as the glide paints a picture at each.
+double FloorGlideOnX() {
+    Window w;
+    FloorWindow floor(w.form.canvas().widget()->size());
+    floor.show();
+    for (int warm = 0; warm < 5; ++warm) QCoreApplication::processEvents();
+    const double cpu = ProcessorSeconds();
+    const auto start = Clock::now();
+    auto next = start;
+    for (int i = 0; i < 89; ++i) {
+        floor.clearImage();
+        QCoreApplication::processEvents();
+        next += std::chrono::milliseconds(40);
+        std::this_thread::sleep_until(next);
+    }
+    return (ProcessorSeconds() - cpu) / Seconds(Clock::now() - start) * 100;
 }
 
 // The glide's processor share, its wall time against its 89 pauses of
 // 40 ms, and the shortest and the median time between two of its pictures.
 // Each of its three stretches begins with a pause at the current value,
-// which changes no picture.
-void GlideOnX() {
+// which changes no picture. The box's glide, or that of a task's exercise.
+void GlideOnX(const char* task) {
     Window w;
+    if (task != nullptr) window::RaiseTaskLink(w.form.system(), task);
     std::vector<long long> painted;
     struct PaintClock : QObject {
         std::vector<long long>* times = nullptr;
@@ -343,6 +432,20 @@ int main(int argc, char* argv[]) {
         ReportFirstPicture(&empty, &empty);
         return 0;
     }
+    if (mode == "--program-startup") {
+        toolkit::qt::QtMainWindow window;
+        ReportFirstPicture(&window, window.form().canvas().widget());
+        return 0;
+    }
+    if (mode == "--empty-main-window") {
+        // The program's menu titles, none of its items or controls.
+        QMainWindow empty;
+        empty.menuBar()->addMenu(QString::fromUtf8(window::SolidMenu().title));
+        empty.menuBar()->addMenu(QString::fromUtf8(window::LessonMenu().title));
+        empty.resize(800, 600);
+        ReportFirstPicture(&empty, &empty);
+        return 0;
+    }
     if (mode == "--redraw") {
         Window w;
         const double redraw = MedianOf([&] { w.redraw(); });
@@ -357,12 +460,24 @@ int main(int argc, char* argv[]) {
         std::printf("%f\n", PointDragOnX());
         return 0;
     }
-    if (mode == "--floor") {
-        std::printf("%f\n", FloorOnX());
+    if (mode == "--cylinder-drag") {
+        std::printf("%f\n", CylinderDragOnX());
         return 0;
     }
-    if (mode == "--glide") {
-        GlideOnX();
+    if (mode == "--map-tap") {
+        std::printf("%f\n", MapTapOnX());
+        return 0;
+    }
+    if (mode == "--floor" || mode == "--floor-taps") {
+        std::printf("%f\n", FloorOnX(mode == "--floor-taps"));
+        return 0;
+    }
+    if (mode == "--floor-glide") {
+        std::printf("%f\n", FloorGlideOnX());
+        return 0;
+    }
+    if (mode == "--glide" || mode == "--cylinder-glide") {
+        GlideOnX(mode == "--glide" ? nullptr : kWoundFourTimes);
         return 0;
     }
 
@@ -451,11 +566,16 @@ int main(int argc, char* argv[]) {
         std::printf("| the figures on a real X server | Xvfb did not start | install xvfb |\n");
         complete = false;
     } else {
-        std::vector<double> drags, floors, pointDrags;
+        // Each figure in turns with its floor, so that both see the server and
+        // the machine alike.
+        std::vector<double> drags, floors, pointDrags, cylinderDrags, taps, floorTaps;
         for (int run = 0; run < 5; ++run) {
             drags.push_back(FromChild("--drag", x.environment()));
             floors.push_back(FromChild("--floor", x.environment()));
             pointDrags.push_back(FromChild("--point-drag", x.environment()));
+            cylinderDrags.push_back(FromChild("--cylinder-drag", x.environment()));
+            taps.push_back(FromChild("--map-tap", x.environment()));
+            floorTaps.push_back(FromChild("--floor-taps", x.environment()));
         }
         const double drag = Median(drags), floor = Median(floors);
         char detail[96];
@@ -467,31 +587,58 @@ int main(int argc, char* argv[]) {
         std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", pointDrag, drag);
         Row("drag of a point over a face of the box on Xvfb ÷ the box's drag of its bend point",
             Ratio(pointDrag / drag, detail), "≤ 1.5");
+        const double cylinderDrag = Median(cylinderDrags);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", cylinderDrag, floor);
+        Row("drag of P on the cylinder wound 4 times on Xvfb ÷ the window that only clears and "
+            "copies",
+            Ratio(cylinderDrag / floor, detail), "≤ 1.3");
+        const double tap = Median(taps), floorTap = Median(floorTaps);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", tap, floorTap);
+        Row("tap on the box's map on Xvfb, 120 a second ÷ the window that only clears and copies",
+            Ratio(tap / floorTap, detail), "≤ 1.5");
 
         std::vector<std::vector<double>> glides;
-        for (int run = 0; run < 3; ++run)
+        std::vector<double> glideShares, cylinderShares, floorShares;
+        for (int run = 0; run < 3; ++run) {
             glides.push_back(Numbers(ChildOutput("--glide", x.environment())));
+            glideShares.push_back(glides.back().at(0));
+            cylinderShares.push_back(Numbers(ChildOutput("--cylinder-glide", x.environment())).at(0));
+            floorShares.push_back(FromChild("--floor-glide", x.environment()));
+        }
         std::sort(glides.begin(), glides.end(),
                   [](const auto& a, const auto& b) { return a.at(1) < b.at(1); });
         const std::vector<double>& glide = glides[1];
-        std::sort(glides.begin(), glides.end(),
-                  [](const auto& a, const auto& b) { return a.at(0) < b.at(0); });
-        Row("glide on Xvfb: processor time ÷ its wall time", Ratio(glides[1].at(0), " %"), "≤ 3 %");
+        const double glideShare = Median(glideShares), floorShare = Median(floorShares);
+        Row("glide on Xvfb: processor time ÷ its wall time", Ratio(glideShare, " %"), "≤ 3 %");
+        std::snprintf(detail, sizeof detail, " (%.2f %% ÷ %.2f %%)", glideShare, floorShare);
+        Row("glide's processor share on Xvfb ÷ the window that only clears and copies at each "
+            "of its pauses",
+            Ratio(glideShare / floorShare, detail), "≤ 2");
+        const double cylinderShare = Median(cylinderShares);
+        std::snprintf(detail, sizeof detail, " (%.2f %% ÷ %.2f %%)", cylinderShare, floorShare);
+        Row("the same for the cylinder wound 4 times", Ratio(cylinderShare / floorShare, detail),
+            "≤ 2");
         std::snprintf(detail, sizeof detail, " (%.0f pictures, %.1f ms apart, at least %.1f)",
                       glide.at(4), glide.at(3), glide.at(2));
         Row("glide from the start view with BF ÷ 89 × 40 ms", Ratio(glide.at(1), detail),
             "≤ 1.02, every pause 40 ms");
 
-        // Taken in turns, so that both see the server and the machine alike.
-        std::vector<double> startups, empties;
+        std::vector<double> startups, empties, programs, emptyMains;
         for (int run = 0; run < 15; ++run) {
             startups.push_back(StartupOnX("--startup", x));
             empties.push_back(StartupOnX("--empty-window", x));
+            programs.push_back(StartupOnX("--program-startup", x));
+            emptyMains.push_back(StartupOnX("--empty-main-window", x));
         }
         const double startup = Median(startups), empty = Median(empties);
         std::snprintf(detail, sizeof detail, " (%.0f ms ÷ %.0f ms)", startup, empty);
         Row("start-up to the first picture on Xvfb ÷ an empty Qt window's",
             Ratio(startup / empty, detail), "≤ 1.15");
+        const double program = Median(programs), emptyMain = Median(emptyMains);
+        std::snprintf(detail, sizeof detail, " (%.0f ms ÷ %.0f ms)", program, emptyMain);
+        Row("the window with its menus to the first picture on Xvfb ÷ an empty QMainWindow with "
+            "a menu bar",
+            Ratio(program / emptyMain, detail), "≤ 1.5");
     }
 
     {
