@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/Conversions.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 
 namespace draw {
@@ -12,6 +13,7 @@ namespace {
 const toolkit::Rgb kGraphFrame{160, 160, 160};
 const toolkit::Rgb kNow{255, 0, 0};
 const toolkit::Rgb kShortest{0, 0, 255};
+constexpr double kEndPoints = 8;
 
 }  // namespace
 
@@ -28,13 +30,16 @@ void DrawLengthGraph(toolkit::Canvas& canvas, const LengthGraph& graph) {
     canvas.setPenColour(kGraphFrame);
     const float floor = scene::ToSingle(*low - margin * 0.5);
     canvas.DrawLine(0, floor, 1, floor);
-    canvas.setFontName(window::kPGothic);
-    canvas.setFontSize(8);
-    canvas.setTextX(-0.05f);
-    canvas.setTextY(scene::ToSingle(*high + margin));
-    canvas.DrawText(graph.leftEnd);
-    canvas.setTextX(0.96f);
-    canvas.DrawText(graph.rightEnd);
+    // Each end's words at the top, their readings above them within the
+    // canvas.
+    const float top = scene::ToSingle(*high + margin);
+    const auto end = [&](float x, const std::string& words) {
+        const toolkit::DevicePoint at = canvas.toDevice(x, top);
+        toolkit::DrawRubyText(canvas, at.x, at.y + toolkit::RubyBand(words, kEndPoints), words,
+                              window::kPGothic, kEndPoints);
+    };
+    end(-0.05f, graph.leftEnd);
+    end(0.96f, graph.rightEnd);
     canvas.setPenWidth(2);
     canvas.setPenColour(graph.curve);
     const double steps = static_cast<double>(lengths.size() - 1);

@@ -67,6 +67,7 @@ constexpr Reading kReadings[] = {
     {"分", "ぶん"},
     {"同", "おな"},
     {"周", "しゅう"},
+    {"元", "もと"},
     {"和", "わ"},
     {"回", "かい"},
     {"図", "ず"},
@@ -116,11 +117,49 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
     return std::min(length, text.size() - at);
 }
 
+// A counter of the は row after a number, as the number's last sound
+// changes it: 3本 さんぼん, 1本 いっぽん, 2本 にほん.
+struct Counter {
+    std::string_view word, plain, voiced, halfVoiced;
+};
+
+constexpr Counter kCounters[] = {
+    {"本", "ほん", "ぼん", "ぽん"},
+};
+
+// How the number that ends `before` sounds into the counter: ぽ after the
+// small っ of いっ, ろっ, はっ, じゅっ and ひゃっ (1, 6, 8, tens and
+// hundreds); ぼ after ん of さん, せん and まん (3, thousands and ten
+// thousands); ほ after the rest, 億 and beyond included.
+std::string_view CounterAfter(std::string_view before, const Counter& counter) {
+    const std::size_t start = before.find_last_not_of("0123456789") + 1;
+    const std::string_view digits = before.substr(start);
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string_view::npos) return counter.plain;  // 0 or no number
+    const std::size_t zeros = digits.size() - 1 - last;
+    switch (zeros) {
+        case 0: {
+            const char d = digits[last];
+            if (d == '1' || d == '6' || d == '8') return counter.halfVoiced;
+            return d == '3' ? counter.voiced : counter.plain;
+        }
+        case 1:
+        case 2:
+            return counter.halfVoiced;
+        default:
+            return zeros < 8 ? counter.voiced : counter.plain;
+    }
+}
+
 // A word that reads otherwise after what stands before it: 上 after a
-// letter is a place on it (辺BF上, へんビーエフじょう), and 形 after ひし is がた.
+// letter is a place on it (辺BF上, へんビーエフじょう), 形 after ひし is がた,
+// and a counter changes after a number.
 std::string_view ReadingAt(std::string_view text, std::size_t at, const Reading& found) {
     const std::string_view before = text.substr(0, at);
     const char last = before.empty() ? '\0' : before.back();
+    for (const Counter& counter : kCounters)
+        if (found.word == counter.word && last >= '0' && last <= '9')
+            return CounterAfter(before, counter);
     if (found.word == "上" && ((last >= 'A' && last <= 'Z') || before.ends_with("′")))
         return "じょう";
     if (found.word == "形" && before.ends_with("ひし")) return "がた";

@@ -1,6 +1,7 @@
 #include "lesson/CanvasWords.h"
 
 #include "scene/Conversions.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 
 namespace lesson {
@@ -15,10 +16,16 @@ double LinePixels(double points) {
     return points * 96 / 72 * 1.3;
 }
 
+double LinePixels(const std::string& text, double points) {
+    return LinePixels(points) + toolkit::RubyBand(text, points);
+}
+
 void BandedText(toolkit::Canvas& canvas, double x, double y, const std::string& text, double points,
                 toolkit::Rgb colour) {
-    const double height = LinePixels(points);
-    const double width = canvas.textWidth(text, canvas.faceOf(window::kPGothic), points);
+    const double band = toolkit::RubyBand(text, points);
+    const double height = LinePixels(points) + band;
+    const double width = toolkit::RubyTextWidth(canvas, text, window::kPGothic, points);
+    // The readings' band above the words, within the line.
     const toolkit::UserPoint from = canvas.fromDevice(x - 3, y + height / 2);
     const toolkit::UserPoint to = canvas.fromDevice(x + width + 3, y + height / 2);
     canvas.setPenStyle(toolkit::PenStyle::Solid);
@@ -26,13 +33,8 @@ void BandedText(toolkit::Canvas& canvas, double x, double y, const std::string& 
     canvas.DrawLine(scene::ToSingle(from.x), scene::ToSingle(from.y), scene::ToSingle(to.x),
                     scene::ToSingle(to.y), kBand);
     canvas.setPenWidth(1);
-    const toolkit::UserPoint at = canvas.fromDevice(x, y + 1);
-    canvas.setFontName(window::kPGothic);
-    canvas.setFontSize(points);
     canvas.setPenColour(colour);
-    canvas.setTextX(scene::ToSingle(at.x));
-    canvas.setTextY(scene::ToSingle(at.y));
-    canvas.DrawText(text);
+    toolkit::DrawRubyText(canvas, x, y + 1 + band, text, window::kPGothic, points);
 }
 
 }  // namespace lesson

@@ -283,14 +283,63 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
         LegCaption(canvas, corner, corner, {m2.x, m2.y}, check.cornerLetter, pixel);
 }
 
-// Top left of the canvas, clear of the picture's own letters at its edge.
+// How many of the picture's letters, and then of its lines, a block of the
+// canvas in device pixels would cover.
+struct Covered {
+    int letters = 0, lines = 0;
+    bool operator<(const Covered& o) const {
+        return letters != o.letters ? letters < o.letters : lines < o.lines;
+    }
+};
+
+Covered CoveredBy(const toolkit::Canvas& canvas, toolkit::DeviceRect block) {
+    const auto inside = [&](toolkit::DevicePoint p) {
+        return p.x >= block.x && p.x <= block.x + block.width && p.y >= block.y &&
+               p.y <= block.y + block.height;
+    };
+    Covered covered;
+    for (const toolkit::CanvasOp& op : canvas.record()) {
+        if (op.kind == toolkit::CanvasOp::Kind::Text) {
+            covered.letters += inside(canvas.toDevice(op.x1, op.y1));
+        } else if (op.kind == toolkit::CanvasOp::Kind::Line) {
+            covered.lines += inside(canvas.toDevice((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2));
+        }
+    }
+    return covered;
+}
+
+// In the corner of the canvas where it covers the fewest of the picture's
+// letters and lines, the top left first among equals, so that a long
+// working leaves the net's vertices to be read.
 void DrawWorking(window::Form1& f, const std::vector<std::string>& lines) {
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     const toolkit::DeviceRect area = canvas.area();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        BandedText(canvas, area.x + 8,
-                   area.y + 6 + LinePixels(kWorkingPoints) * static_cast<double>(i), lines[i],
-                   kWorkingPoints, kWorkingColour);
+    std::vector<std::string> said;
+    double width = 0, height = 0;
+    for (const std::string& line : lines) {
+        said.push_back(f.scene.ruby ? exercise::WithReadings(line) : line);
+        width = std::max(
+            width, toolkit::RubyTextWidth(canvas, said.back(), window::kPGothic, kWorkingPoints));
+        height += LinePixels(said.back(), kWorkingPoints);
+    }
+    const double left = area.x + 8, right = area.x + area.width - 8 - width;
+    const double top = area.y + 6, bottom = area.y + area.height - 6 - height;
+    toolkit::DeviceRect best{left, top, width, height};
+    Covered fewest = CoveredBy(canvas, best);
+    for (const toolkit::DeviceRect corner : {toolkit::DeviceRect{right, top, width, height},
+                                             toolkit::DeviceRect{left, bottom, width, height},
+                                             toolkit::DeviceRect{right, bottom, width, height}}) {
+        const Covered covered = CoveredBy(canvas, corner);
+        if (covered < fewest) {
+            fewest = covered;
+            best = corner;
+        }
+    }
+    double y = best.y;
+    for (const std::string& line : said) {
+        BandedText(canvas, best.x, y, line, kWorkingPoints, kWorkingColour);
+        y += LinePixels(line, kWorkingPoints);
+    }
 }
 
 void DrawCheck(window::Form1& f) {
@@ -392,6 +441,8 @@ void MapMouseDown(window::Form1& f, float x, float y) {
 void SetRuby(window::Form1& f, bool on) {
     f.scene.ruby = on;
     f.ui.form.CheckMenuItem(MenuItemName(kRuby), on);
+    // The canvas's words drawn again, with their readings or without.
+    RedrawShown(f);
 }
 
 void SetUdFace(window::Form1& f, bool on) {
@@ -475,16 +526,33 @@ void Command15_Click(window::Form1& f) {
 
 namespace {
 
-// The task and the hints with their readings while ふりがな is on, whatever
-// the handlers last wrote there, and without them once it is off.
+// A caption with its readings while ふりがな is on, whatever the handlers
+// last wrote there, and without them once it is off.
+template <typename Control>
+void ShowReadingsOn(Control& control, bool ruby) {
+    const std::string caption = control.caption();
+    const std::string shown = ruby ? exercise::WithReadings(caption) : toolkit::RubyWords(caption);
+    if (shown != caption) control.setCaption(shown);
+}
+
+// Every caption of the window: the labels, the buttons, the option buttons
+// and the check box.
 void ShowReadings(window::Form1& f) {
     window::Controls& ui = f.ui;
-    for (toolkit::Label* label : {&ui.w, &ui.Label5(0), &ui.Label5(1), &ui.Label5(2)}) {
-        const std::string caption = label->caption();
-        const std::string shown =
-            f.scene.ruby ? exercise::WithReadings(caption) : toolkit::RubyWords(caption);
-        if (shown != caption) label->setCaption(shown);
+    const bool ruby = f.scene.ruby;
+    for (toolkit::Label* label : {&ui.w, &ui.Label2, &ui.Label3, &ui.Label4, &ui.Label7})
+        ShowReadingsOn(*label, ruby);
+    for (int i = 0; i <= 2; ++i) {
+        ShowReadingsOn(ui.Label5(i), ruby);
+        ShowReadingsOn(ui.Option1(i), ruby);
     }
+    for (int i = 0; i <= 3; ++i) ShowReadingsOn(ui.Label6(i), ruby);
+    for (toolkit::CommandButton* button :
+         {&ui.Command1, &ui.Command2, &ui.Command3, &ui.Command4, &ui.Command5, &ui.Command6,
+          &ui.Command7, &ui.Command8, &ui.Command9, &ui.Command10, &ui.Command11, &ui.Command12,
+          &ui.Command13, &ui.Command14, &ui.Command15, &ui.Command16})
+        ShowReadingsOn(*button, ruby);
+    ShowReadingsOn(ui.Check1, ruby);
 }
 
 // What the lesson adds to each new picture of the canvas: the map in its
@@ -493,7 +561,7 @@ void DrawOntoNewPicture(window::Form1& f) {
     scene::Scene& s = f.scene;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     if (s.mapShown && canvas.clearCount() != s.mapDrawnAtPicture) {
-        DrawRouteMap(canvas, exercise::DrawnBox(s));
+        DrawRouteMap(canvas, exercise::DrawnBox(s), s.ruby);
         s.mapDrawnAtPicture = canvas.clearCount();
     }
     if (s.predictFirst && !scene::AnswerHidden(s) && canvas.clearCount() != s.checkDrawnAtPicture) {
@@ -539,7 +607,7 @@ void Command16_Click(window::Form1& f) {
     for (int i = 0; i <= 3; ++i) {
         if (!f.ui.Text3(i).visible()) continue;
         if (i > 0) sizes += "  ";
-        sizes += f.ui.Label6(i).caption();
+        sizes += toolkit::RubyWords(f.ui.Label6(i).caption());
         sizes += f.ui.Text3(i).text();
     }
     card.lines.push_back(sizes);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "exercise/Readings.h"
 #include "lesson/CanvasWords.h"
 #include "scene/Conversions.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 
 namespace lesson {
@@ -48,18 +50,25 @@ double MostShown(BoxLengths b) {
 // The map's square in device pixels of the canvas.
 struct Frame {
     double left, top, side, most;
+    bool ruby = false;  // the words with their readings
+    std::string said(const std::string& text) const {
+        return ruby ? exercise::WithReadings(text) : text;
+    }
     toolkit::UserPoint at(const toolkit::Canvas& canvas, MapPoint p) const {
         return canvas.fromDevice(left + p.ef / most * side, top + side - p.fg / most * side);
     }
 };
 
-Frame FrameOf(const toolkit::Canvas& canvas, BoxLengths b) {
+// Under the title, with room for its readings whether ふりがな is on or not,
+// so that a tap finds the same lengths either way.
+Frame FrameOf(const toolkit::Canvas& canvas, BoxLengths b, bool ruby) {
     const toolkit::DeviceRect area = canvas.area();
     const double line = LinePixels(kPoints);
-    const double top = area.y + 10 + 1.5 * line;
+    const double readings = toolkit::kRubyScale * kPoints * 96 / 72;
+    const double top = area.y + 10 + 1.5 * line + readings;
     const double side =
-        std::max(0.0, std::min(area.width * 0.58, area.height - 1.5 * line - 3 * line));
-    return {area.x + 36, top, side, MostShown(b)};
+        std::max(0.0, std::min(area.width * 0.58, area.height - 4.5 * line - readings));
+    return {area.x + 36, top, side, MostShown(b), ruby};
 }
 
 std::vector<MapPoint> Polygon(Edge edge, double a, double m) {
@@ -132,7 +141,7 @@ MapPoint Middle(const std::vector<MapPoint>& polygon) {
 }
 
 double Width(const toolkit::Canvas& canvas, const std::string& text) {
-    return canvas.textWidth(text, canvas.faceOf(window::kPGothic), kPoints);
+    return toolkit::RubyTextWidth(canvas, text, window::kPGothic, kPoints);
 }
 
 // Words centred on a point of the map, in device pixels.
@@ -140,7 +149,10 @@ void WordsAt(toolkit::Canvas& canvas, const Frame& frame, MapPoint p, const std:
              toolkit::Rgb colour) {
     const double x = frame.left + p.ef / frame.most * frame.side;
     const double y = frame.top + frame.side - p.fg / frame.most * frame.side;
-    BandedText(canvas, x - Width(canvas, text) / 2, y - LinePixels(kPoints) / 2, text, kPoints,
+    // The words centred there, their readings above them.
+    const std::string said = frame.said(text);
+    BandedText(canvas, x - Width(canvas, said) / 2,
+               y - LinePixels(kPoints) / 2 - toolkit::RubyBand(said, kPoints), said, kPoints,
                colour);
 }
 
@@ -160,8 +172,9 @@ Box WordsBox(const toolkit::Canvas& canvas, const Frame& frame, MapPoint p,
              const std::string& text) {
     const double x = frame.left + p.ef / frame.most * frame.side;
     const double y = frame.top + frame.side - p.fg / frame.most * frame.side;
-    const double w = Width(canvas, text) / 2 + 3, h = LinePixels(kPoints) / 2;
-    return {x - w, y - h, x + w, y + h};
+    const std::string said = frame.said(text);
+    const double w = Width(canvas, said) / 2 + 3, h = LinePixels(kPoints) / 2;
+    return {x - w, y - h - toolkit::RubyBand(said, kPoints), x + w, y + h};
 }
 
 // Above the box's dot, or else below, right or left of it: the first place
@@ -169,7 +182,7 @@ Box WordsBox(const toolkit::Canvas& canvas, const Frame& frame, MapPoint p,
 MapPoint CurrentBoxWordsAt(const toolkit::Canvas& canvas, const Frame& frame, BoxLengths box,
                            const std::vector<Box>& names) {
     const double line = LinePixels(kPoints) / frame.side * frame.most;
-    const double half = (Width(canvas, kCurrentBox) / 2 + 8) / frame.side * frame.most;
+    const double half = (Width(canvas, frame.said(kCurrentBox)) / 2 + 8) / frame.side * frame.most;
     const MapPoint tries[] = {{box.EF, box.FG + line},
                               {box.EF, box.FG - line},
                               {box.EF + half, box.FG},
@@ -236,17 +249,17 @@ void DrawLegend(toolkit::Canvas& canvas, const Frame& frame) {
                 stroke(x, y + t, x + side - t, y + side);
             }
         }
-        std::string words = region.name;
-        words += "を通る道";
-        BandedText(canvas, x + side + 6, y, words, kPoints, region.colour);
+        const std::string words = frame.said(std::string(region.name) + "を通る道");
+        BandedText(canvas, x + side + 6, y - toolkit::RubyBand(words, kPoints), words, kPoints,
+                   region.colour);
     }
 }
 
 }  // namespace
 
-void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box) {
+void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box, bool ruby) {
     canvas.Clear();
-    const Frame frame = FrameOf(canvas, box);
+    const Frame frame = FrameOf(canvas, box, ruby);
     const double a = box.AE, m = frame.most;
     for (const Region& region : kRegions) Hatch(canvas, frame, region, a);
     // The ties, where two routes are equally short.
@@ -254,17 +267,24 @@ void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box) {
     MapLine(canvas, frame, {0, a}, {a, a}, kBlack, 3);
     MapLine(canvas, frame, {a, a}, {m, m}, kBlack, 3);
     DrawAxes(canvas, frame, a);
+    // Each region's name in its middle, where it fits: BF's square under a
+    // small AE leaves its name to the legend rather than cover the axes.
     std::vector<Box> names;
     for (const Region& region : kRegions) {
         const MapPoint middle = Middle(Polygon(region.edge, a, m));
+        const Box words = WordsBox(canvas, frame, middle, region.name);
+        const double square = a / m * frame.side;
+        if (region.edge == Edge::BF &&
+            (words.right - words.left > square || words.bottom - words.top > square))
+            continue;
         WordsAt(canvas, frame, middle, region.name, region.colour);
-        names.push_back(WordsBox(canvas, frame, middle, region.name));
+        names.push_back(words);
     }
     std::string title = "AE = ";
     title += scene::NumberToText(a);
     title += " のとき、いちばん短い道は？";
     const toolkit::DeviceRect area = canvas.area();
-    BandedText(canvas, area.x + 8, area.y + 6, title, kPoints, kBlack);
+    BandedText(canvas, area.x + 8, area.y + 6, frame.said(title), kPoints, kBlack);
     DrawLegend(canvas, frame);
     const toolkit::UserPoint now = frame.at(canvas, {box.EF, box.FG});
     canvas.setPenWidth(9);
@@ -275,7 +295,7 @@ void DrawRouteMap(toolkit::Canvas& canvas, BoxLengths box) {
 
 std::optional<MapLengths> MapLengthsAt(const toolkit::Canvas& canvas, BoxLengths box, double x,
                                        double y) {
-    const Frame frame = FrameOf(canvas, box);
+    const Frame frame = FrameOf(canvas, box, false);
     const toolkit::DevicePoint p = canvas.toDevice(static_cast<float>(x), static_cast<float>(y));
     if (!(frame.side > 0)) return std::nullopt;
     const double ef = (p.x - frame.left) / frame.side * frame.most;

@@ -12,8 +12,9 @@
 
 namespace lesson {
 
-// Clears the canvas and draws the map for this box, the box marked on it.
-void DrawRouteMap(toolkit::Canvas& canvas, exercise::BoxLengths box);
+// Clears the canvas and draws the map for this box, the box marked on it;
+// with `ruby`, the readings over its words.
+void DrawRouteMap(toolkit::Canvas& canvas, exercise::BoxLengths box, bool ruby);
 
 // EF and FG under the user point (x, y), to the nearest 0.5 and at least
 // 0.5; none off the map.

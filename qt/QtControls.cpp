@@ -48,14 +48,15 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         onClick();
 }
 
-WrappingButton::WrappingButton(QWidget* parent) : QPushButton(parent), shown_(new QLabel(this)) {
+WrappingButton::WrappingButton(QWidget* parent)
+    : QPushButton(parent), shown_(new ClickableLabel(this)) {
     shown_->setAlignment(Qt::AlignCenter);
     shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void WrappingButton::setCaption(const QString& caption) {
     caption_ = caption;
-    setAccessibleName(caption);
+    setAccessibleName(QString::fromStdString(RubyWords(caption.toStdString())));
     fitCaption();
 }
 
@@ -71,7 +72,7 @@ void WrappingButton::fitCaption() {
     QFont shownFont(font());
     shownFont.setPointSizeF(fitted.points);
     shown_->setFont(shownFont);
-    shown_->setText(lines.join(QLatin1Char('\n')));
+    shown_->setCaption(lines.join(QLatin1Char('\n')));
 }
 
 void WrappingButton::resizeEvent(QResizeEvent* event) {
@@ -132,79 +133,112 @@ void FittingLineEdit::focusOutEvent(QFocusEvent* event) {
     setCursorPosition(0);
 }
 
+void RubyLines::setCaption(const QString& caption) {
+    lines_.clear();
+    const std::string text = caption.toStdString();
+    if (!HasRuby(text)) return;
+    lines_.emplace_back();
+    for (const RubyPiece& piece : RubyPieces(text)) {
+        // A piece without a reading may hold the break between two lines.
+        const QStringList parts = QString::fromStdString(piece.word).split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            if (k > 0) lines_.emplace_back();
+            if (!parts[k].isEmpty())
+                lines_.back().push_back({parts[k], QString::fromStdString(piece.reading)});
+        }
+    }
+}
+
+QString RubyLines::words() const {
+    QStringList lines;
+    for (const std::vector<Piece>& line : lines_) {
+        QString words;
+        for (const Piece& piece : line) words += piece.word;
+        lines << words;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QFont RubyLines::readingFont(const QFont& font) {
+    QFont small(font);
+    small.setPointSizeF(font.pointSizeF() * 0.45);
+    return small;
+}
+
+int RubyLines::band(const QFont& font) const {
+    if (lines_.empty()) return 0;
+    const QFontMetricsF readings(readingFont(font));
+    return static_cast<int>(std::ceil(readings.ascent() * 0.8 + readings.descent() * 0.5));
+}
+
+// Each word keeps its own width: a reading reaches over the kana beside it,
+// as a textbook sets it; at the ends of a line it needs this much room.
+double RubyLines::overhang(const QFont& font) const {
+    const QFontMetricsF words(font), readings(readingFont(font));
+    double most = 0;
+    for (const std::vector<Piece>& line : lines_)
+        for (const Piece& piece : line)
+            most = std::max(most, (readings.horizontalAdvance(piece.reading) -
+                                   words.horizontalAdvance(piece.word)) /
+                                      2);
+    return most;
+}
+
+void RubyLines::paint(QPainter& painter, const QFont& font, const QRectF& area,
+                      bool centred) const {
+    const QFont small = readingFont(font);
+    const QFontMetricsF words(font), readings(small);
+    const double band = this->band(font);
+    const double lineHeight = band + words.height();
+    double top = area.top() + (area.height() - lineHeight * static_cast<double>(lines_.size())) / 2;
+    for (const std::vector<Piece>& line : lines_) {
+        double total = 0;
+        for (const Piece& piece : line) total += words.horizontalAdvance(piece.word);
+        double x = centred ? area.left() + (area.width() - total) / 2
+                           : area.left() + std::ceil(overhang(font));
+        const double baseline = top + band + words.ascent();
+        for (const Piece& piece : line) {
+            const double wide = words.horizontalAdvance(piece.word);
+            painter.setFont(font);
+            painter.drawText(QPointF(x, baseline), piece.word);
+            if (!piece.reading.isEmpty()) {
+                painter.setFont(small);
+                painter.drawText(QPointF(x + (wide - readings.horizontalAdvance(piece.reading)) / 2,
+                                         top + readings.ascent() * 0.8),
+                                 piece.reading);
+            }
+            x += wide;
+        }
+        top += lineHeight;
+    }
+}
+
 void ClickableLabel::sizeToText(int minimumHeight) {
     const int em = static_cast<int>(std::ceil(font().pointSizeF() * logicalDpiY() / 72.0));
     const int lines = static_cast<int>(text().count(QLatin1Char('\n')));
-    const int width = sizeHint().width() + 2 * static_cast<int>(std::ceil(overhang()));
+    const int width = sizeHint().width() + 2 * static_cast<int>(std::ceil(ruby_.overhang(font())));
     resize(width,
            std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()) + readingBand());
 }
 
-QFont ClickableLabel::readingFont() const {
-    QFont small(font());
-    small.setPointSizeF(font().pointSizeF() * 0.45);
-    return small;
-}
-
-// Each word keeps its own width: a reading reaches over the kana beside it,
-// as a textbook sets it, rather than spreading the words apart; at the ends
-// of the label it needs this much room.
-double ClickableLabel::overhang() const {
-    const QFontMetricsF words(font()), readings(readingFont());
-    double most = 0;
-    for (const Piece& piece : pieces_)
-        most = std::max(
-            most,
-            (readings.horizontalAdvance(piece.reading) - words.horizontalAdvance(piece.word)) / 2);
-    return most;
-}
-
 int ClickableLabel::readingBand() const {
-    if (pieces_.empty()) return 0;
-    const QFontMetricsF readings(readingFont());
-    return static_cast<int>(std::ceil(readings.ascent() * 0.8 + readings.descent() * 0.5));
+    return ruby_.band(font());
 }
 
 void ClickableLabel::setCaption(const QString& caption) {
     caption_ = caption;
-    pieces_.clear();
-    const std::string text = caption.toStdString();
-    if (!HasRuby(text)) {
-        setText(caption);
-        return;
-    }
-    for (const RubyPiece& piece : RubyPieces(text))
-        pieces_.push_back(
-            {QString::fromStdString(piece.word), QString::fromStdString(piece.reading)});
-    setText(QString::fromStdString(RubyWords(text)));
+    ruby_.setCaption(caption);
+    setText(ruby_.empty() ? caption : ruby_.words());
 }
 
 void ClickableLabel::paintEvent(QPaintEvent* event) {
-    if (pieces_.empty()) {
+    if (ruby_.empty()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetricsF words(font()), readings(readingFont());
-    const double total = words.horizontalAdvance(text());
-    double x = alignment() & Qt::AlignHCenter ? (width() - total) / 2 : std::ceil(overhang());
-    const double band = readingBand();
-    // The words centred in the room under the readings, as QLabel centres
-    // its text.
-    const double baseline = band + (height() - band - words.height()) / 2 + words.ascent();
-    for (const Piece& piece : pieces_) {
-        const double wide = words.horizontalAdvance(piece.word);
-        painter.setFont(font());
-        painter.drawText(QPointF(x, baseline), piece.word);
-        if (!piece.reading.isEmpty()) {
-            painter.setFont(readingFont());
-            painter.drawText(QPointF(x + (wide - readings.horizontalAdvance(piece.reading)) / 2,
-                                     readings.ascent() * 0.8),
-                             piece.reading);
-        }
-        x += wide;
-    }
+    ruby_.paint(painter, font(), rect(), (alignment() & Qt::AlignHCenter) != 0);
 }
 
 void QtLabel::setCaption(const std::string& caption) {
@@ -221,10 +255,10 @@ void QtLabel::setTop(float units) {
 }
 
 FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent), fullFont_(font()) {}
+    : RubyButton(caption, parent), fullFont_(font()) {}
 
 void FittingRadioButton::setCaption(const QString& caption) {
-    setText(caption);
+    setRubyCaption(caption);
     fitCaption();
 }
 
@@ -245,14 +279,14 @@ void FittingRadioButton::fitCaption() {
 }
 
 void FittingRadioButton::resizeEvent(QResizeEvent* event) {
-    QRadioButton::resizeEvent(event);
+    RubyButton::resizeEvent(event);
     fitCaption();
 }
 
 // A new font from the form, such as the UD face or a larger window's, is the
 // one to fit from.
 void FittingRadioButton::changeEvent(QEvent* event) {
-    QRadioButton::changeEvent(event);
+    RubyButton::changeEvent(event);
     if (event->type() != QEvent::FontChange || fitting_) return;
     fullFont_ = font();
     fitCaption();

@@ -5,9 +5,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -41,6 +44,31 @@ class QtControl : public Interface {
     const FormScale& scale_;
 };
 
+// A caption's words line by line, each word with its reading where the
+// caption gives one (in 《》, toolkit/Ruby.h), as the controls paint them:
+// the readings small in a band above their words, reaching over the kana
+// beside them rather than spreading the words apart.
+class RubyLines {
+  public:
+    void setCaption(const QString& caption);
+    bool empty() const { return lines_.empty(); }
+    // The words alone, the lines joined by "\n".
+    QString words() const;
+    static QFont readingFont(const QFont& font);
+    // How far a line's readings reach above its words, and past its ends.
+    int band(const QFont& font) const;
+    double overhang(const QFont& font) const;
+    // The lines centred down the area, each centred across it or from its
+    // left, less the overhang.
+    void paint(QPainter& painter, const QFont& font, const QRectF& area, bool centred) const;
+
+  private:
+    struct Piece {
+        QString word, reading;
+    };
+    std::vector<std::vector<Piece>> lines_;  // empty without readings
+};
+
 // A label that raises Click, and sizes itself to its text.
 class ClickableLabel : public QLabel {
   public:
@@ -63,14 +91,8 @@ class ClickableLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    struct Piece {
-        QString word, reading;
-    };
-    QFont readingFont() const;
-    double overhang() const;
-
     QString caption_;
-    std::vector<Piece> pieces_;  // empty without readings
+    RubyLines ruby_;
 };
 
 class QtLabel : public QtControl<Label, ClickableLabel> {
@@ -107,7 +129,7 @@ class WrappingButton : public QPushButton {
     void fitCaption();
 
     QString caption_;
-    QLabel* shown_;
+    ClickableLabel* shown_;
 };
 
 // A text box that always shows the start of its text, and shrinks its font
@@ -166,9 +188,52 @@ class QtScrollBar : public QtControl<ScrollBar, KeyedScrollBar> {
     std::int16_t value() const override { return static_cast<std::int16_t>(widget_->value()); }
 };
 
-class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
+// A round or square box before a caption that may carry readings; its text
+// is the words alone.
+template <typename Button, QStyle::ControlElement kButton, QStyle::SubElement kContents>
+class RubyButton : public Button {
+  public:
+    using Button::Button;
+    void setRubyCaption(const QString& caption) {
+        caption_ = caption;
+        ruby_.setCaption(caption);
+        this->setText(ruby_.empty() ? caption : ruby_.words());
+        this->update();
+    }
+    QString caption() const { return caption_.isNull() ? this->text() : caption_; }
+
+  protected:
+    // The box as the style draws it without words, then the words and their
+    // readings where the style puts the words.
+    void paintEvent(QPaintEvent* event) override {
+        if (ruby_.empty()) {
+            Button::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QRect contents = this->style()->subElementRect(kContents, &option, this);
+        option.text.clear();
+        this->style()->drawControl(kButton, &option, &painter, this);
+        painter.setPen(this->palette().color(this->foregroundRole()));
+        ruby_.paint(painter, this->font(), contents, false);
+    }
+
+  private:
+    QString caption_;
+    RubyLines ruby_;
+};
+
+using RubyCheckBox = RubyButton<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
+
+class QtCheckBox : public QtControl<CheckBox, RubyCheckBox> {
   public:
     using QtControl::QtControl;
+    void setCaption(const std::string& caption) override {
+        widget_->setRubyCaption(QString::fromStdString(caption));
+    }
+    std::string caption() const override { return widget_->caption().toStdString(); }
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override { widget_->setChecked(false); }
     void turnOn() override { widget_->setChecked(true); }
@@ -176,7 +241,8 @@ class QtCheckBox : public QtControl<CheckBox, QCheckBox> {
 
 // An option button whose caption shrinks its font (down to a readable floor)
 // where the words would run past the button's edge.
-class FittingRadioButton : public QRadioButton {
+class FittingRadioButton
+    : public RubyButton<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents> {
   public:
     FittingRadioButton(const QString& caption, QWidget* parent);
     void setCaption(const QString& caption);
@@ -198,6 +264,7 @@ class QtOptionButton : public QtControl<OptionButton, FittingRadioButton> {
     void setCaption(const std::string& caption) override {
         widget_->setCaption(QString::fromStdString(caption));
     }
+    std::string caption() const override { return widget_->caption().toStdString(); }
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;
     void turnOn() override { widget_->setChecked(true); }

@@ -190,7 +190,7 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             return button;
         }
         case Kind::CheckBox: {
-            auto* box = new QCheckBox(caption, this);
+            auto* box = new RubyCheckBox(caption, this);
             adopt(definition.name, std::make_unique<QtCheckBox>(box, formScale()));
             return box;
         }

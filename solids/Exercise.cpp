@@ -7,6 +7,7 @@
 #include "draw/Curves.h"
 #include "draw/LengthGraph.h"
 #include "exercise/Keyboard.h"
+#include "exercise/Readings.h"
 #include "net/ViewSwitch.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
@@ -334,7 +335,11 @@ void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {
     if (f.scene.ruby) exercise::AddReadings(lines);
     exercise::DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
     f.ui.Picture3.setDescription(exercise::SpokenPanelLines(lines));
-    if (const std::optional<draw::LengthGraph> graph = shown.graph(f.scene)) {
+    if (std::optional<draw::LengthGraph> graph = shown.graph(f.scene)) {
+        if (f.scene.ruby) {
+            graph->leftEnd = exercise::WithReadings(graph->leftEnd);
+            graph->rightEnd = exercise::WithReadings(graph->rightEnd);
+        }
         draw::DrawLengthGraph(f.ui.Picture2, *graph);
     } else {
         f.ui.Picture2.Clear();

@@ -22,6 +22,7 @@
 #include <set>
 #include <tuple>
 
+#include "exercise/Readings.h"
 #include "support/WindowFixture.h"
 #include "window/Events.h"
 #include "window/TaskLinks.h"
@@ -441,25 +442,43 @@ TEST_F(MapWindow, EveryRegionIsCoveredByItsOwnHatchingAndTheAxesMarkAE) {
     }
 }
 
-// The words いまの直方体 beside the box's dot meet no region's name.
+// The words いまの直方体 beside the box's dot meet no region's name, and no
+// name meets the axes' numbers; BF's name stands in its square only where
+// the square holds it, under AE 0.5 not.
 TEST_F(MapWindow, TheCurrentBoxsWordsStandClearOfTheRegionsNames) {
-    for (const char* link :
-         {"ex=box&dims=0.5,4,5&map=on", "ex=box&dims=3,4,5&map=on", "ex=box&dims=3,2,8&map=on",
-          "ex=box&dims=3,8,1&map=on", "ex=box&dims=3,1,1&map=on"}) {
-        SCOPED_TRACE(link);
-        window::RaiseTaskLink(system(), link);
-        std::vector<Reach> names;
+    const struct {
+        const char* link;
+        std::size_t names;
+        std::array<const char*, 3> numbers;  // 0, AE and the end of the axes
+    } cases[] = {
+        {"ex=box&dims=0.5,4,5&map=on", 2, {"0", "0.5", "10"}},
+        {"ex=box&dims=3,4,5&map=on", 3, {"0", "3", "10"}},
+        {"ex=box&dims=3,2,8&map=on", 3, {"0", "3", "10"}},
+        {"ex=box&dims=3,8,1&map=on", 3, {"0", "3", "10"}},
+        {"ex=box&dims=3,1,1&map=on", 3, {"0", "3", "10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        std::vector<Reach> names, numbers;
         std::optional<Reach> box;
         for (const CanvasOp& text : letters()) {
             if (text.text == "辺BF上" || text.text == "辺BC上" || text.text == "辺CD上")
                 names.push_back(reach(text));
             if (text.text == "いまの直方体") box = reach(text);
+            for (const char* number : c.numbers)
+                if (text.text == number) numbers.push_back(reach(text));
         }
-        ASSERT_EQ(names.size(), 3u);
+        ASSERT_EQ(names.size(), c.names);
         ASSERT_TRUE(box);
-        for (const Reach& n : names)
-            EXPECT_FALSE(n.left < box->right && box->left < n.right && n.top < box->bottom &&
-                         box->top < n.bottom);
+        EXPECT_EQ(numbers.size(), 5u);  // 0 once, AE and the end on both axes
+        const auto meet = [](const Reach& a, const Reach& b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        };
+        for (const Reach& n : names) {
+            EXPECT_FALSE(meet(n, *box));
+            for (const Reach& number : numbers) EXPECT_FALSE(meet(n, number));
+        }
     }
 }
 
@@ -513,6 +532,139 @@ TEST_F(LessonWindow, ReadingsStandOverEveryKanjiOfTheTaskTheHintsAndThePanel) {
     EXPECT_EQ(system().ui.w.caption(),
               "直方体の頂点AからGまで表面上にひもをかけ,ひもの長さをできるだけ短くしたい");
     EXPECT_EQ(label("w")->height(), 19);
+}
+
+// Counters read as the number before them makes them sound, worked out by
+// hand: さんぼん, いっぽん, にほん, ろっぽん, じゅっぽん, ひゃっぽん, せんぼん.
+struct Read {
+    const char* text;
+    const char* read;
+};
+
+TEST(Readings, CountersChangeAfterTheirNumbers) {
+    const Read cases[] = {
+        {"ほかに3本", "ほかに3本《ぼん》"},
+        {"ほかに1本", "ほかに1本《ぽん》"},
+        {"ほかに2本", "ほかに2本《ほん》"},
+        {"ほかに4本", "ほかに4本《ほん》"},
+        {"ほかに5本", "ほかに5本《ほん》"},
+        {"ほかに6本", "ほかに6本《ぽん》"},
+        {"ほかに7本", "ほかに7本《ほん》"},
+        {"ほかに8本", "ほかに8本《ぽん》"},
+        {"ほかに9本", "ほかに9本《ほん》"},
+        {"ほかに10本", "ほかに10本《ぽん》"},
+        {"ほかに11本", "ほかに11本《ぽん》"},
+        {"ほかに13本", "ほかに13本《ぼん》"},
+        {"ほかに20本", "ほかに20本《ぽん》"},
+        {"ほかに100本", "ほかに100本《ぽん》"},
+        {"ほかに300本", "ほかに300本《ぽん》"},
+        {"ほかに1000本", "ほかに1000本《ぼん》"},
+        {"ほかに10000本", "ほかに10000本《ぼん》"},
+        {"本当", "本当《ほんとう》"},
+        {"ほかに5本（うち3本も★）", "ほかに5本《ほん》（うち3本《ぼん》も★）"},
+        {"ひもの長さを予想：約", "ひもの長《なが》さを予想《よそう》：約《やく》"},
+    };
+    for (const Read& c : cases) EXPECT_EQ(exercise::WithReadings(c.text), c.read) << c.text;
+}
+
+// What the pupil sees of the window and its canvases with ふりがな on, and
+// every kanji of it that has no reading: a caption's run of kanji not
+// followed by 《, a canvas's words with kanji not followed by their reading
+// at half their size in kana.
+class ReadingWindow : public LessonWindow {
+  protected:
+    std::vector<std::string> unread() {
+        static const std::regex kanji("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF]");
+        static const std::regex unreadRun(
+            "[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF](?!《|[\\xE4-\\xE9])");
+        static const std::regex kana("^(\\xE3[\\x81-\\x83][\\x80-\\xBF])+$");
+        std::vector<std::string> found;
+        window::Controls& ui = system().ui;
+        const auto caption = [&](const toolkit::Control& control, const std::string& text) {
+            if (control.visible() && std::regex_search(text, unreadRun)) found.push_back(text);
+        };
+        for (toolkit::Label* l :
+             {&ui.w, &ui.Label2, &ui.Label5(0), &ui.Label5(1), &ui.Label5(2), &ui.Label6(0),
+              &ui.Label6(1), &ui.Label6(2), &ui.Label6(3), &ui.Label7})
+            caption(*l, l->caption());
+        for (int i = 0; i <= 2; ++i) caption(ui.Option1(i), ui.Option1(i).caption());
+        for (toolkit::CommandButton* b :
+             {&ui.Command1, &ui.Command3, &ui.Command9, &ui.Command10, &ui.Command11, &ui.Command14,
+              &ui.Command15, &ui.Command16})
+            caption(*b, b->caption());
+        caption(ui.Check1, ui.Check1.caption());
+        for (toolkit::PictureBox* picture : {&ui.Picture1(1), &ui.Picture2, &ui.Picture3}) {
+            if (!picture->visible()) continue;
+            const std::vector<CanvasOp>& drawn = picture->record();
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const CanvasOp& op = drawn[i];
+                if (op.kind != CanvasOp::Kind::Text || !std::regex_search(op.text, kanji)) continue;
+                const bool read = i + 1 < drawn.size() &&
+                                  drawn[i + 1].kind == CanvasOp::Kind::Text &&
+                                  std::fabs(drawn[i + 1].fontSize - op.fontSize / 2) < 1e-9 &&
+                                  std::regex_search(drawn[i + 1].text, kana);
+                if (!read) found.push_back(op.text);
+            }
+        }
+        return found;
+    }
+    void expectAllRead(const std::string& where) {
+        for (const std::string& text : unread()) ADD_FAILURE() << where << ": " << text;
+    }
+};
+
+TEST_F(ReadingWindow, WithReadingsOnEveryKanjiThePupilSeesHasItsReading) {
+    lesson(2);
+    for (int item = 0; item <= 6; ++item) {
+        const std::string where = "mnuSolid(" + std::to_string(item) + ")";
+        chooseFromMenu(where.c_str());
+        if (item == 0) clickOption(0);
+        expectAllRead(where + " at the start");
+        click(widget("Check1"));
+        expectAllRead(where + " with the panel");
+        click(button("Command9"));
+        expectAllRead(where + " on the net");
+        click(button("Command3"));
+        // Predicting first: the prompt, then the working on the net.
+        lesson(0);
+        if (item == 0) clickOption(1);
+        expectAllRead(where + " asked to predict");
+        predict(QStringLiteral("9"));
+        expectAllRead(where + " checked");
+        if (item == 0) {
+            lesson(1);
+            expectAllRead(where + " with the map");
+            lesson(1);
+        }
+        lesson(0);
+    }
+    // 直方体の2点 on the cube, whose routes run past the buttons.
+    window::RaiseTaskLink(system(), "ex=twopoints&dims=2,2,2&panel=show");
+    expectAllRead("the cube's routes");
+    // Off again, the words alone.
+    lesson(2);
+    EXPECT_EQ(system().ui.Option1(0).caption(), "道1");
+    EXPECT_EQ(system().ui.Label7.caption(), "ひもの長さを予想：約");
+}
+
+// Each kind of control shows the readings it is given above its words, and
+// keeps the words alone as its text.
+TEST_F(ReadingWindow, TheControlsSetTheirReadingsAboveTheirWords) {
+    const auto picture = [](QWidget* w) { return w->grab().toImage(); };
+    QWidget* shown[] = {widget("Option1(0)"), widget("Check1"), widget("Command3")};
+    std::vector<QImage> before;
+    for (QWidget* w : shown) before.push_back(picture(w));
+    lesson(2);
+    EXPECT_EQ(system().ui.Option1(0).caption(), "辺《へん》BF上《じょう》");
+    EXPECT_EQ(option(0)->text().toStdString(), "辺BF上");
+    EXPECT_EQ(system().ui.Check1.caption(), "ひもの長《なが》さを表示《ひょうじ》");
+    EXPECT_EQ(caption("Command3"), "初期画面《しょきがめん》に戻《もど》る");
+    EXPECT_EQ(shownCaption("Command3").join("").toStdString(), "初期画面に戻る");
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+        EXPECT_NE(picture(shown[i]), before[i]) << shown[i]->objectName().toStdString();
+    lesson(2);
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+        EXPECT_EQ(picture(shown[i]), before[i]) << shown[i]->objectName().toStdString();
 }
 
 TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {

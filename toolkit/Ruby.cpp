@@ -49,4 +49,38 @@ bool HasRuby(std::string_view text) {
     return text.find(kOpen) != std::string_view::npos;
 }
 
+double RubyBand(std::string_view text, double points) {
+    return HasRuby(text) ? points * kRubyScale * 96 / 72 : 0;
+}
+
+double RubyTextWidth(const Canvas& canvas, std::string_view text, const std::string& fontName,
+                     double points) {
+    return canvas.textWidth(RubyWords(text), canvas.faceOf(fontName), points);
+}
+
+double DrawRubyText(Canvas& canvas, double x, double y, std::string_view text,
+                    const std::string& fontName, double points) {
+    const std::string& face = canvas.faceOf(fontName);
+    const auto put = [&](double px, double py, const std::string& words, double size) {
+        const UserPoint at = canvas.fromDevice(px, py);
+        canvas.setFontSize(size);
+        canvas.setTextX(static_cast<float>(at.x));
+        canvas.setTextY(static_cast<float>(at.y));
+        canvas.DrawText(words);
+    };
+    canvas.setFontName(fontName);
+    const double band = RubyBand(text, points), small = points * kRubyScale;
+    double end = x;
+    for (const RubyPiece& piece : RubyPieces(text)) {
+        const double wide = canvas.textWidth(piece.word, face, points);
+        put(end, y, piece.word, points);
+        if (!piece.reading.empty())
+            put(end + (wide - canvas.textWidth(piece.reading, face, small)) / 2, y - band,
+                piece.reading, small);
+        end += wide;
+    }
+    canvas.setFontSize(points);
+    return end - x;
+}
+
 }  // namespace toolkit

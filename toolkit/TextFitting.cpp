@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "toolkit/Ruby.h"
+
 namespace toolkit {
 
 namespace {
 
+// A line with readings is as wide as its words: the readings reach over the
+// kana beside them.
 double WidestLine(const std::vector<std::string>& lines, double points, const TextWidth& widthOf) {
     double widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, widthOf(line, points));
+    for (const std::string& line : lines)
+        widest = std::max(widest, widthOf(RubyWords(line), points));
     return widest;
 }
 
@@ -39,9 +44,17 @@ bool IsKanji(char32_t c) {
 }
 
 // Offsets at which a line may begin: the ends of phrases when there are any,
-// every character otherwise.
+// every character otherwise; never within a reading in 《》, which stays
+// with its word.
 std::vector<std::size_t> BreakOffsets(const std::string& caption) {
-    const std::vector<std::size_t> starts = CharacterStarts(caption);
+    std::vector<std::size_t> starts;
+    int depth = 0;
+    for (const std::size_t at : CharacterStarts(caption)) {
+        const char32_t c = CodePointAt(caption, at);
+        if (c == U'《') ++depth;
+        if (depth == 0) starts.push_back(at);
+        if (c == U'》') --depth;
+    }
     std::vector<std::size_t> phraseEnds;
     for (std::size_t k = 1; k < starts.size(); ++k)
         if (IsKana(CodePointAt(caption, starts[k - 1])) && IsKanji(CodePointAt(caption, starts[k])))
@@ -62,9 +75,9 @@ double FittingPointSize(const std::vector<std::string>& lines, double points, do
 
 FittedCaption FitCaption(const std::string& caption, double points, double floorPoints,
                          double available, const TextWidth& widthOf) {
-    if (widthOf(caption, points) <= available) return {{caption}, points};
     std::vector<std::string> best{caption};
-    double bestWidth = widthOf(caption, points);
+    double bestWidth = WidestLine(best, points, widthOf);
+    if (bestWidth <= available) return {best, points};
     for (std::size_t at : BreakOffsets(caption)) {
         std::vector<std::string> lines{caption.substr(0, at), caption.substr(at)};
         const double width = WidestLine(lines, points, widthOf);

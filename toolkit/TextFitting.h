@@ -1,5 +1,6 @@
 // Fitting a control's text into its width: a smaller font, and for a button's
-// caption a break into two lines where Japanese words allow it.
+// caption a break into two lines where Japanese words allow it. A text's
+// readings in 《》 stay with their words and take none of its width.
 #pragma once
 
 #include <functional>

@@ -12,7 +12,8 @@
 namespace toolkit {
 
 // Place and size in the units of the form's scale (window units once
-// Form_Load has run).
+// Form_Load has run). A caption may carry readings in 《》 after its words
+// (toolkit/Ruby.h), which the control sets small above them.
 class Control {
   public:
     virtual ~Control() = default;
@@ -57,6 +58,7 @@ class ScrollBar : public virtual Control {
 class OptionButton : public virtual Control {
   public:
     virtual void setCaption(const std::string& caption) = 0;
+    virtual std::string caption() const = 0;
     virtual bool value() const = 0;
     virtual void turnOff() = 0;
     // As a task's link sets the pupil's choice; raises no Click.
@@ -66,6 +68,8 @@ class OptionButton : public virtual Control {
 // Clicking toggles it and raises Click.
 class CheckBox : public virtual Control {
   public:
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual std::string caption() const = 0;
     virtual bool value() const = 0;
     // Clears the tick without raising Click.
     virtual void turnOff() = 0;

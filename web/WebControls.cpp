@@ -55,17 +55,26 @@ template class WebControl<OptionButton>;
 template class WebControl<CheckBox>;
 template class WebControl<PictureBox>;
 
-void WebLabel::setCaption(const std::string& caption) {
+namespace {
+
+// A caption's pieces for the page, each [word, reading]; none without
+// readings.
+emscripten::val PiecesOf(const std::string& caption) {
     emscripten::val pieces = emscripten::val::array();
-    if (HasRuby(caption)) {
-        for (const RubyPiece& piece : RubyPieces(caption)) {
-            emscripten::val pair = emscripten::val::array();
-            pair.call<void>("push", piece.word);
-            pair.call<void>("push", piece.reading);
-            pieces.call<void>("push", pair);
-        }
+    if (!HasRuby(caption)) return pieces;
+    for (const RubyPiece& piece : RubyPieces(caption)) {
+        emscripten::val pair = emscripten::val::array();
+        pair.call<void>("push", piece.word);
+        pair.call<void>("push", piece.reading);
+        pieces.call<void>("push", pair);
     }
-    Page().call<void>("setCaption", name_, caption, pieces);
+    return pieces;
+}
+
+}  // namespace
+
+void WebLabel::setCaption(const std::string& caption) {
+    Page().call<void>("setCaption", name_, caption, PiecesOf(caption));
     sizeToText(minimumHeight_);
 }
 
@@ -93,7 +102,7 @@ void WebCommandButton::setCaption(const std::string& caption) {
                    WidthIn(face_, bold_));
     std::string lines;
     for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
-    Page().call<void>("showCaption", name_, caption, lines, fitted.points);
+    Page().call<void>("showCaption", name_, caption, lines, PiecesOf(lines), fitted.points);
 }
 
 std::string WebCommandButton::caption() const {
@@ -146,6 +155,14 @@ std::int16_t WebScrollBar::value() const {
     return static_cast<std::int16_t>(Page().call<int>("barValue", name_));
 }
 
+void WebCheckBox::setCaption(const std::string& caption) {
+    Page().call<void>("setOptionCaption", name_, caption, PiecesOf(caption));
+}
+
+std::string WebCheckBox::caption() const {
+    return Page().call<std::string>("caption", name_);
+}
+
 bool WebCheckBox::value() const {
     return Page().call<bool>("checked", name_);
 }
@@ -171,7 +188,7 @@ WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, std::
 // pixel for the page's rounding of what the canvas measures.
 void WebOptionButton::setCaption(const std::string& caption) {
     caption_ = caption;
-    Page().call<void>("setOptionCaption", name_, caption);
+    Page().call<void>("setOptionCaption", name_, caption, PiecesOf(caption));
     const TextWidth words = WidthIn(face_, bold_);
     const auto withBox = [words](const std::string& text, double points) {
         return words(text, points) + 1.25 * points * 96 / 72 + 2 + 1;
@@ -186,6 +203,10 @@ void WebOptionButton::place(double x, double y, double width, double height) {
     if (width == kLeave || width == width_) return;
     width_ = width;
     setCaption(caption_);
+}
+
+std::string WebOptionButton::caption() const {
+    return Page().call<std::string>("caption", name_);
 }
 
 bool WebOptionButton::value() const {

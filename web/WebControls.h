@@ -102,6 +102,8 @@ class WebScrollBar : public WebControl<ScrollBar> {
 class WebCheckBox : public WebControl<CheckBox> {
   public:
     using WebControl::WebControl;
+    void setCaption(const std::string& caption) override;
+    std::string caption() const override;
     bool value() const override;
     void turnOff() override;
     void turnOn() override;
@@ -114,6 +116,7 @@ class WebOptionButton : public WebControl<OptionButton> {
     WebOptionButton(std::string name, const FormScale& scale, std::string face, double points,
                     bool bold, double width);
     void setCaption(const std::string& caption) override;
+    std::string caption() const override;
     // Fitted again, as after a change of face.
     void refit() { setCaption(caption_); }
     bool value() const override;

@@ -157,6 +157,79 @@ describe('nothing of the answer before the check', () => {
   });
 });
 
+// The check on boxes worked out by hand, as on the desktop. AE 3, EF 5, FG 5:
+// over BF (5 + 5)² + 3² = 109, 10.440; over BC and over CD alike
+// (5 + 3)² + 5² = 89, 9.434.
+const judged = [
+  [0, '9', ['予想 辺BF上・約9', 'AG = √109 ≈ 10.44', '× いちばん短いのは辺BC上と辺CD上を通る道',
+            '予想した道のひも ≈ 10.44', 'いちばん短いひも ≈ 9.43', '予想との差 0.43']],
+  // CD ties with BC, listed before it: right.
+  [2, '9.5', ['予想 辺CD上・約9.5', 'AG = √89 ≈ 9.43',
+              '○ 予想した道がいちばん短い（辺BC上を通る道も同じ長さ）', '予想との差 0.07']],
+  // Roots as a pupil writes them, full-width too: 3√10 = 9.487.
+  [1, '３√１０', ['予想 辺BC上・約3√10 ≈ 9.49', '予想との差 0.05']],
+  [1, '10001', ['予想 辺BC上・約10001', '予想との差 9991.57']],
+];
+
+describe('the check', () => {
+  for (const [option, typed, expected] of judged) {
+    test(`the box 3, 5, 5 over option ${option}, predicted ${typed}`, async () => {
+      const page = await open(browser, undefined, '#ex=box&dims=3,5,5&panel=after');
+      await clickOption(page, option);
+      await type(page, 'Text7', typed);
+      await click(page, 'Command15');
+      await settle(page, 60000);
+      const drawn = await texts(page);
+      for (const line of expected) assert.ok(drawn.includes(line), `${line} in ${drawn.join('\n')}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('a prediction of 0, or one past what the box holds, is refused and said', async () => {
+    const page = await open(browser, undefined, '#ex=box&panel=after&choice=2');
+    for (const [typed, notice] of [
+      ['0', 'ひもの長さは0より長くなります。0より大きい数で予想しましょう。'],
+      ['20000000', 'その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。'],
+      ['約9', 'ひもの長さの予想を数で入れてください。例：9.5、√74、3√10']]) {
+      await page.$eval('[data-name="Text7"]', (el) => { el.value = ''; });
+      await type(page, 'Text7', typed);
+      await click(page, 'Command15');
+      assert.equal(await page.$eval('.notice', (el) => el.textContent), notice, typed);
+      assert.equal(await shown(page, 'Picture3'), false, typed);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the option ticked at the start is the one whose string is drawn', async () => {
+    for (const [hash, ticked] of [['#ex=box', -1], ['#ex=tetrahedron', 0], ['#ex=band', 2],
+                                  ['#ex=twopoints', 0], ['#ex=twopoints&panel=after', -1]]) {
+      const page = await open(browser, undefined, hash);
+      const checked = await Promise.all([0, 1, 2].map((i) =>
+        page.$eval(`[data-name="Option1(${i})"] input`, (el) => el.checked)));
+      assert.deepEqual(checked, [0, 1, 2].map((i) => i === ticked), hash);
+      await page.close();
+    }
+  });
+
+  test('the routes past the buttons say how many of them are also shortest', async () => {
+    // The cube of 2 from A to G: six routes of √(4² + 2²), three past the buttons.
+    const page = await open(browser, undefined, '#ex=twopoints&dims=2,2,2&panel=show');
+    assert.match(await caption(page, 'Picture3'), /ほかに[0-9]+本（うち3本も★）/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a link with φ past 90 sets no view and says so', async () => {
+    const page = await open(browser, undefined, '#ex=box&view=50,120');
+    assert.match(await page.$eval('.notice', (el) => el.textContent), /視点（θは0から180まで、φは0から90までです）/);
+    assert.equal(await boxText(page, 'Text2'), '16');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('どの道がいちばん短い？', () => {
   test('three hatchings of their own, and a tap sets the box', async () => {
     const page = await open(browser, undefined, '#ex=box&map=on');
@@ -209,6 +282,58 @@ describe('ふりがな and the UD face', () => {
     await page.close();
     await again.close();
   });
+});
+
+// Every kanji the pupil sees on the page, with ふりがな on, that stands
+// without its reading: text outside a word set as ruby, and the canvas's
+// words with kanji not followed by their reading at half their size.
+async function unread(page) {
+  const inPage = await page.evaluate(() => {
+    const kanji = /[\u4e00-\u9fff]/;
+    const found = [];
+    const form = document.querySelector('[data-name="w"]').parentElement;
+    const walker = document.createTreeWalker(form, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const parent = node.parentElement;
+      if (!kanji.test(node.textContent) || !parent.checkVisibility()) continue;
+      if (parent.closest('.reading')) continue;
+      const word = parent.closest('.ruby');
+      if (!word || !word.querySelector('.reading')) found.push(node.textContent);
+    }
+    return found;
+  });
+  const drawn = await letters(page);
+  const onCanvas = drawn.filter((l, i) => /[\u4e00-\u9fff]/.test(l.text) &&
+    !(drawn[i + 1] && drawn[i + 1].size === l.size / 2 && /^[\u3041-\u30ff]+$/.test(drawn[i + 1].text)))
+    .map((l) => l.text);
+  return [...inPage, ...onCanvas];
+}
+
+describe('ふりがな on every word', () => {
+  for (const exercise of ['box', 'cylinder', 'cone', 'twopoints', 'band', 'prism', 'tetrahedron']) {
+    test(`${exercise}: every kanji the pupil sees has its reading`, async () => {
+      const page = await open(browser, undefined, `#ex=${exercise}&ruby=on&panel=show`);
+      if (exercise === 'box') await clickOption(page, 0);
+      assert.deepEqual(await unread(page), [], 'with the panel');
+      await click(page, 'Command9');
+      await settle(page, 60000);
+      assert.deepEqual(await unread(page), [], 'on the net');
+      const predicting = await open(browser, undefined, `#ex=${exercise}&ruby=on&panel=after`);
+      if (exercise === 'box') await clickOption(predicting, 1);
+      assert.deepEqual(await unread(predicting), [], 'asked to predict');
+      await type(predicting, 'Text7', '9');
+      await click(predicting, 'Command15');
+      await settle(predicting, 60000);
+      assert.deepEqual(await unread(predicting), [], 'checked');
+      if (exercise === 'box') {
+        await choose(predicting, 'mnuLesson(1)');
+        assert.deepEqual(await unread(predicting), [], 'with the map');
+      }
+      assert.deepEqual([...page.errors, ...predicting.errors], []);
+      await page.close();
+      await predicting.close();
+    });
+  }
 });
 
 describe('カードにする', () => {
