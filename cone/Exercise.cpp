@@ -46,12 +46,14 @@ void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
     const exercise::WrittenLength ah = HalfSlantTimesRoot(l, 9);
     const std::string aDashHText = exercise::ExactForm(aDashH);
     const std::string ahText = exercise::ExactForm(ah);
+    // ℓ in the same form as the lengths beside it: "3/2", not "1.5".
+    const std::string slant = exercise::ExactForm(exercise::WrittenRoot(l * l, 2));
     check.working.push_back("A′から直線OAに垂線A′Hをひく");
     check.working.push_back("∠A′OH = 180° − 120° = 60°");
+    check.working.push_back("OA′ = OA = " + slant);
     check.working.push_back("OA′ : OH : A′H = 2 : 1 : √3");
     check.working.push_back("OH = " + oh + ", A′H = " + aDashHText);
-    check.working.push_back("AH = OA + OH = " + scene::NumberToText(c.slant) + " + " + oh + " = " +
-                            ahText);
+    check.working.push_back("AH = OA + OH = " + slant + " + " + oh + " = " + ahText);
     for (const std::string& line :
          exercise::PythagorasInFractions("AA′", {"AH", ah}, {"A′H", aDashH}, WrittenShortest(c)))
         check.working.push_back(line);

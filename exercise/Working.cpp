@@ -62,13 +62,10 @@ std::string FractionText(Fraction f) {
     return f.denominator == 1 ? numerator : numerator + "/" + std::to_string(f.denominator);
 }
 
-// √(n/d) as a pupil writes it: "√27", "√27/2" where d is a square.
+// √(n/d) as a pupil writes it: "√27", "√(27/4)", the fraction whole under
+// the root so that it cannot be read as √27 over 4.
 std::string RootOf(Fraction f) {
-    const std::string root = "√" + std::to_string(f.numerator);
-    if (f.denominator == 1) return root;
-    const long long side = std::llround(std::sqrt(static_cast<double>(f.denominator)));
-    if (side * side == f.denominator) return root + "/" + std::to_string(side);
-    return "√(" + FractionText(f) + ")";
+    return f.denominator == 1 ? "√" + std::to_string(f.numerator) : "√(" + FractionText(f) + ")";
 }
 
 }  // namespace
@@ -95,6 +92,23 @@ std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const 
         lines.push_back("≈ " + scene::TwoPlaces(across.length) + "² + " +
                         scene::TwoPlaces(along.length) + "²");
         lines.push_back(hypotenuse + " " + AsWritten(result));
+        return lines;
+    }
+    if (*acrossQuarters % 2 != 0 || *alongQuarters % 2 != 0) {
+        // Quarters square into sixteenths, which a pupil checks as fractions:
+        // 15² + (3/4)² = 225 + 9/16 = 3609/16.
+        const Fraction a = Reduced(*acrossQuarters, 4), b = Reduced(*alongQuarters, 4);
+        const auto squared = [](Fraction f) {
+            return f.denominator == 1 ? FractionText(f) + "²" : "(" + FractionText(f) + ")²";
+        };
+        lines.push_back("= " + squared(a) + " + " + squared(b));
+        const long long acrossSixteenths = *acrossQuarters * *acrossQuarters;
+        const long long alongSixteenths = *alongQuarters * *alongQuarters;
+        lines.push_back("= " + FractionText(Reduced(acrossSixteenths, 16)) + " + " +
+                        FractionText(Reduced(alongSixteenths, 16)));
+        const Fraction sum = Reduced(acrossSixteenths + alongSixteenths, 16);
+        lines.push_back("= " + FractionText(sum));
+        lines.push_back(RootLine(hypotenuse, RootOf(sum), result));
         return lines;
     }
     const std::string acrossNumber = scene::NumberToText(static_cast<double>(*acrossQuarters) / 4);
