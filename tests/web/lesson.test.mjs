@@ -259,6 +259,26 @@ describe('どの道がいちばん短い？', () => {
   });
 });
 
+describe('the map of a small AE', () => {
+  test('BF\'s square under AE 0.5 carries its own hatching, and both axes are numbered at AE', async () => {
+    // AE 0.5, EF 4, FG 5: the map runs to 10, BF's region the square up to 0.5.
+    const page = await open(browser, undefined, '#ex=box&dims=0.5,4,5&map=on');
+    const all = await lines(page);
+    const frame = all.filter((l) => l.width === 1 && l.colour.join() === '0,0,0');
+    const xs = frame.flatMap((l) => [l.x1, l.x2]), ys = frame.flatMap((l) => [l.y1, l.y2]);
+    const [x0, x1, y0, y1] = [Math.min(...xs), Math.max(...xs), Math.min(...ys), Math.max(...ys)];
+    const ef = (x) => (x - x0) / (x1 - x0) * 10, fg = (y) => (y - y0) / (y1 - y0) * 10;
+    // A hatch line of BF's blue passes within 0.125 of the square's middle.
+    const near = all.filter((l) => l.width === 1 && l.colour.join() === '0,0,255' && l.x1 <= x1)
+      .some((l) => Math.abs(fg((l.y1 + l.y2) / 2) - 0.25) < 0.125 &&
+                   Math.min(ef(l.x1), ef(l.x2)) <= 0.25 && Math.max(ef(l.x1), ef(l.x2)) >= 0.25);
+    assert.ok(near, 'BF\'s hatching in its square');
+    assert.equal((await texts(page)).filter((t) => t === '0.5').length, 2, 'AE on both axes');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('ふりがな and the UD face', () => {
   test('readings over the kanji, every text in the UD face, both remembered by the page', async () => {
     const page = await open(browser);
