@@ -23,6 +23,8 @@ struct ShownWindow {
         window.findChild<QRadioButton*>("Option1(0)")->click();
     }
     QScrollBar* bar(const char* name) { return window.findChild<QScrollBar*>(name); }
+    // The canvas paints a picture only as it is shown or read.
+    void painted() { window.canvas().widget()->raster(); }
     toolkit::qt::QtForm1 window;
 };
 
@@ -47,6 +49,7 @@ void StepScrollBar(benchmark::State& state, const char* name, int value) {
     for (auto _ : state) {
         value = value == first ? first + 1 : first;
         bar->setValue(value);
+        shown.painted();
     }
 }
 
@@ -67,6 +70,7 @@ void BM_DragStep(benchmark::State& state) {
     for (auto _ : state) {
         offset = offset > 0 ? -0.1f : 0.1f;
         exercise::Picture1_MouseMove(f, 1, 1, 0, x, y + offset);
+        shown.painted();
     }
     exercise::Picture1_MouseUp(f, 1, 1, 0, x, y);
 }

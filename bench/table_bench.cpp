@@ -65,12 +65,18 @@ struct Window {
         QCoreApplication::processEvents();
     }
     QScrollBar* bar(const char* name) { return form.findChild<QScrollBar*>(name); }
-    // One full redraw: a step of the view-angle bar.
+    // One full redraw: a step of the view-angle bar, painted.
     void redraw() {
         step_ = !step_;
         bar("HScroll1")->setValue(step_ ? 51 : 50);
+        painted();
     }
-    void clear() { form.canvas().Clear(); }
+    void clear() {
+        form.canvas().Clear();
+        painted();
+    }
+    // The canvas paints a picture only as it is shown or read.
+    void painted() { form.canvas().widget()->raster(); }
     void resizeCanvasTo(int width, int height) {
         form.setMinimumSize(0, 0);
         form.resize(width * 40 / 30 + 1, height * 27 / 20 + 1);
@@ -545,6 +551,7 @@ int main(int argc, char* argv[]) {
         const double drag = MedianOf([&] {
             offset = offset > 0 ? -0.1f : 0.1f;
             exercise::Picture1_MouseMove(f, 1, 1, 0, x, y + offset);
+            w.painted();
         });
         exercise::Picture1_MouseUp(f, 1, 1, 0, x, y);
         Row("one drag step ÷ a full redraw", Ratio(drag / redraw), "≤ 0.5");

@@ -154,17 +154,24 @@ void CanvasWidget::endPainting() {
 void CanvasWidget::changed() {
     if (updatePending_) return;
     updatePending_ = true;
-    update();
+    const DeviceRect area = interior();
+    update(QRect(kBorder, kBorder, static_cast<int>(area.width), static_cast<int>(area.height)));
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
-    updatePending_ = false;
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    // What finishing the picture changes is shown by this paint.
+    updatePending_ = true;
     if (!rasterFits() && onRasterLost) onRasterLost();
     finishRaster();
+    updatePending_ = false;
     QPainter painter(this);
-    painter.setPen(QColor(128, 128, 128));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    // A new picture repaints only the interior; the screen keeps the border,
+    // which costs more to draw than many a line of the picture.
+    if (!rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).contains(event->rect())) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    }
     if (showsKept_) {
         painter.drawImage(QPointF(kBorder, kBorder), kept_);
         painter.save();
@@ -376,36 +383,33 @@ void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
     stampDisc(painter(), OnRaster(centre), diameter, colour);
 }
 
-const QFont& QtPictureBox::fontFor(const std::string& name, double points) {
-    if (name != fontName_ || points != fontSize_) {
-        font_ = QFont(QString::fromStdString(name));
-        if (points > 0) font_.setPointSizeF(points);
-        fontName_ = name;
-        fontSize_ = points;
-    }
-    return font_;
-}
-
-// Looking a face up costs far more than measuring in it; the working and
-// the map measure a few faces many times a picture.
-const QFontMetricsF& QtPictureBox::metricsFor(const std::string& fontName, double fontSize) const {
-    const auto key = std::make_pair(fontName, fontSize);
-    auto found = metrics_.find(key);
-    if (found == metrics_.end()) {
+// Looking a face up costs far more than measuring in it, and laying a text
+// out far more than looking its width up; the working and the map measure
+// the same few texts in a few faces many times a picture.
+QtPictureBox::Face& QtPictureBox::faceFor(const std::string& fontName, double fontSize) const {
+    std::map<double, Face>& sizes = faces_[fontName];
+    auto found = sizes.find(fontSize);
+    if (found == sizes.end()) {
         QFont font(QString::fromStdString(fontName));
         if (fontSize > 0) font.setPointSizeF(fontSize);
-        found = metrics_.emplace(key, QFontMetricsF(font)).first;
+        found = sizes.emplace(fontSize, Face{font, QFontMetricsF(font), {}, {}}).first;
     }
     return found->second;
 }
 
 double QtPictureBox::textAscent(const std::string& fontName, double fontSize) const {
-    return metricsFor(fontName, fontSize).ascent();
+    return faceFor(fontName, fontSize).metrics.ascent();
 }
 
 double QtPictureBox::textWidth(const std::string& text, const std::string& fontName,
                                double fontSize) const {
-    return metricsFor(fontName, fontSize).horizontalAdvance(QString::fromStdString(text));
+    Face& face = faceFor(fontName, fontSize);
+    auto found = face.widths.find(text);
+    if (found == face.widths.end())
+        found = face.widths
+                    .emplace(text, face.metrics.horizontalAdvance(QString::fromStdString(text)))
+                    .first;
+    return found->second;
 }
 
 // Each letter is laid out once in each face and then only drawn.
@@ -414,16 +418,15 @@ void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
     if (!paintsNow()) return;
     drawWaitingLines();
     QPainter& painter = this->painter();
-    const QFont& font = fontFor(fontName, fontSize);
-    painter.setFont(font);
+    Face& face = faceFor(fontName, fontSize);
+    painter.setFont(face.font);
     painter.setPen(ToQColor(colour));
-    const auto key = std::make_pair(text, fontName + "/" + std::to_string(fontSize));
-    auto found = letters_.find(key);
-    if (found == letters_.end()) {
+    auto found = face.letters.find(text);
+    if (found == face.letters.end()) {
         QStaticText letter(QString::fromStdString(text));
         letter.setPerformanceHint(QStaticText::AggressiveCaching);
-        letter.prepare(QTransform(), font);
-        found = letters_.emplace(key, letter).first;
+        letter.prepare(QTransform(), face.font);
+        found = face.letters.emplace(text, letter).first;
     }
     // Qt moves a text a fraction of a pixel down to the next whole row; put on
     // the nearest row, it stays within half a pixel of where it was asked to

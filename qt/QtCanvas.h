@@ -98,6 +98,7 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     bool keepsRaster() const override { return true; }
     void keepRaster() override;
     bool restoreKeptRaster() override;
+    void pictureWaits() override { widget_->changed(); }
 
   private:
     struct Pen {
@@ -127,20 +128,23 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     bool paintsNow();
     void paintOverKept(QPainter& painter);
     void stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour);
-    const QFont& fontFor(const std::string& name, double points);
-    const QFontMetricsF& metricsFor(const std::string& fontName, double fontSize) const;
+    // A face in one size, with the widths measured and the letters laid out
+    // in it so far.
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        std::map<std::string, double> widths;
+        std::map<std::string, QStaticText> letters;
+    };
+    Face& faceFor(const std::string& fontName, double fontSize) const;
     // A filled disc drawn once for each size, colour and pixel ratio, then
     // stamped: dots and the round ends of thick lines.
     const QImage& disc(double diameter, Rgb colour);
 
+    std::map<std::tuple<int, int, int, int, double>, QImage> discs_;
     // Looking a face up is slow next to drawing a letter; one redraw writes
     // fourteen letters in the same face.
-    QFont font_;
-    std::string fontName_;
-    double fontSize_ = -1;
-    std::map<std::tuple<int, int, int, int, double>, QImage> discs_;
-    std::map<std::pair<std::string, std::string>, QStaticText> letters_;
-    mutable std::map<std::pair<std::string, double>, QFontMetricsF> metrics_;
+    mutable std::map<std::string, std::map<double, Face>> faces_;
     // The buckets are kept from picture to picture; the first pensWaiting_
     // are in use.
     std::vector<WaitingLines> waiting_;

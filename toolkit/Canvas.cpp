@@ -140,66 +140,49 @@ bool Canvas::hasRaster() const {
 }
 
 void Canvas::Clear() {
-    finishPicture();
-    previous_ = std::move(record_);
+    // A picture never painted is dropped; the raster still holds the one
+    // painted before it.
+    if (!waiting_) painted_.swap(record_);
     record_.clear();
     pictureBackColour_ = backColour_;
     ++clearCount_;
     if (!hasRaster()) return;
-    deferring_ = kept_ && keptBack_ == pictureBackColour_;
-    deferred_ = 0;
-    followsPrevious_ = !kept_ && keepsRaster();
-    if (!deferring_) fillBackground(pictureBackColour_);
-}
-
-// While the picture so far matches the kept part, nothing is painted; at the
-// first operation beyond it the kept raster comes back. At the first that
-// differs, what was left is painted after all, and the shorter common part is
-// kept for the next picture. A picture without a kept part keeps one where
-// it departs from the picture before.
-void Canvas::paintRecorded() {
-    const std::size_t at = record_.size() - 1;
-    const CanvasOp& op = record_[at];
-    if (deferring_) {
-        if (at < keptOps_.size() && op == keptOps_[at]) {
-            ++deferred_;
-            return;
-        }
-        if (at == keptOps_.size() && restoreKeptRaster()) {
-            deferring_ = false;
-        } else {
-            paintDeferred();
-        }
-    } else if (followsPrevious_ && (at >= previous_.size() || !(op == previous_[at]))) {
-        followsPrevious_ = false;
-        if (at > 0) keepCommonPart();
+    if (keepsRaster()) {
+        waitForFinish();
+    } else {
+        fillBackground(pictureBackColour_);
     }
-    rasterise(op);
 }
 
-// The raster now holds every operation before the last one recorded.
-void Canvas::keepCommonPart() {
-    keptOps_.assign(record_.begin(), record_.end() - 1);
-    keptBack_ = pictureBackColour_;
-    kept_ = true;
-    keepRaster();
+void Canvas::waitForFinish() {
+    waiting_ = true;
+    pictureWaits();
 }
 
-void Canvas::paintDeferred() {
-    deferring_ = false;
-    fillBackground(pictureBackColour_);
-    for (std::size_t i = 0; i < deferred_; ++i) rasterise(record_[i]);
-    kept_ = false;
-    if (deferred_ > 0 && deferred_ < record_.size()) keepCommonPart();
-}
-
+// The part the picture shares with the one painted before comes from the
+// kept raster where that holds it; otherwise the picture is painted whole,
+// and the shared part kept for the next one.
 void Canvas::finishPicture() {
-    if (!deferring_) return;
-    deferring_ = false;
-    if (deferred_ == keptOps_.size() && restoreKeptRaster()) return;
+    if (!waiting_) return;
+    waiting_ = false;
+    // Shrunk to nothing since: a raster to come is painted whole.
+    if (!hasRaster()) return;
+    std::size_t common = 0;
+    while (common < record_.size() && common < painted_.size() &&
+           record_[common] == painted_[common])
+        ++common;
+    if (keptLength_ > 0 && keptBack_ == pictureBackColour_ && common >= keptLength_ &&
+        restoreKeptRaster())
+        return;
+    keptLength_ = 0;
     fillBackground(pictureBackColour_);
-    for (const CanvasOp& op : record_) rasterise(op);
-    kept_ = false;
+    paintRange(0, common);
+    if (common > 0 && common < record_.size()) {
+        keepRaster();
+        keptLength_ = common;
+        keptBack_ = pictureBackColour_;
+    }
+    paintRange(common, record_.size());
 }
 
 void Canvas::DrawLine(float x1, float y1, float x2, float y2) {
@@ -218,7 +201,7 @@ void Canvas::DrawLine(float x1, float y1, float x2, float y2, Rgb colour) {
     op.width = penWidth_;
     op.style = penStyle_;
     record_.push_back(op);
-    paintRecorded();
+    if (!waiting_) rasterise(record_.back());
 }
 
 void Canvas::DrawDot(float x, float y, Rgb colour) {
@@ -230,7 +213,7 @@ void Canvas::DrawDot(float x, float y, Rgb colour) {
     op.colour = colour;
     op.width = penWidth_;
     record_.push_back(op);
-    paintRecorded();
+    if (!waiting_) rasterise(record_.back());
 }
 
 void Canvas::DrawText(const std::string& text) {
@@ -244,21 +227,28 @@ void Canvas::DrawText(const std::string& text) {
     op.fontName = faceOf(fontName_);
     op.fontSize = fontSize_;
     record_.push_back(op);
-    paintRecorded();
+    if (!waiting_) rasterise(record_.back());
 }
 
 void Canvas::replay() {
     // The raster is new, or the picture maps elsewhere: no kept part fits.
-    deferring_ = false;
-    kept_ = false;
-    followsPrevious_ = false;
+    keptLength_ = 0;
+    painted_.clear();
     if (!hasRaster()) return;
+    if (keepsRaster()) {
+        waitForFinish();
+        return;
+    }
     fillBackground(pictureBackColour_);
-    for (const CanvasOp& op : record_) rasterise(op);
+    paintFrom(0);
 }
 
 void Canvas::paintFrom(std::size_t first) {
-    for (std::size_t i = first; i < record_.size(); ++i) rasterise(record_[i]);
+    paintRange(first, record_.size());
+}
+
+void Canvas::paintRange(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) rasterise(record_[i]);
 }
 
 void Canvas::rasterise(const CanvasOp& op) {

@@ -100,44 +100,39 @@ class Canvas {
     // Paints the whole record again, after the raster was lost or resized.
     void replay();
 
-    // A picture that begins as the one before did (a drag step redraws the
-    // same axes, faces and dots) takes that part from a kept copy of the
-    // raster instead of painting it again. A front end that can keep such a
-    // copy says so and calls finishPicture() before it shows or reads its
-    // raster.
+    // A front end that can keep a copy of its raster says so, and calls
+    // finishPicture() before it shows or reads the raster. Its pictures are
+    // then painted only there, so that one cleared before it was shown costs
+    // no painting; and a picture that begins as the one painted before did
+    // (a drag step redraws the same axes, faces and dots) takes that part
+    // from a kept copy of the raster instead of painting it again.
     virtual bool keepsRaster() const { return false; }
     virtual void keepRaster() {}
-    // False when the kept copy no longer fits the raster.
+    // False when the kept copy no longer fits the raster; otherwise the front
+    // end paints the operations from keptLength() on over the kept copy.
     virtual bool restoreKeptRaster() { return false; }
+    // A picture waits to be painted: the front end shows it anew.
+    virtual void pictureWaits() {}
     void finishPicture();
     // How many operations, from the start of the picture, the kept raster
     // holds, and painting the operations from one of them on.
-    std::size_t keptLength() const { return keptOps_.size(); }
+    std::size_t keptLength() const { return keptLength_; }
     void paintFrom(std::size_t first);
 
   private:
     bool hasRaster() const;
     ScreenMapping mapping() const;
     void rasterise(const CanvasOp& op);
-    // The operation just recorded, painted now or left to the kept raster.
-    void paintRecorded();
-    void paintDeferred();
+    void paintRange(std::size_t first, std::size_t end);
+    void waitForFinish();
 
-    void keepCommonPart();
-
-    // The picture before, to find where the next one departs from it.
-    std::vector<CanvasOp> previous_;
-    // The operations that the kept raster holds, from the start of a picture,
-    // and the colour that picture was begun in.
-    std::vector<CanvasOp> keptOps_;
+    // The picture last painted, to find where the next one departs from it,
+    // and how many of its first operations the kept raster holds.
+    std::vector<CanvasOp> painted_;
+    std::size_t keptLength_ = 0;
     Rgb keptBack_;
-    bool kept_ = false;
-    // Whether the current picture still matches the one before.
-    bool followsPrevious_ = false;
-    // Operations of the current picture not painted yet, as they match the
-    // kept ones.
-    std::size_t deferred_ = 0;
-    bool deferring_ = false;
+    // The current picture is recorded but not painted yet.
+    bool waiting_ = false;
 
     UserScale scale_;
     Rgb penColour_{0, 0, 0};
