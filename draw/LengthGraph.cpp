@@ -15,6 +15,21 @@ const toolkit::Rgb kNow{255, 0, 0};
 const toolkit::Rgb kShortest{0, 0, 255};
 constexpr double kEndPoints = 8;
 
+// How far a text with readings reaches to the right of where it starts: its
+// words, or a last reading wider than its word, centred over it.
+double ReachRight(const toolkit::Canvas& canvas, const std::string& text) {
+    const std::string face = canvas.faceOf(window::kPGothic);
+    double x = 0, reach = 0;
+    for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(text)) {
+        const double word = canvas.textWidth(piece.word, face, kEndPoints);
+        const double reading =
+            piece.reading.empty() ? 0 : canvas.textWidth(piece.reading, face, kEndPoints * toolkit::kRubyScale);
+        reach = std::max(reach, x + word / 2 + std::max(word, reading) / 2);
+        x += word;
+    }
+    return reach;
+}
+
 }  // namespace
 
 void DrawLengthGraph(toolkit::Canvas& canvas, const LengthGraph& graph) {
@@ -31,15 +46,20 @@ void DrawLengthGraph(toolkit::Canvas& canvas, const LengthGraph& graph) {
     const float floor = scene::ToSingle(*low - margin * 0.5);
     canvas.DrawLine(0, floor, 1, floor);
     // Each end's words at the top, their readings above them within the
-    // canvas.
+    // canvas: the left end's from the left edge, the right end's up to the
+    // right edge, so that a word of two letters there is not cut.
     const float top = scene::ToSingle(*high + margin);
-    const auto end = [&](float x, const std::string& words) {
-        const toolkit::DevicePoint at = canvas.toDevice(x, top);
-        toolkit::DrawRubyText(canvas, at.x, at.y + toolkit::RubyBand(words, kEndPoints), words,
+    const auto end = [&](double x, const std::string& words) {
+        const toolkit::DevicePoint at = canvas.toDevice(0, top);
+        toolkit::DrawRubyText(canvas, x, at.y + toolkit::RubyBand(words, kEndPoints), words,
                               window::kPGothic, kEndPoints);
     };
-    end(-0.05f, graph.leftEnd);
-    end(0.96f, graph.rightEnd);
+    constexpr double kEdge = 1;  // device pixels clear of the frame
+    end(canvas.toDevice(-0.05f, top).x, graph.leftEnd);
+    const toolkit::DeviceRect room = canvas.area();
+    end(std::min(canvas.toDevice(0.96f, top).x,
+                 room.x + room.width - kEdge - ReachRight(canvas, graph.rightEnd)),
+        graph.rightEnd);
     canvas.setPenWidth(2);
     canvas.setPenColour(graph.curve);
     const double steps = static_cast<double>(lengths.size() - 1);

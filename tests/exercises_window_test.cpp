@@ -943,3 +943,35 @@ TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+
+class GraphEnds : public WindowFixture {
+  protected:
+    bool withMenu() const override { return true; }
+};
+
+// The graph's end words, and their readings, stand whole inside its canvas.
+TEST_F(GraphEnds, StandWholeInsideTheGraph) {
+    const auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    for (const char* task : {"ex=cone&panel=show", "ex=cone&panel=show&ruby=on", "ex=cylinder&panel=show&ruby=on",
+                             "ex=box&choice=1&panel=show&ud=on"}) {
+        SCOPED_TRACE(task);
+        window::RaiseTaskLink(system(), task);
+        const toolkit::DeviceRect room = graph.area();
+        int words = 0;
+        for (const CanvasOp& op : graph.record()) {
+            if (op.kind != CanvasOp::Kind::Text) continue;
+            ++words;
+            const toolkit::DevicePoint at = graph.toDevice(op.x1, op.y1);
+            const double width = graph.textWidth(op.text, graph.faceOf(op.fontName), op.fontSize);
+            EXPECT_GE(at.x, room.x - 0.5) << op.text;
+            EXPECT_LE(at.x + width, room.x + room.width + 0.5) << op.text;
+        }
+        EXPECT_GE(words, 2) << "both ends are lettered";
+    }
+}
+
+}  // namespace
