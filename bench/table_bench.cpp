@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -202,34 +204,65 @@ void SendMouse(QWidget* target, QEvent::Type type, QPointF at) {
     QApplication::sendEvent(target, &event);
 }
 
-// Gestures at 120 a second, each painted and sent to the X server before the
-// next; the processor time of this process per gesture, in microseconds.
-double ProcessorPerGesture(const std::function<void(int)>& gesture) {
-    constexpr int kGestures = 360;
+constexpr int kGestures = 360;
+
+// The processor time of this process per gesture, in microseconds, and how
+// many pictures the window painted meanwhile: the canvas paints at most one
+// a frame of the screen.
+struct Gestures {
+    double microseconds = 0;
+    int painted = 0;
+};
+
+// Runs the event loop, as the program's own does, until the time comes.
+void RunEventsUntil(Clock::time_point until) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    timer.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+    loop.exec();
+}
+
+// Gestures at 120 a second, each handled and what it painted sent to the X
+// server before the next, the events running meanwhile.
+Gestures ProcessorPerGesture(QWidget* target, const std::function<void(int)>& gesture) {
+    struct PaintCount : QObject {
+        int painted = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++painted;
+            return false;
+        }
+    } count;
     const auto interval = std::chrono::microseconds(8333);
     for (int warm = 0; warm < 2; ++warm) QCoreApplication::processEvents();
+    target->installEventFilter(&count);
     const double before = ProcessorSeconds();
     auto next = Clock::now();
     for (int i = 0; i < kGestures; ++i) {
         gesture(i);
         QCoreApplication::processEvents();
         next += interval;
-        std::this_thread::sleep_until(next);
+        RunEventsUntil(next);
     }
-    return (ProcessorSeconds() - before) / kGestures * 1e6;
+    const double seconds = ProcessorSeconds() - before;
+    target->removeEventFilter(&count);
+    return {seconds / kGestures * 1e6, count.painted};
 }
 
 // Mouse moves there and back between two points, 24 moves each way.
-double ProcessorPerMove(QWidget* target, QPointF from, QPointF to) {
-    return ProcessorPerGesture([&](int i) {
+Gestures ProcessorPerMove(QWidget* target, QPointF from, QPointF to) {
+    return ProcessorPerGesture(target, [&](int i) {
         const double t = (i % 24) / 23.0;
         SendMouse(target, QEvent::MouseMove, from + (to - from) * (i / 24 % 2 ? 1 - t : t));
     });
 }
 
 // A press and a release, by turns on one point and the other.
-double ProcessorPerTap(QWidget* target, QPointF one, QPointF other) {
-    return ProcessorPerGesture([&](int i) {
+Gestures ProcessorPerTap(QWidget* target, QPointF one, QPointF other) {
+    return ProcessorPerGesture(target, [&](int i) {
         const QPointF at = i % 2 ? other : one;
         SendMouse(target, QEvent::MouseButtonPress, at);
         SendMouse(target, QEvent::MouseButtonRelease, at);
@@ -244,7 +277,7 @@ QPointF OnCanvas(toolkit::qt::QtForm1& form, int point) {
     return QPointF(p.x, p.y);
 }
 
-double DragOnX() {
+Gestures DragOnX() {
     Window w;
     QWidget* canvas = w.form.canvas().widget();
     const QPointF b = OnCanvas(w.form, 2), f = OnCanvas(w.form, 6);
@@ -255,7 +288,7 @@ double DragOnX() {
 
 // Two points on the box: P dragged from A over the top face, each move
 // finding the routes anew.
-double PointDragOnX() {
+Gestures PointDragOnX() {
     Window w;
     window::Form1& f = w.form.system();
     window::RaiseClick(f, "mnuSolid(3)");
@@ -284,22 +317,22 @@ constexpr const char* kWoundFourTimes = "ex=cylinder&dims=1,4,4";
 
 // The cylinder wound four times: P dragged up and down the line opposite AB,
 // from 1/5 to 4/5 of the height. The scene is in half lengths, the axis on z.
-double CylinderDragOnX() {
+Gestures CylinderDragOnX() {
     Window w;
     window::RaiseTaskLink(w.form.system(), kWoundFourTimes);
     QCoreApplication::processEvents();
     QWidget* canvas = w.form.canvas().widget();
     const QPointF low = OnCanvas(w.form, {-0.5, 0, -0.6}), high = OnCanvas(w.form, {-0.5, 0, 0.6});
     SendMouse(canvas, QEvent::MouseButtonPress, high);
-    const double perMove = ProcessorPerMove(canvas, high, low);
+    const Gestures moves = ProcessorPerMove(canvas, high, low);
     // A drag that moved nothing would measure nothing.
     if (w.form.system().scene.placeOfP == 0.8) std::abort();
-    return perMove;
+    return moves;
 }
 
 // Taps on the box's map, by turns on two places that give the box other
 // lengths, each tap drawing the box and its map anew.
-double MapTapOnX() {
+Gestures MapTapOnX() {
     Window w;
     window::Form1& f = w.form.system();
     window::RaiseTaskLink(f, "ex=box&map=on");
@@ -317,7 +350,7 @@ double MapTapOnX() {
 }
 
 // The floor window as large as the canvas, under the same moves or taps.
-double FloorOnX(bool taps) {
+Gestures FloorOnX(bool taps) {
     Window w;
     FloorWindow floor(w.form.canvas().widget()->size());
     floor.show();
@@ -408,6 +441,17 @@ double StartupOnX(const char* mode, const XServer& x) {
     return (shown - started) / 1e6;
 }
 
+void PrintGestures(Gestures gestures) {
+    std::printf("%f %d\n", gestures.microseconds, gestures.painted);
+}
+
+// The run of median processor time among a child's runs of a mode.
+Gestures MedianGestures(std::vector<Gestures> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](Gestures a, Gestures b) { return a.microseconds < b.microseconds; });
+    return runs[runs.size() / 2];
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -417,6 +461,12 @@ std::vector<double> Numbers(const QByteArray& text) {
     std::vector<double> numbers;
     for (const QByteArray& word : text.simplified().split(' ')) numbers.push_back(word.toDouble());
     return numbers;
+}
+
+Gestures GesturesFromChild(const char* mode, const QStringList& environment) {
+    const std::vector<double> numbers = Numbers(ChildOutput(mode, environment));
+    if (numbers.size() != 2) return {};
+    return {numbers[0], static_cast<int>(numbers[1])};
 }
 
 }  // namespace
@@ -459,23 +509,23 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (mode == "--drag") {
-        std::printf("%f\n", DragOnX());
+        PrintGestures(DragOnX());
         return 0;
     }
     if (mode == "--point-drag") {
-        std::printf("%f\n", PointDragOnX());
+        PrintGestures(PointDragOnX());
         return 0;
     }
     if (mode == "--cylinder-drag") {
-        std::printf("%f\n", CylinderDragOnX());
+        PrintGestures(CylinderDragOnX());
         return 0;
     }
     if (mode == "--map-tap") {
-        std::printf("%f\n", MapTapOnX());
+        PrintGestures(MapTapOnX());
         return 0;
     }
     if (mode == "--floor" || mode == "--floor-taps") {
-        std::printf("%f\n", FloorOnX(mode == "--floor-taps"));
+        PrintGestures(FloorOnX(mode == "--floor-taps"));
         return 0;
     }
     if (mode == "--floor-glide") {
@@ -575,34 +625,39 @@ int main(int argc, char* argv[]) {
     } else {
         // Each figure in turns with its floor, so that both see the server and
         // the machine alike.
-        std::vector<double> drags, floors, pointDrags, cylinderDrags, taps, floorTaps;
+        std::vector<Gestures> drags, floors, pointDrags, cylinderDrags, taps, floorTaps;
         for (int run = 0; run < 5; ++run) {
-            drags.push_back(FromChild("--drag", x.environment()));
-            floors.push_back(FromChild("--floor", x.environment()));
-            pointDrags.push_back(FromChild("--point-drag", x.environment()));
-            cylinderDrags.push_back(FromChild("--cylinder-drag", x.environment()));
-            taps.push_back(FromChild("--map-tap", x.environment()));
-            floorTaps.push_back(FromChild("--floor-taps", x.environment()));
+            drags.push_back(GesturesFromChild("--drag", x.environment()));
+            floors.push_back(GesturesFromChild("--floor", x.environment()));
+            pointDrags.push_back(GesturesFromChild("--point-drag", x.environment()));
+            cylinderDrags.push_back(GesturesFromChild("--cylinder-drag", x.environment()));
+            taps.push_back(GesturesFromChild("--map-tap", x.environment()));
+            floorTaps.push_back(GesturesFromChild("--floor-taps", x.environment()));
         }
-        const double drag = Median(drags), floor = Median(floors);
-        char detail[96];
-        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", drag, floor);
+        const Gestures drag = MedianGestures(drags), floor = MedianGestures(floors);
+        char detail[128];
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs; %d of %d moves painted)",
+                      drag.microseconds, floor.microseconds, drag.painted, kGestures);
         Row("drag on Xvfb, 120 moves a second: processor per move ÷ a window that only clears "
             "and copies",
-            Ratio(drag / floor, detail), "≤ 1.3");
-        const double pointDrag = Median(pointDrags);
-        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", pointDrag, drag);
+            Ratio(drag.microseconds / floor.microseconds, detail), "≤ 1.3");
+        const Gestures pointDrag = MedianGestures(pointDrags);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", pointDrag.microseconds,
+                      drag.microseconds);
         Row("drag of a point over a face of the box on Xvfb ÷ the box's drag of its bend point",
-            Ratio(pointDrag / drag, detail), "≤ 1.5");
-        const double cylinderDrag = Median(cylinderDrags);
-        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", cylinderDrag, floor);
+            Ratio(pointDrag.microseconds / drag.microseconds, detail), "≤ 1.5");
+        const Gestures cylinderDrag = MedianGestures(cylinderDrags);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs; %d of %d moves painted)",
+                      cylinderDrag.microseconds, floor.microseconds, cylinderDrag.painted,
+                      kGestures);
         Row("drag of P on the cylinder wound 4 times on Xvfb ÷ the window that only clears and "
             "copies",
-            Ratio(cylinderDrag / floor, detail), "≤ 1.3");
-        const double tap = Median(taps), floorTap = Median(floorTaps);
-        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs)", tap, floorTap);
+            Ratio(cylinderDrag.microseconds / floor.microseconds, detail), "≤ 1.3");
+        const Gestures tap = MedianGestures(taps), floorTap = MedianGestures(floorTaps);
+        std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs; %d of %d taps painted)",
+                      tap.microseconds, floorTap.microseconds, tap.painted, kGestures);
         Row("tap on the box's map on Xvfb, 120 a second ÷ the window that only clears and copies",
-            Ratio(tap / floorTap, detail), "≤ 1.5");
+            Ratio(tap.microseconds / floorTap.microseconds, detail), "≤ 1.5");
 
         std::vector<std::vector<double>> glides;
         std::vector<double> glideShares, cylinderShares, floorShares;

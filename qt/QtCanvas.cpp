@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +74,9 @@ bool RunsOnStraight(QPointF away, QPointF otherAway) {
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    nextFrame_.setSingleShot(true);
+    nextFrame_.setTimerType(Qt::PreciseTimer);
+    connect(&nextFrame_, &QTimer::timeout, this, [this] { showChanges(); });
 }
 
 DeviceRect CanvasWidget::interior() const {
@@ -154,11 +158,24 @@ void CanvasWidget::endPainting() {
 void CanvasWidget::changed() {
     if (updatePending_) return;
     updatePending_ = true;
+    // A screen that gives no likely rate is taken for 60 Hz.
+    const qreal hertz = screen() != nullptr ? screen()->refreshRate() : 0;
+    const qint64 frame = static_cast<qint64>(1e9 / (hertz >= 30 ? hertz : 60));
+    const qint64 early = sinceShown_.isValid() ? frame - sinceShown_.nsecsElapsed() : 0;
+    if (early <= 0) {
+        showChanges();
+    } else if (!nextFrame_.isActive()) {
+        nextFrame_.start(static_cast<int>((early + 999'999) / 1'000'000));
+    }
+}
+
+void CanvasWidget::showChanges() {
     const DeviceRect area = interior();
     update(QRect(kBorder, kBorder, static_cast<int>(area.width), static_cast<int>(area.height)));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    sinceShown_.start();
     // What finishing the picture changes is shown by this paint.
     updatePending_ = true;
     if (!rasterFits() && onRasterLost) onRasterLost();

@@ -2,10 +2,12 @@
 // canvas core's mapped, clipped and recorded operations.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -38,7 +40,9 @@ class CanvasWidget : public QWidget {
     // One painter for a whole picture, begun on the retained image when the
     // picture needs it and ended before the image is shown or read.
     QPainter& painter();
-    // Marks the widget for repainting once, however many operations follow.
+    // Marks the widget for repainting once, however many operations follow,
+    // and at most once a frame of the screen: a picture that a faster mouse
+    // replaces before the screen could show it is never painted.
     void changed();
     // The rest of the picture, painted over the kept raster.
     std::function<void(QPainter&)> onPaintOverKept;
@@ -69,12 +73,15 @@ class CanvasWidget : public QWidget {
     void finishRaster();
     void copyKeptIntoRaster();
     void endPainting();
+    void showChanges();
 
     QImage raster_;
     QImage kept_;
     std::unique_ptr<QPainter> painter_;
     bool showsKept_ = false;
     bool updatePending_ = false;
+    QElapsedTimer sinceShown_;
+    QTimer nextFrame_;
 };
 
 class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {

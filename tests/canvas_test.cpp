@@ -243,4 +243,66 @@ TEST(CanvasRaster, ReplayPaintsTheWholePictureAgain) {
     EXPECT_EQ(canvas.dots.size(), 1u);
 }
 
+// A raster that is kept, as the window's is, painted only as it is shown.
+class KeepingProbe : public RasterProbe {
+  public:
+    using Canvas::finishPicture;
+    int kept = 0;
+    int restored = 0;
+
+  protected:
+    bool keepsRaster() const override { return true; }
+    void keepRaster() override {
+        ++kept;
+        keptStrokes_ = strokes;
+    }
+    bool restoreKeptRaster() override {
+        ++restored;
+        strokes = keptStrokes_;
+        paintFrom(keptLength());
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<DevicePoint, DevicePoint>> keptStrokes_;
+};
+
+TEST(CanvasRaster, APictureIsPaintedWhenShownFromThePartPaintedBefore) {
+    KeepingProbe canvas;
+    canvas.SetScale(0, 0, 680, -500);
+    const auto lines = [&](std::initializer_list<float> ends) {
+        canvas.Clear();
+        for (const float end : ends) canvas.DrawLine(0, 0, end, -100);
+    };
+    // Where each line painted ends, in user units across.
+    const auto endsPainted = [&] {
+        std::vector<double> ends;
+        for (const auto& [from, to] : canvas.strokes)
+            ends.push_back(std::round(canvas.fromDevice(to.x, to.y).x));
+        return ends;
+    };
+    lines({10, 20, 30});
+    EXPECT_EQ(canvas.fills, 0);
+    EXPECT_TRUE(canvas.strokes.empty()) << "nothing is painted before the picture is shown";
+    canvas.finishPicture();
+    EXPECT_EQ(endsPainted(), (std::vector<double>{10, 20, 30}));
+
+    // Departing after two lines, the picture is painted whole and those two
+    // are kept.
+    lines({10, 20, 40});
+    canvas.finishPicture();
+    EXPECT_EQ(canvas.fills, 2);
+    EXPECT_EQ(canvas.kept, 1);
+    EXPECT_EQ(endsPainted(), (std::vector<double>{10, 20, 40}));
+
+    // A picture cleared before it was shown is never painted, and the next
+    // one still follows the one painted last: the kept part and one line.
+    lines({90});
+    lines({10, 20, 50});
+    canvas.finishPicture();
+    EXPECT_EQ(canvas.fills, 2);
+    EXPECT_EQ(canvas.restored, 1);
+    EXPECT_EQ(endsPainted(), (std::vector<double>{10, 20, 50}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // What the painting puts into the canvas's pixels for each kind of operation
 // in its record: styles, widths, colours and the edge of the canvas. Runs at
 // one and at two device pixels per pixel.
+#include <QBackingStore>
 #include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -201,6 +202,34 @@ TEST_F(PixelTest, ADragStepOnTheScreenIsThePictureInTheRaster) {
         canvas().widget()->onRasterLost();
         EXPECT_EQ(shown, canvas().widget()->raster().convertToFormat(QImage::Format_RGB32));
     }
+    release(0, 0);
+}
+
+// The canvas paints at most one picture a frame of the screen. Moves that
+// come faster leave the screen behind for a moment; once the frame comes it
+// shows the last of them.
+TEST_F(PixelTest, TheScreenCatchesUpWithMovesFasterThanItsFrames) {
+    QWidget* widget = canvas().widget();
+    const auto onScreen = [widget] {
+        // The window's pixels as they were last sent to the screen.
+        const auto* sent =
+            dynamic_cast<const QImage*>(widget->window()->backingStore()->paintDevice());
+        if (sent == nullptr) return QImage();
+        const qreal ratio = sent->devicePixelRatio();
+        const QPoint at = widget->mapTo(widget->window(), QPoint(1, 1)) * ratio;
+        const int border = static_cast<int>(std::lround(ratio));
+        return sent
+            ->copy(at.x(), at.y(), static_cast<int>(widget->width() * ratio) - 2 * border,
+                   static_cast<int>(widget->height() * ratio) - 2 * border)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    pressAtF();
+    for (const double t : {0.2, 0.3, 0.4, 0.5, 0.6}) {
+        dragUpBF(t);
+        QCoreApplication::processEvents();
+    }
+    const QImage last = canvas().widget()->raster().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == last; }, 5000));
     release(0, 0);
 }
 
