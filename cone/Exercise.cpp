@@ -64,7 +64,9 @@ void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
     const SpacePoint h = scene::Plus(
         o, scene::Times(scene::Dot(scene::Minus(aDash, o), oa) / scene::Dot(oa, oa), oa));
     check.triangle = {a, h, aDash};
-    check.cornerLetter = "H";
+    // Moved in, not assigned from the literal, which g++ 12's optimiser
+    // mistakes for an overlapping copy.
+    check.cornerLetter = std::string("H");
     check.firstLeg = "AH = " + ahText;
     check.secondLeg = "A′H = " + aDashHText;
 }

@@ -99,7 +99,10 @@ std::vector<std::string> PythagorasWorking(const std::string& hypotenuse, const 
         // 15² + (3/4)² = 225 + 9/16 = 3609/16.
         const Fraction a = Reduced(*acrossQuarters, 4), b = Reduced(*alongQuarters, 4);
         const auto squared = [](Fraction f) {
-            return f.denominator == 1 ? FractionText(f) + "²" : "(" + FractionText(f) + ")²";
+            std::string text = f.denominator == 1 ? "" : "(";
+            text += FractionText(f);
+            text += f.denominator == 1 ? "²" : ")²";
+            return text;
         };
         lines.push_back("= " + squared(a) + " + " + squared(b));
         const long long acrossSixteenths = *acrossQuarters * *acrossQuarters;
