@@ -47,16 +47,40 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Seconds of one call, over a batch of calls.
+double BatchSeconds(const std::function<void()>& work, int perBatch) {
+    const auto start = Clock::now();
+    for (int i = 0; i < perBatch; ++i) work();
+    return Seconds(Clock::now() - start) / perBatch;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Median seconds of one call, over batches.
 double MedianOf(const std::function<void()>& work, int batches = 15, int perBatch = 40) {
     std::vector<double> times;
+    for (int b = 0; b < batches; ++b) times.push_back(BatchSeconds(work, perBatch));
+    return Median(times);
+}
+
+struct SideBySide {
+    double first, second;
+};
+
+// Median seconds of one call of each, over batches taken in turns, so that
+// a busy spell of the machine falls on both alike.
+SideBySide MediansSideBySide(const std::function<void()>& first,
+                             const std::function<void()>& second, int batches = 15,
+                             int perBatch = 40) {
+    std::vector<double> firstTimes, secondTimes;
     for (int b = 0; b < batches; ++b) {
-        const auto start = Clock::now();
-        for (int i = 0; i < perBatch; ++i) work();
-        times.push_back(Seconds(Clock::now() - start) / perBatch);
+        firstTimes.push_back(BatchSeconds(first, perBatch));
+        secondTimes.push_back(BatchSeconds(second, perBatch));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {Median(firstTimes), Median(secondTimes)};
 }
 
 struct Window {
@@ -452,10 +476,6 @@ Gestures MedianGestures(std::vector<Gestures> runs) {
     return runs[runs.size() / 2];
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::vector<double> Numbers(const QByteArray& text) {
     std::vector<double> numbers;
@@ -504,8 +524,8 @@ int main(int argc, char* argv[]) {
     }
     if (mode == "--redraw") {
         Window w;
-        const double redraw = MedianOf([&] { w.redraw(); });
-        std::printf("%f\n", redraw / MedianOf([&] { w.clear(); }));
+        const auto [redraw, clear] = MediansSideBySide([&] { w.redraw(); }, [&] { w.clear(); });
+        std::printf("%f\n", redraw / clear);
         return 0;
     }
     if (mode == "--drag") {
@@ -539,8 +559,7 @@ int main(int argc, char* argv[]) {
 
     Window w;
     std::printf("| figure | measured | target |\n|---|---|---|\n");
-    const double redraw = MedianOf([&] { w.redraw(); });
-    const double clear = MedianOf([&] { w.clear(); });
+    const auto [redraw, clear] = MediansSideBySide([&] { w.redraw(); }, [&] { w.clear(); });
     Row("full redraw at the opening size ÷ clearing the same canvas",
         Ratio(redraw / clear, (" (" + std::to_string(int(redraw * 1e6)) + " µs)").c_str()), "≤ 9");
 
@@ -586,8 +605,8 @@ int main(int argc, char* argv[]) {
     {
         Window big;
         big.resizeCanvasTo(3840, 2160);
-        const double bigRedraw = MedianOf([&] { big.redraw(); }, 9, 10);
-        const double bigClear = MedianOf([&] { big.clear(); }, 9, 10);
+        const auto [bigRedraw, bigClear] =
+            MediansSideBySide([&] { big.redraw(); }, [&] { big.clear(); }, 9, 10);
         Row("full redraw on a 3840 × 2160 canvas ÷ clearing it", Ratio(bigRedraw / bigClear),
             "≤ 1.5");
     }
@@ -604,7 +623,7 @@ int main(int argc, char* argv[]) {
             w.painted();
         });
         exercise::Picture1_MouseUp(f, 1, 1, 0, x, y);
-        Row("one drag step ÷ a full redraw", Ratio(drag / redraw), "≤ 0.5");
+        Row("one drag step ÷ a full redraw, each painted", Ratio(drag / redraw), "≤ 0.5");
 
         // Two points on the box: finding every route between a vertex and a
         // point inside a face, against the box's redraw.
