@@ -842,9 +842,9 @@ TEST_F(DimensionBoxes, EveryLabelStandsWholeBesideItsBox) {
         SCOPED_TRACE(task);
         window::RaiseTaskLink(system(), task);
         for (int i = 0; i <= 3; ++i) {
-            const std::string name = "(" + std::to_string(i) + ")";
-            QLabel* caption = label(("Label6" + name).c_str());
-            QLineEdit* text = box(("Text3" + name).c_str());
+            const QString index = QStringLiteral("(%1)").arg(i);
+            QLabel* caption = label((QStringLiteral("Label6") + index).toUtf8().constData());
+            QLineEdit* text = box((QStringLiteral("Text3") + index).toUtf8().constData());
             EXPECT_TRUE(caption->text().endsWith(QStringLiteral("="))) << caption->text().toStdString();
             // As wide as its words: its right edge is where the "=" ends.
             EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
