@@ -19,6 +19,10 @@ EM_JS(void, StrokeCanvasLine,
 EM_JS(void, FillCanvasDot, (int surface, double x, double y, double diameter, int rgb),
       { SurfacePath.dot(surface, x, y, diameter, rgb); });
 
+EM_JS(void, KeepCanvas, (int surface), { SurfacePath.keep(surface); });
+
+EM_JS(bool, RestoreKeptCanvas, (int surface), { return SurfacePath.restore(surface); });
+
 EM_JS(void, PaintCanvasText,
       (int surface, double x, double y, const char* text, const char* face, double points, int rgb),
       {
@@ -57,6 +61,16 @@ void WebPictureBox::place(double x, double y, double width, double height) {
 
 void WebPictureBox::refitRaster() {
     if (Page().call<bool>("fitRaster", surface_)) replay();
+}
+
+void WebPictureBox::keepRaster() {
+    KeepCanvas(surface_);
+}
+
+bool WebPictureBox::restoreKeptRaster() {
+    if (!RestoreKeptCanvas(surface_)) return false;
+    paintFrom(keptLength());
+    return true;
 }
 
 void WebPictureBox::setDescription(const std::string& text) {

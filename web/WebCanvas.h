@@ -12,6 +12,8 @@ class WebPictureBox : public WebControl<PictureBox> {
     WebPictureBox(std::string name, const FormScale& scale, double width, double height);
     // After a change of the page's zoom or pixel density.
     void refitRaster();
+    // The picture that waits, painted before the page shows or reads it.
+    void showPicture() { finishPicture(); }
     void setDescription(const std::string& text) override;
 
     double textAscent(const std::string& fontName, double fontSize) const override;
@@ -19,6 +21,11 @@ class WebPictureBox : public WebControl<PictureBox> {
                      double fontSize) const override;
 
   protected:
+    // A drag step takes the part it shares with the picture before from a
+    // copy of the bitmap.
+    bool keepsRaster() const override { return true; }
+    void keepRaster() override;
+    bool restoreKeptRaster() override;
     void place(double x, double y, double width, double height) override;
     DeviceRect interior() const override;
     void fillBackground(Rgb colour) override;

@@ -159,6 +159,7 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             canvas->setBackColour({255, 255, 255});
             canvas->refitRaster();
             if (canvas_ == nullptr) canvas_ = canvas.get();
+            canvases_.push_back(canvas.get());
             controls_[name] = std::move(canvas);
             break;
         }
@@ -166,10 +167,12 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
 }
 
 void WebForm1::CopyFigure(const std::string& svg) {
+    showPictures();
     Page().call<void>("copyFigure", svg);
 }
 
 void WebForm1::SaveFigure(const std::string& svg) {
+    showPictures();
     Page().call<void>("saveFigure", svg);
 }
 
@@ -205,6 +208,7 @@ void WebForm1::CaptionMenuItem(const std::string& name, const std::string& capti
 }
 
 void WebForm1::SaveCard(const Card& card) {
+    showPictures();
     emscripten::val lines = emscripten::val::array();
     for (const std::string& line : card.lines) lines.call<void>("push", line);
     Page().call<void>("saveCard", card.title, lines);
@@ -237,12 +241,18 @@ void WebForm1::show() {
     if (!task.empty()) window::RaiseTaskLink(*system_, task);
 }
 
+// Whenever the browser gets the thread back, it shows what was drawn.
 void WebForm1::runQueuedEvents() {
     for (;;) {
         const emscripten::val event = Page().call<emscripten::val>("nextEvent");
-        if (event.isNull()) return;
+        if (event.isNull()) break;
         dispatch(event);
     }
+    showPictures();
+}
+
+void WebForm1::showPictures() {
+    for (WebPictureBox* canvas : canvases_) canvas->showPicture();
 }
 
 void WebForm1::dispatch(const emscripten::val& event) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/FormScale.h"
 #include "web/WebCanvas.h"
@@ -61,10 +62,13 @@ class WebForm1 : public ScaledForm {
     void createControl(const window::ControlDefinition& definition);
     void createMenu(const window::MenuDefinition& menu);
     void dispatch(const emscripten::val& event);
+    // Before the page shows or reads the canvases.
+    void showPictures();
 
     WebEventPump pump_;
     std::map<std::string, std::unique_ptr<Control>> controls_;
     WebPictureBox* canvas_ = nullptr;
+    std::vector<WebPictureBox*> canvases_;
     std::unique_ptr<window::Form1> system_;
 };
 

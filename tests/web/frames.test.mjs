@@ -1,9 +1,10 @@
 // One picture a frame: pointer moves that arrive within one frame are drawn
 // once, at the latest of them, and a drag ends on the same point and the
-// same picture whether its moves came one a frame or many in one.
+// same picture whether its moves came one a frame or many in one, the
+// picture its task's link opens.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxPoint, canvasPoint, clickOption, launch, open, project, record, settle } from './support.mjs';
+import { boxPoint, canvasPoint, click, clickOption, launch, open, project, record, settle } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -24,6 +25,14 @@ const movesInOneFrame = (page, points) => page.evaluate((list) => {
     SurfacePath.canvas.dispatchEvent(new PointerEvent('pointermove', {
       clientX: x, clientY: y, buttons: 1, pointerId: 1, pointerType: 'mouse', bubbles: true, cancelable: true }));
 }, points);
+
+// The task as 共有 gives it, after "#".
+async function task(page) {
+  await click(page, 'Command14');
+  const link = await page.$eval('#share-link', (el) => el.textContent);
+  await page.keyboard.press('Escape');
+  return link.slice(link.indexOf('#') + 1);
+}
 
 const cases = [
   { name: "the box's bend point", hash: '', grab: async (page) => {
@@ -67,10 +76,16 @@ describe('a drag', () => {
         assert.notDeepEqual(during.ops, pressed.ops, 'the point moved');
         await page.mouse.up();
         await settle(page);
-        ends.push({ during, after: { ops: (await record(page)).ops, pixels: await bitmap(page) } });
+        ends.push({ during, after: { ops: (await record(page)).ops, pixels: await bitmap(page) }, task: await task(page) });
         await page.close();
       }
       const [oneByOne, inOneFrame] = ends;
+      // A drag step paints only what moved over the picture before; the task's
+      // link opens the same picture painted whole.
+      const opened = await open(browser, { width: 1024, height: 768 }, '#' + inOneFrame.task);
+      assert.deepEqual((await record(opened)).ops, inOneFrame.after.ops, 'the picture opened from the link');
+      assert.ok(await bitmap(opened) === inOneFrame.after.pixels, 'the same pixels painted whole');
+      await opened.close();
       assert.deepEqual(inOneFrame.during.ops, oneByOne.during.ops, 'the picture at the last move');
       assert.ok(inOneFrame.during.pixels === oneByOne.during.pixels, 'the same pixels at the last move');
       assert.deepEqual(inOneFrame.after.ops, oneByOne.after.ops, 'the picture once let go');
