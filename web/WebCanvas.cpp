@@ -25,15 +25,7 @@ EM_JS(bool, RestoreKeptCanvas, (int surface), { return SurfacePath.restore(surfa
 
 EM_JS(void, PaintCanvasText,
       (int surface, double x, double y, const char* text, const char* face, double points, int rgb),
-      {
-          var c = SurfacePath.surface(surface).ctx;
-          if (!c) return;
-          SurfacePath.flushLines();
-          c.font = SurfacePath.font(UTF8ToString(face), points, false);
-          c.fillStyle = SurfacePath.colour(rgb);
-          c.textBaseline = "top";
-          c.fillText(UTF8ToString(text), x, y);
-      });
+      { SurfacePath.paintText(surface, x, y, UTF8ToString(text), UTF8ToString(face), points, rgb); });
 
 namespace toolkit::web {
 

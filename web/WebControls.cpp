@@ -122,8 +122,7 @@ WebTextBox::WebTextBox(std::string name, const FormScale& scale, std::string fac
     : WebControl(std::move(name), scale),
       face_(std::move(face)),
       points_(points),
-      bold_(bold),
-      room_(Page().call<double>("textRoom", name_)) {}
+      bold_(bold) {}
 
 void WebTextBox::setText(const std::string& text) {
     Page().call<void>("setText", name_, text);
@@ -136,14 +135,14 @@ std::string WebTextBox::text() const {
 
 void WebTextBox::setVisible(bool shown) {
     WebControl::setVisible(shown);
-    if (!shown) return;
-    if (room_ <= 0) room_ = Page().call<double>("textRoom", name_);
-    fitText();
+    if (shown) fitText();
 }
 
+// The room for text inside the frame, in pixels of the window.
 void WebTextBox::fitText() {
+    const double room = Page().call<double>("textRoom", name_);
     const double points = FittingPointSize(
-        {text()}, points_, std::min(points_, kReadableFloorPoints), room_, WidthIn(face_, bold_));
+        {text()}, points_, std::min(points_, kReadableFloorPoints), room, WidthIn(face_, bold_));
     Page().call<void>("setFontPoints", name_, points);
 }
 

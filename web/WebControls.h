@@ -76,7 +76,7 @@ class WebTextBox : public WebControl<TextBox> {
                bool bold);
     void setText(const std::string& text) override;
     std::string text() const override;
-    // A box hidden until now is measured and fitted once it shows.
+    // A box hidden until now is fitted once it shows.
     void setVisible(bool shown) override;
     // After the pupil typed into it.
     void fitText();
@@ -85,9 +85,6 @@ class WebTextBox : public WebControl<TextBox> {
     std::string face_;
     double points_;
     bool bold_;
-    // The room for text inside the frame, in pixels of the window; it scales
-    // with the page, so it is measured once it shows.
-    double room_;
 };
 
 class WebScrollBar : public WebControl<ScrollBar> {
