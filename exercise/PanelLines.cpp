@@ -227,19 +227,22 @@ std::optional<std::vector<PanelLine>> WidestBroken(toolkit::Canvas& canvas,
     const Setter setter(canvas, points);
     std::optional<std::size_t> widest;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].length && (!widest || setter.lineWidth(lines[i]) > setter.lineWidth(lines[*widest])))
+        if (!lines[i].length &&
+            (!widest || setter.lineWidth(lines[i]) > setter.lineWidth(lines[*widest])))
             widest = i;
     if (!widest) return std::nullopt;
     // Each place between two letters of a plain piece, or between pieces.
     std::vector<toolkit::RubyPiece> letters;
-    for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(lines[*widest].before + lines[*widest].after)) {
+    for (const toolkit::RubyPiece& piece :
+         toolkit::RubyPieces(lines[*widest].before + lines[*widest].after)) {
         if (!piece.reading.empty()) {
             letters.push_back(piece);
             continue;
         }
         for (std::size_t i = 0; i < piece.word.size();) {
             std::size_t next = i + 1;
-            while (next < piece.word.size() && (static_cast<unsigned char>(piece.word[next]) & 0xC0) == 0x80)
+            while (next < piece.word.size() &&
+                   (static_cast<unsigned char>(piece.word[next]) & 0xC0) == 0x80)
                 ++next;
             letters.push_back({piece.word.substr(i, next - i), ""});
             i = next;
@@ -251,24 +254,30 @@ std::optional<std::vector<PanelLine>> WidestBroken(toolkit::Canvas& canvas,
         double longer;
         bool afterComma;
     };
+    // Each letter measured once, the halves' widths summed from them: the
+    // panel is drawn again at every step of a drag.
+    std::vector<double> upTo{0};
+    for (const toolkit::RubyPiece& letter : letters)
+        upTo.push_back(upTo.back() + setter.width(Joined({letter})));
     std::vector<Break> breaks;
     for (std::size_t at = 1; at < letters.size(); ++at) {
-        const std::vector<toolkit::RubyPiece> first(letters.begin(), letters.begin() + static_cast<long>(at));
-        const std::vector<toolkit::RubyPiece> second(letters.begin() + static_cast<long>(at), letters.end());
-        const std::string& last = first.back().word;
-        breaks.push_back({at, std::max(setter.width(Joined(first)), setter.width(Joined(second))),
+        const std::string& last = letters[at - 1].word;
+        breaks.push_back({at, std::max(upTo[at], upTo.back() - upTo[at]),
                           last == "、" || last == "," || last == "，" || last == " "});
     }
     const auto byLonger = [](const Break& a, const Break& b) { return a.longer < b.longer; };
     const Break best = *std::min_element(breaks.begin(), breaks.end(), byLonger);
     Break chosen = best;
     for (const Break& b : breaks)
-        if (b.afterComma && b.longer <= 1.25 * best.longer && (!chosen.afterComma || b.longer < chosen.longer))
+        if (b.afterComma && b.longer <= 1.25 * best.longer &&
+            (!chosen.afterComma || b.longer < chosen.longer))
             chosen = b;
     std::vector<PanelLine> broken = lines;
     const auto at = broken.begin() + static_cast<long>(*widest);
-    const std::vector<toolkit::RubyPiece> first(letters.begin(), letters.begin() + static_cast<long>(chosen.at));
-    const std::vector<toolkit::RubyPiece> second(letters.begin() + static_cast<long>(chosen.at), letters.end());
+    const std::vector<toolkit::RubyPiece> first(letters.begin(),
+                                                letters.begin() + static_cast<long>(chosen.at));
+    const std::vector<toolkit::RubyPiece> second(letters.begin() + static_cast<long>(chosen.at),
+                                                 letters.end());
     *at = PanelLine{Joined(first), std::nullopt, ""};
     broken.insert(at + 1, PanelLine{Joined(second), std::nullopt, ""});
     return broken;

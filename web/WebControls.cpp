@@ -15,13 +15,17 @@ double Given(double pixels) {
     return pixels <= -1e299 ? std::nan("") : pixels;
 }
 
-TextWidth WidthIn(const std::string& face, bool bold) {
-    return [face, bold](const std::string& text, double points) {
-        return TextWidthIn(face, points, bold, text);
+}  // namespace
+
+TextWidth ControlFont::widthOf() const {
+    return [face = face, bold = bold](const std::string& text, double size) {
+        return TextWidthIn(face, size, bold, text);
     };
 }
 
-}  // namespace
+double ControlFont::floorPoints() const {
+    return std::min(points, kReadableFloorPoints);
+}
 
 double TextWidthIn(const std::string& face, double points, bool bold, const std::string& text) {
     return Page().call<double>("measure", face, points, bold, text);
@@ -87,19 +91,14 @@ void WebLabel::sizeToText(int minimumHeight) {
     Page().call<void>("sizeLabel", name_, minimumHeight);
 }
 
-WebCommandButton::WebCommandButton(std::string name, const FormScale& scale, std::string face,
-                                   double points, bool bold, double width)
-    : WebControl(std::move(name), scale),
-      face_(std::move(face)),
-      points_(points),
-      bold_(bold),
-      width_(width) {}
+WebCommandButton::WebCommandButton(std::string name, const FormScale& scale, ControlFont font,
+                                   double width)
+    : WebControl(std::move(name), scale), font_(std::move(font)), width_(width) {}
 
 void WebCommandButton::setCaption(const std::string& caption) {
     // Two pixels of the frame on either side, as on the desktop.
     const FittedCaption fitted =
-        FitCaption(caption, points_, std::min(points_, kReadableFloorPoints), width_ - 4,
-                   WidthIn(face_, bold_));
+        FitCaption(caption, font_.points, font_.floorPoints(), width_ - 4, font_.widthOf());
     std::string lines;
     for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
     Page().call<void>("showCaption", name_, caption, lines, PiecesOf(lines), fitted.points);
@@ -117,12 +116,8 @@ void WebCommandButton::place(double x, double y, double width, double height) {
     }
 }
 
-WebTextBox::WebTextBox(std::string name, const FormScale& scale, std::string face, double points,
-                       bool bold)
-    : WebControl(std::move(name), scale),
-      face_(std::move(face)),
-      points_(points),
-      bold_(bold) {}
+WebTextBox::WebTextBox(std::string name, const FormScale& scale, ControlFont font)
+    : WebControl(std::move(name), scale), font_(std::move(font)) {}
 
 void WebTextBox::setText(const std::string& text) {
     Page().call<void>("setText", name_, text);
@@ -141,8 +136,8 @@ void WebTextBox::setVisible(bool shown) {
 // The room for text inside the frame, in pixels of the window.
 void WebTextBox::fitText() {
     const double room = Page().call<double>("textRoom", name_);
-    const double points = FittingPointSize(
-        {text()}, points_, std::min(points_, kReadableFloorPoints), room, WidthIn(face_, bold_));
+    const double points =
+        FittingPointSize({text()}, font_.points, font_.floorPoints(), room, font_.widthOf());
     Page().call<void>("setFontPoints", name_, points);
 }
 
@@ -174,13 +169,9 @@ void WebCheckBox::turnOn() {
     Page().call<void>("turnOn", name_);
 }
 
-WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, std::string face,
-                                 double points, bool bold, double width)
-    : WebControl(std::move(name), scale),
-      face_(std::move(face)),
-      points_(points),
-      bold_(bold),
-      width_(width) {}
+WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, ControlFont font,
+                                 double width)
+    : WebControl(std::move(name), scale), font_(std::move(font)), width_(width) {}
 
 // The room for the words: the width less the page's round box of 1 em, the
 // gap of a quarter em after it and the 2-pixel padding before it, and a
@@ -188,13 +179,13 @@ WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, std::
 void WebOptionButton::setCaption(const std::string& caption) {
     caption_ = caption;
     Page().call<void>("setOptionCaption", name_, caption, PiecesOf(caption));
-    const TextWidth words = WidthIn(face_, bold_);
+    const TextWidth words = font_.widthOf();
     const auto withBox = [words](const std::string& text, double points) {
         return words(text, points) + 1.25 * points * 96 / 72 + 2 + 1;
     };
-    Page().call<void>("setFontPoints", name_,
-                      FittingPointSize({caption}, points_, std::min(points_, kReadableFloorPoints),
-                                       width_, withBox));
+    Page().call<void>(
+        "setFontPoints", name_,
+        FittingPointSize({caption}, font_.points, font_.floorPoints(), width_, withBox));
 }
 
 void WebOptionButton::place(double x, double y, double width, double height) {

@@ -7,9 +7,22 @@
 #include <string>
 
 #include "toolkit/FormScale.h"
+#include "toolkit/TextFitting.h"
 #include "toolkit/Toolkit.h"
 
 namespace toolkit::web {
+
+// The face, size and weight a control sets its words in, for the controls
+// that shrink them to fit their width.
+struct ControlFont {
+    std::string face;
+    double points;
+    bool bold;
+    // How wide words come out in this face and weight at a size.
+    TextWidth widthOf() const;
+    // As small as fitting may make them.
+    double floorPoints() const;
+};
 
 template <typename Interface>
 class WebControl : public Interface {
@@ -53,8 +66,7 @@ class WebLabel : public WebControl<Label> {
 // the button is narrower than its text, and in a smaller font if need be.
 class WebCommandButton : public WebControl<CommandButton> {
   public:
-    WebCommandButton(std::string name, const FormScale& scale, std::string face, double points,
-                     bool bold, double width);
+    WebCommandButton(std::string name, const FormScale& scale, ControlFont font, double width);
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
 
@@ -62,9 +74,7 @@ class WebCommandButton : public WebControl<CommandButton> {
     void place(double x, double y, double width, double height) override;
 
   private:
-    std::string face_;
-    double points_;
-    bool bold_;
+    ControlFont font_;
     double width_ = 0;
 };
 
@@ -72,8 +82,7 @@ class WebCommandButton : public WebControl<CommandButton> {
 // (down to a readable floor) when the text would not show whole.
 class WebTextBox : public WebControl<TextBox> {
   public:
-    WebTextBox(std::string name, const FormScale& scale, std::string face, double points,
-               bool bold);
+    WebTextBox(std::string name, const FormScale& scale, ControlFont font);
     void setText(const std::string& text) override;
     std::string text() const override;
     // A box hidden until now is fitted once it shows.
@@ -82,9 +91,7 @@ class WebTextBox : public WebControl<TextBox> {
     void fitText();
 
   private:
-    std::string face_;
-    double points_;
-    bool bold_;
+    ControlFont font_;
 };
 
 class WebScrollBar : public WebControl<ScrollBar> {
@@ -110,8 +117,7 @@ class WebCheckBox : public WebControl<CheckBox> {
 // would run past the button's edge.
 class WebOptionButton : public WebControl<OptionButton> {
   public:
-    WebOptionButton(std::string name, const FormScale& scale, std::string face, double points,
-                    bool bold, double width);
+    WebOptionButton(std::string name, const FormScale& scale, ControlFont font, double width);
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
     // Fitted again, as after a change of face.
@@ -124,9 +130,7 @@ class WebOptionButton : public WebControl<OptionButton> {
     void place(double x, double y, double width, double height) override;
 
   private:
-    std::string face_;
-    double points_;
-    bool bold_;
+    ControlFont font_;
     double width_;
     std::string caption_;
 };

@@ -16,6 +16,10 @@ namespace {
 
 using window::ControlKind;
 
+ControlFont FontOf(const window::ControlDefinition& d) {
+    return {d.face, d.points, d.bold};
+}
+
 const char* KindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label:
@@ -122,7 +126,7 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             break;
         }
         case ControlKind::TextBox: {
-            auto box = std::make_unique<WebTextBox>(name, scale, d.face, d.points, d.bold);
+            auto box = std::make_unique<WebTextBox>(name, scale, FontOf(d));
             box->setText(d.caption);
             controls_[name] = std::move(box);
             break;
@@ -135,15 +139,15 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             break;
         }
         case ControlKind::Button: {
-            auto button = std::make_unique<WebCommandButton>(name, scale, d.face, d.points, d.bold,
-                                                             d.opening.width);
+            auto button =
+                std::make_unique<WebCommandButton>(name, scale, FontOf(d), d.opening.width);
             button->setCaption(d.caption);
             controls_[name] = std::move(button);
             break;
         }
         case ControlKind::Option: {
-            auto option = std::make_unique<WebOptionButton>(name, scale, d.face, d.points, d.bold,
-                                                            d.opening.width);
+            auto option =
+                std::make_unique<WebOptionButton>(name, scale, FontOf(d), d.opening.width);
             option->setCaption(d.caption);
             controls_[name] = std::move(option);
             break;
@@ -219,7 +223,8 @@ void WebForm1::UseUdFace(bool on) {
     // Labels are as wide as their text, and option buttons and text boxes
     // fit theirs, in the new face.
     for (const auto& [name, control] : controls_) {
-        if (auto* label = dynamic_cast<WebLabel*>(control.get())) label->setCaption(label->caption());
+        if (auto* label = dynamic_cast<WebLabel*>(control.get()))
+            label->setCaption(label->caption());
         if (auto* option = dynamic_cast<WebOptionButton*>(control.get())) option->refit();
         if (auto* box = dynamic_cast<WebTextBox*>(control.get())) box->fitText();
     }
