@@ -270,9 +270,11 @@ class KeepingProbe : public RasterProbe {
 TEST(CanvasRaster, APictureIsPaintedWhenShownFromThePartPaintedBefore) {
     KeepingProbe canvas;
     canvas.SetScale(0, 0, 680, -500);
+    // Each line in a colour of its own, so that no two make a run.
     const auto lines = [&](std::initializer_list<float> ends) {
         canvas.Clear();
-        for (const float end : ends) canvas.DrawLine(0, 0, end, -100);
+        for (const float end : ends)
+            canvas.DrawLine(0, 0, end, -100, {static_cast<unsigned char>(end), 0, 0});
     };
     // Where each line painted ends, in user units across.
     const auto endsPainted = [&] {
@@ -303,6 +305,41 @@ TEST(CanvasRaster, APictureIsPaintedWhenShownFromThePartPaintedBefore) {
     EXPECT_EQ(canvas.fills, 2);
     EXPECT_EQ(canvas.restored, 1);
     EXPECT_EQ(endsPainted(), (std::vector<double>{10, 20, 50}));
+}
+
+// A run of lines of one colour is stroked together, each line once; a kept
+// raster never ends inside one, or an edge in it would be stroked twice.
+TEST(CanvasRaster, TheKeptPartEndsWhereARunOfOneColourBegins) {
+    KeepingProbe canvas;
+    canvas.SetScale(0, 0, 680, -500);
+    const Rgb red{255, 0, 0}, black{0, 0, 0};
+    struct Line {
+        float end;
+        Rgb colour;
+    };
+    const auto picture = [&](std::initializer_list<Line> lines) {
+        canvas.Clear();
+        for (const Line& line : lines) canvas.DrawLine(0, 0, line.end, -100, line.colour);
+        canvas.finishPicture();
+    };
+    picture({{5, red}, {10, black}, {20, black}});
+    picture({{5, red}, {10, black}, {30, black}});
+    EXPECT_EQ(canvas.kept, 1) << "the red line, before the black run";
+    EXPECT_EQ(canvas.fills, 2);
+
+    // Sharing only black lines with the picture before, nothing is kept.
+    picture({{10, black}, {20, black}});
+    picture({{10, black}, {40, black}});
+    EXPECT_EQ(canvas.kept, 1);
+    EXPECT_EQ(canvas.fills, 4);
+
+    // A kept part that would end inside the new picture's run is not used.
+    picture({{10, black}, {20, red}});
+    EXPECT_EQ(canvas.kept, 2) << "the black line, before the red one";
+    picture({{10, black}, {60, black}});
+    EXPECT_EQ(canvas.restored, 0);
+    EXPECT_EQ(canvas.fills, 6);
+    EXPECT_EQ(canvas.strokes.size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 #include "net/ViewSwitch.h"
 #include "support/WindowFixture.h"
@@ -290,6 +291,49 @@ TEST_F(ViewSwitchTest, TheInitialScreenOrANewLengthDuringTheGlideEndsIt) {
             EXPECT_EQ(caption9(), kBack);
         }
         clock_.interruptAtPump = 0;
+    }
+}
+
+// The same state gives the same picture, pixel for pixel, however it was
+// reached: the window's first one, or the initial screen after the box was
+// opened, by the bar or during the glide.
+TEST_F(ViewSwitchTest, TheInitialScreenGivesTheWindowsFirstPictureAgain) {
+    const QImage first = canvas().widget()->raster().copy();
+    // Each picture is shown, as the screen would, before the next is drawn.
+    const auto shown = [this] { canvas().widget()->raster(); };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } cases[] = {
+        {"opened by the bar",
+         [&] {
+             for (const int angle : {10, 20, 30}) {
+                 setBar("HScroll5", angle);
+                 shown();
+             }
+         }},
+        {"during the glide",
+         [&] {
+             clock_.interruptAtPump = 20;
+             clock_.interruption = [this] { button("Command3")->click(); };
+             QObject::connect(bar("HScroll5"), &QScrollBar::valueChanged, shown);
+             switchView();
+             QObject::disconnect(bar("HScroll5"), &QScrollBar::valueChanged, nullptr, nullptr);
+             clock_.interruptAtPump = 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clickOption(0);
+        shown();
+        c.open();
+        click(button("Command3"));
+        const QImage& again = canvas().widget()->raster();
+        ASSERT_EQ(again.size(), first.size());
+        int differ = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) differ += first.pixel(x, y) != again.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels that differ from the first picture";
     }
 }
 

@@ -172,17 +172,31 @@ void Canvas::finishPicture() {
            record_[common] == painted_[common])
         ++common;
     if (keptLength_ > 0 && keptBack_ == pictureBackColour_ && common >= keptLength_ &&
-        restoreKeptRaster())
+        !splitsRun(keptLength_) && restoreKeptRaster())
         return;
     keptLength_ = 0;
     fillBackground(pictureBackColour_);
-    paintRange(0, common);
-    if (common > 0 && common < record_.size()) {
+    std::size_t keep = common;
+    while (splitsRun(keep)) --keep;
+    paintRange(0, keep);
+    if (keep > 0 && keep < record_.size()) {
         keepRaster();
-        keptLength_ = common;
+        keptLength_ = keep;
         keptBack_ = pictureBackColour_;
     }
-    paintRange(common, record_.size());
+    paintRange(keep, record_.size());
+}
+
+// The front ends stroke a run of lines of one colour together, each line
+// once, so an edge two faces share is drawn once. A kept raster that ended
+// inside such a run would have the run's lines before it stroked apart from
+// those after it, and an edge shared across the end drawn twice, heavier.
+bool Canvas::splitsRun(std::size_t at) const {
+    if (at == 0 || at >= record_.size()) return false;
+    const CanvasOp& before = record_[at - 1];
+    const CanvasOp& after = record_[at];
+    return before.kind == CanvasOp::Kind::Line && after.kind == CanvasOp::Kind::Line &&
+           before.colour == after.colour;
 }
 
 void Canvas::DrawLine(float x1, float y1, float x2, float y2) {

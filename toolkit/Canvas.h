@@ -125,6 +125,7 @@ class Canvas {
     void rasterise(const CanvasOp& op);
     void paintRange(std::size_t first, std::size_t end);
     void waitForFinish();
+    bool splitsRun(std::size_t at) const;
 
     // The picture last painted, to find where the next one departs from it,
     // and how many of its first operations the kept raster holds.

@@ -4,7 +4,7 @@
 // picture its task's link opens.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxPoint, canvasPoint, click, clickOption, launch, open, project, record, settle } from './support.mjs';
+import { barValue, boxPoint, canvasPoint, click, clickOption, launch, open, pressKey, project, record, settle } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -92,4 +92,22 @@ describe('a drag', () => {
       assert.ok(inOneFrame.after.pixels === oneByOne.after.pixels, 'the same pixels once let go');
     });
   }
+});
+
+// The same state gives the same pixels, however it was reached: each step of
+// opening the box is painted in its own frame, as the screen shows it.
+test("the initial screen after the box was opened gives the page's first picture again", async () => {
+  const page = await open(browser, { width: 1024, height: 768 });
+  const first = await bitmap(page);
+  await clickOption(page, 0);
+  await settle(page);
+  for (let i = 0; i < 30; ++i) {
+    await pressKey(page, 'HScroll5', 'ArrowRight');
+    await settle(page);
+  }
+  assert.equal(await barValue(page, 'HScroll5'), 30);
+  await click(page, 'Command3');
+  await settle(page);
+  assert.ok(await bitmap(page) === first, 'the same pixels as the first picture');
+  await page.close();
 });
