@@ -104,6 +104,78 @@ class ProportionTest : public WindowFixture {
     }
 };
 
+// The top-most ring of at least 24 lines of the record that closes on
+// itself, in device pixels of the raster's interior, with the dots drawn.
+struct RecordedRing {
+    std::vector<QPointF> corners;
+    std::vector<QPointF> dots;
+};
+
+RecordedRing TopRing(toolkit::qt::QtPictureBox& canvas) {
+    const std::vector<CanvasOp>& record = canvas.record();
+    const auto device = [&](float x, float y) {
+        const toolkit::DevicePoint p = canvas.toDevice(x, y);
+        return QPointF(p.x - 1, p.y - 1);
+    };
+    RecordedRing top;
+    double topY = 1e9;
+    for (std::size_t first = 0; first < record.size();) {
+        std::size_t end = first + 1;
+        while (end < record.size() && record[end].kind == CanvasOp::Kind::Line &&
+               record[first].kind == CanvasOp::Kind::Line && record[end].x1 == record[end - 1].x2 &&
+               record[end].y1 == record[end - 1].y2)
+            ++end;
+        if (end - first >= 24 && record[end - 1].x2 == record[first].x1 &&
+            record[end - 1].y2 == record[first].y1) {
+            RecordedRing ring;
+            double y = 0;
+            for (std::size_t i = first; i < end; ++i) {
+                ring.corners.push_back(device(record[i].x1, record[i].y1));
+                y += ring.corners.back().y();
+            }
+            if (y / ring.corners.size() < topY) {
+                topY = y / ring.corners.size();
+                top = ring;
+            }
+        }
+        first = end;
+    }
+    for (const CanvasOp& op : record)
+        if (op.kind == CanvasOp::Kind::Dot) top.dots.push_back(device(op.x1, op.y1));
+    if (top.corners.empty()) ADD_FAILURE() << "no ring in the record";
+    return top;
+}
+
+// The semi-axes across and up of an ellipse whose axes lie across and up,
+// fitted to points by least squares: x² + C y² + D x + E y + F = 0.
+std::pair<double, double> EllipseAxes(const std::vector<QPointF>& points) {
+    double m[4][5] = {};
+    for (const QPointF& p : points) {
+        const double row[4] = {p.y() * p.y(), p.x(), p.y(), 1};
+        const double rhs = -p.x() * p.x();
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) m[i][j] += row[i] * row[j];
+            m[i][4] += row[i] * rhs;
+        }
+    }
+    for (int col = 0; col < 4; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; ++r)
+            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col])) pivot = r;
+        std::swap(m[col], m[pivot]);
+        for (int r = 0; r < 4; ++r) {
+            if (r == col) continue;
+            const double f = m[r][col] / m[col][col];
+            for (int k = col; k < 5; ++k) m[r][k] -= f * m[col][k];
+        }
+    }
+    const double C = m[0][4] / m[0][0], D = m[1][4] / m[1][1], E = m[2][4] / m[2][2],
+                 F = m[3][4] / m[3][3];
+    const double x0 = -D / 2, y0 = -E / (2 * C);
+    const double across2 = x0 * x0 + C * y0 * y0 - F;
+    return {std::sqrt(across2), std::sqrt(across2 / C)};
+}
+
 // Opening, maximised, tall and narrow, and the smallest the window goes.
 const QSize kSizes[] = {{721, 636}, {}, {560, 1000}, {1, 1}};
 
@@ -119,6 +191,56 @@ TEST_F(ProportionTest, TheConesSectorAndTheTetrahedronsRhombusKeepTheirAngles) {
         window::RaiseTaskLink(system(), "ex=tetrahedron&dims=4&choice=1&view=0,0&unfold=90&p=0.5");
         EXPECT_NEAR(angleAt("A", "B", "C"), 60, 0.5);
         EXPECT_NEAR(angleAt("A", "B", "D′"), 120, 0.5);
+    }
+}
+
+// The cylinder's top rim seen from 30° above is an ellipse whose height is
+// half its width (sin 30° = 1/2), found in the raster's pixels: the middle
+// of the black ink along rays from the rim's centre, away from the dots and
+// the outline lines that meet the rim at its ends.
+TEST_F(ProportionTest, TheCylindersRimKeepsItsAxes) {
+    for (const QSize& size : kSizes) {
+        SCOPED_TRACE(size.isEmpty() ? std::string("maximised")
+                                    : std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        resizeTo(size);
+        window::RaiseTaskLink(system(), "ex=cylinder&dims=1,3,1&view=50,30");
+        const RecordedRing ring = TopRing(canvas());
+        const QImage& raster = canvas().widget()->raster();
+        const double ratio = raster.devicePixelRatio();
+        QPointF centre;
+        for (const QPointF& corner : ring.corners) centre += corner;
+        centre /= static_cast<double>(ring.corners.size());
+        // Black ink at a point of the interior, from 0 (white or coloured) to 1.
+        const auto ink = [&](QPointF p) {
+            const int x = static_cast<int>(p.x() * ratio), y = static_cast<int>(p.y() * ratio);
+            if (!raster.rect().contains(x, y)) return 0.0;
+            const QColor c = raster.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40)
+                return 0.0;
+            return 1.0 - c.valueF();
+        };
+        std::vector<QPointF> found;
+        for (const QPointF& corner : ring.corners) {
+            const QPointF out = corner - centre;
+            const double reach = std::hypot(out.x(), out.y());
+            const QPointF way = out / reach;
+            // Below the centre, within 30° of the ends, the outline lines go down.
+            if (way.y() > 0 && way.y() < 0.5) continue;
+            bool nearDot = false;
+            for (const QPointF& dot : ring.dots)
+                nearDot = nearDot || std::hypot(dot.x() - corner.x(), dot.y() - corner.y()) < 14;
+            if (nearDot) continue;
+            double weight = 0, along = 0;
+            for (double t = reach - 5; t <= reach + 5; t += 0.25 / ratio) {
+                const double w = ink(centre + t * way);
+                weight += w;
+                along += w * t;
+            }
+            if (weight > 0) found.push_back(centre + (along / weight) * way);
+        }
+        ASSERT_GT(found.size(), ring.corners.size() / 3);
+        const auto [across, up] = EllipseAxes(found);
+        EXPECT_NEAR(up / across, 0.5, 0.5 * 0.005) << across << " by " << up << " pixels";
     }
 }
 
