@@ -48,9 +48,14 @@ constexpr double kFractionScale = 0.75;
 // From the top of a fraction's line to its bar, in ems of the line.
 constexpr double kBarDepth = 1.05 * kFractionScale;
 
-// Readings stand over their words at half the size, in a band of the line.
-constexpr double kReadingScale = 0.5;
-constexpr double kReadingBand = 0.6;  // ems
+// Readings stand over their words at half the size, in a band of the line
+// as high as they are. The band takes the gap a line keeps under its words
+// but for 0.1 em, since a kana's own margin above it keeps the readings off
+// the words before: a line with readings is 0.3 em taller than one without.
+constexpr double kReadingScale = toolkit::kRubyScale;
+constexpr double kReadingBand = kReadingScale;  // ems
+constexpr double kGapUnderWords = 0.3;          // ems, on a line without readings
+constexpr double kGapUnderRead = 0.1;           // ems, on a line with them
 
 bool HasReadings(const PanelLine& line) {
     return toolkit::HasRuby(line.before) || toolkit::HasRuby(line.after);
@@ -62,7 +67,9 @@ double ReadingBand(const PanelLine& line, double em) {
 
 // Heights of a line in ems: a fraction stands higher.
 double LineHeight(const PanelLine& line, double em) {
-    return (IsFraction(line) ? 2.3 * kFractionScale : 1.3) * em + ReadingBand(line, em);
+    const double words = IsFraction(line) ? 2.3 * kFractionScale : 1.3;
+    if (!HasReadings(line)) return words * em;
+    return (words - kGapUnderWords + kGapUnderRead) * em + ReadingBand(line, em);
 }
 
 // The top of plain text on a line: level with a fraction's bar, under the

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "support/WindowFixture.h"
@@ -925,7 +926,8 @@ class PanelSizes : public WindowFixture {
 TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
     const char* tasks[] = {"ex=cone&dims=2,4&panel=show", "ex=cone&dims=1.5,4&panel=show",
                            "ex=cone&dims=1,2.5&panel=show", "ex=cylinder&dims=1,4,4&panel=show",
-                           "ex=tetrahedron&choice=2&panel=show", "ex=band&choice=2&panel=show"};
+                           "ex=tetrahedron&choice=2&panel=show", "ex=band&choice=2&panel=show",
+                           "ex=box&panel=show", "ex=box&choice=1&panel=show", "ex=twopoints&panel=show"};
     const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
     for (const char* task : tasks) {
         SCOPED_TRACE(task);
@@ -939,6 +941,66 @@ TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
         ASSERT_GT(words, 0) << "the panel has words";
         EXPECT_GE(words * 96 / 72, 9) << widget("Picture3")->accessibleDescription().toStdString();
         EXPECT_GE(smallest, 0.5 * words - 1e-9);
+    }
+}
+
+// With ふりがな on or off, every task's panel at the opening size: its lines
+// at 9 pixels or more, each reading at least half its word's size and whole
+// inside the panel, in a band that no words of the line above reach into.
+TEST_F(PanelSizes, EveryLineAndItsReadingsStandWholeAtNinePixelsOrMore) {
+    const char* tasks[] = {"ex=box&panel=show",
+                           "ex=box&choice=1&panel=show",
+                           "ex=twopoints&panel=show",
+                           "ex=twopoints&dims=2,2,2&panel=show",
+                           "ex=cone&dims=2,4&panel=show",
+                           "ex=cylinder&dims=1,4,4&panel=show",
+                           "ex=tetrahedron&choice=2&panel=show",
+                           "ex=band&choice=2&panel=show",
+                           "ex=prism&panel=show"};
+    const std::regex kanji("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF]");
+    const std::regex kana("(\\xE3[\\x81-\\x83][\\x80-\\xBF])+");
+    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    const auto em = [](const CanvasOp& op) { return op.fontSize * 96 / 72; };
+    for (const char* ruby : {"&ruby=off", "&ruby=on"}) {
+        for (const char* task : tasks) {
+            const std::string link = std::string(task) + ruby;
+            SCOPED_TRACE(link);
+            window::RaiseTaskLink(system(), link);
+            const toolkit::DeviceRect room = panel.area();
+            std::vector<CanvasOp> words, readings;
+            const std::vector<CanvasOp>& drawn = panel.record();
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                if (drawn[i].kind != CanvasOp::Kind::Text) continue;
+                const bool reading = i > 0 && drawn[i - 1].kind == CanvasOp::Kind::Text &&
+                                     std::regex_search(drawn[i - 1].text, kanji) &&
+                                     std::regex_match(drawn[i].text, kana);
+                if (!reading) {
+                    words.push_back(drawn[i]);
+                    continue;
+                }
+                readings.push_back(drawn[i]);
+                EXPECT_GE(drawn[i].fontSize, 0.5 * drawn[i - 1].fontSize - 1e-9) << drawn[i].text;
+            }
+            ASSERT_FALSE(words.empty()) << "the panel has words";
+            EXPECT_EQ(!readings.empty(), std::string(ruby) == "&ruby=on");
+            double largest = 0;
+            for (const CanvasOp& w : words) largest = std::max(largest, em(w));
+            EXPECT_GE(largest, 9) << widget("Picture3")->accessibleDescription().toStdString();
+            // Each text's box: its width across, an em down from its top.
+            const auto apart = [&](const CanvasOp& a, const CanvasOp& b) {
+                const auto wide = [&](const CanvasOp& op) {
+                    return panel.textWidth(op.text, panel.faceOf(op.fontName), op.fontSize);
+                };
+                return a.x1 + wide(a) <= b.x1 || b.x1 + wide(b) <= a.x1 ||
+                       a.y1 + em(a) <= b.y1 + 1e-6 || b.y1 + em(b) <= a.y1 + 1e-6;
+            };
+            for (const CanvasOp& r : readings) {
+                EXPECT_GE(r.y1, 0) << r.text;
+                EXPECT_LE(r.y1 + em(r), room.height) << r.text;
+                for (const CanvasOp& w : words) EXPECT_TRUE(apart(r, w)) << w.text << " / " << r.text;
+            }
+            for (const CanvasOp& w : words) EXPECT_LE(w.y1 + em(w), room.height) << w.text;
+        }
     }
 }
 

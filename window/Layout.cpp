@@ -48,14 +48,17 @@ void SetCanvasScale(Form1& f) {
 
 // What the window has beyond the exercise, moving with it like the rest. The
 // figure's buttons sit over the canvas's right end, the one free row near it.
+// The length panel takes the column from just under FG's ▼ down to the graph,
+// which keeps the height a curve needs: the box's six lines stand at 9 pixels
+// or more at the opening size, their readings over them.
 void PlaceAdditions(Controls& ui) {
-    Place(ui.Check1, 33.5f, 17);
-    Place(ui.Picture3, 33.5f, 18.1f);
+    Place(ui.Check1, 33.5f, 16.65f);
+    Place(ui.Picture3, 33.5f, 17.6f);
     ui.Picture3.setWidth(6.4f);
-    ui.Picture3.setHeight(3.2f);
-    Place(ui.Picture2, 33.5f, 21.4f);
+    ui.Picture3.setHeight(4.15f);
+    Place(ui.Picture2, 33.5f, 21.8f);
     ui.Picture2.setWidth(6.2f);
-    ui.Picture2.setHeight(2);
+    ui.Picture2.setHeight(1.6f);
     Place(ui.Label7, 33.5f, 17);
     Place(ui.Text7, 33.5f, 18.1f);
     Place(ui.Command15, 33.5f, 19.8f);
