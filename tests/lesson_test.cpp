@@ -210,12 +210,15 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
          {"AD′² = (3 + 4 + 5)² + 4²", "= 12² + 4²", "= 144 + 16", "= 160",
           "AD′ = √160 = 4√10 ≈ 12.65"},
          12.0 / 4},
-        // The rhombus of side 4: AH = 2 on the 30°, 60°, 90° triangle ABH,
-        // BH = 2√3, the diagonal twice that.
+        // The rhombus of side 4: its diagonals halve each other at H, AH = 2,
+        // and on the 30°, 60°, 90° triangle ABH BH = 2√3, the diagonal twice
+        // that.
         {"mnuSolid(6)",
          -1,
-         {"ACの中点をHとすると AH = 4 ÷ 2 = 2", "△ABHは30°, 60°, 90°の直角三角形",
-          "AH : BH = 1 : √3 より BH = 2√3", "BD′ = 2 × BH = 4√3 ≈ 6.93", "予想との差 1.93"},
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93", "予想との差 1.93"},
          1 / sqrt3},
     };
     lesson(0);

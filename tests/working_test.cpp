@@ -87,14 +87,60 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "2π × 1.5 × 1",
          "4",
          ""},
+        // The rhombus ABCD′ of side 4: its diagonals cross square at H, the
+        // middle of each, AH = 2; ∠A = 60° in the equilateral ABC makes ABH
+        // the 30°, 60°, 90° triangle, BH = 2√3, and BD′ = 2BH = 4√3 = 6.93.
+        {"ex=tetrahedron&dims=4&choice=1",
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93"},
+         "2",
+         "2√3",
+         "H"},
+        // Side 2.5: AH = 5/4, BH = 5√3/4, BD′ = 5√3/2 = 4.33.
+        {"ex=tetrahedron&dims=2.5&choice=1",
+         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
+          "BD′ = 2 × BH = 2 × 5√3/4 = 5√3/2 ≈ 4.33"},
+         "5/4",
+         "5√3/4",
+         "H"},
+        // To M, the middle of CD′: with N the middle of HD′ the midpoint
+        // theorem in △D′HC gives NM ∥ HC, so NM ⊥ BD′, and NM = 2/2 = 1;
+        // HN = 2√3/2 = √3, BN = 3√3; 27 + 1 = 28 = 4 × 7, BM = 2√7 = 5.29.
+        {"ex=tetrahedron&dims=4&choice=2",
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "HD′の中点をNとすると HN = 2√3 ÷ 2 = √3", "MはCD′の中点, △D′HCで中点連結定理より",
+          "NM ∥ HC, NM = HC ÷ 2 = 2 ÷ 2 = 1", "HC ⊥ BD′ より ∠BNM = 90°",
+          "BN = BH + HN = 2√3 + √3 = 3√3", "BM² = BN² + NM²", "= (3√3)² + 1²", "= 27 + 1", "= 28",
+          "BM = √28 = 2√7 ≈ 5.29"},
+         "3√3",
+         "1",
+         "N"},
+        // Side 2.5 to M: HN = 5√3/8, NM = 5/8, BN = 15√3/8; 675/64 + 25/64 =
+        // 700/64 = 175/16 = 25 × 7/16, BM = 5√7/4 = 3.31.
+        {"ex=tetrahedron&dims=2.5&choice=2",
+         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
+          "HD′の中点をNとすると HN = 5√3/4 ÷ 2 = 5√3/8", "MはCD′の中点, △D′HCで中点連結定理より",
+          "NM ∥ HC, NM = HC ÷ 2 = 5/4 ÷ 2 = 5/8", "HC ⊥ BD′ より ∠BNM = 90°",
+          "BN = BH + HN = 5√3/4 + 5√3/8 = 15√3/8", "BM² = BN² + NM²", "= (15√3/8)² + (5/8)²",
+          "= 675/64 + 25/64", "= 175/16", "BM = √(175/16) = 5√7/4 ≈ 3.31"},
+         "15√3/8",
+         "5/8",
+         "N"},
         // ℓ 3, 120°: ∠A′OH = 60°, OH = 3/2, A′H = 3√3/2, AH = 3 + 3/2 = 9/2;
         // 81/4 + 27/4 = 108/4 = 27 = 9 × 3.
         {"ex=cone&dims=1,3",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
           "OA′ = OA = 3", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/2, A′H = 3√3/2",
-          "AH = OA + OH = 3 + 3/2 = 9/2",
-          "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²", "= 81/4 + 27/4", "= 27",
-          "AA′ = √27 = 3√3 ≈ 5.20"},
+          "AH = OA + OH = 3 + 3/2 = 9/2", "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²",
+          "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
          "AH = 9/2",
          "A′H = 3√3/2",
          "H"},
@@ -103,9 +149,8 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         {"ex=cone&dims=0.5,1.5",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
           "OA′ = OA = 3/2", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/4, A′H = 3√3/4",
-          "AH = OA + OH = 3/2 + 3/4 = 9/4",
-          "AA′² = AH² + A′H²", "= (9/4)² + (3√3/4)²", "= 81/16 + 27/16", "= 27/4",
-          "AA′ = √(27/4) = 3√3/2 ≈ 2.60"},
+          "AH = OA + OH = 3/2 + 3/4 = 9/4", "AA′² = AH² + A′H²", "= (9/4)² + (3√3/4)²",
+          "= 81/16 + 27/16", "= 27/4", "AA′ = √(27/4) = 3√3/2 ≈ 2.60"},
          "AH = 9/4",
          "A′H = 3√3/4",
          "H"},
@@ -181,6 +226,20 @@ TEST_F(WorkingTest, TheConesTriangleHasItsRightAngleAtTheFootH) {
     EXPECT_NEAR(distance(a, h), 4.5 / 2, 1e-9);
     EXPECT_NEAR(distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
     EXPECT_NEAR(distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
+}
+
+// To M with edge 4, N is the middle of HD′ and the right angle: BN = 3√3,
+// NM = 1 and BM = 2√7 on the net, in the point table's halves.
+TEST_F(WorkingTest, TheTetrahedronsTriangleToMHasItsRightAngleAtN) {
+    const exercise::ShortestCheck check = checkOf("ex=tetrahedron&dims=4&choice=2");
+    ASSERT_TRUE(check.triangle.has_value());
+    const auto& [b, n, m] = *check.triangle;
+    const auto distance = [](scene::SpacePoint p, scene::SpacePoint q) {
+        return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
+    };
+    EXPECT_NEAR(distance(b, n), 3 * std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(distance(n, m), 0.5, 1e-9);
+    EXPECT_NEAR(distance(b, m), std::sqrt(7.0), 1e-9);
 }
 
 // Legs given exactly are squared as fractions: (1/2)² + (1/2)² = 2/4 = 1/2,

@@ -119,9 +119,11 @@ class RhombusExercise : public solids::LineExercise {
         };
     }
 
-    // On the rhombus, by the 30°, 60°, 90° triangle ABH, H the middle of AC;
-    // to M on from the foot N of the perpendicular from M by 三平方の定理.
-    // Edges that are no multiple of 0.5 keep the panel's decimals.
+    // On the rhombus, by the 30°, 60°, 90° triangle ABH, H where the
+    // diagonals cross; to M on through N, the middle of HD′, where the
+    // midpoint theorem in △D′HC sets NM square to BD′. Each step carries its
+    // reason, as the pupil is asked to give one. Edges that are no multiple
+    // of 0.5 keep the panel's decimals.
     exercise::ShortestCheck check(const scene::Scene& s) const override {
         const double a = s.solidDimensions[0];
         const long long m = scene::WholeHalves(a);
@@ -131,15 +133,17 @@ class RhombusExercise : public solids::LineExercise {
         const exercise::WrittenLength ah = exercise::WrittenRoot(m * m, 4);
         const exercise::WrittenLength bh = exercise::WrittenRoot(3 * m * m, 4);
         const std::string AH = exercise::ExactForm(ah), BH = exercise::ExactForm(bh);
+        const std::string edge = scene::NumberToText(a);
         exercise::ShortestCheck check;
         check.length = ShortestLength(a, end);
-        check.working = {"ACの中点をHとすると AH = " + scene::NumberToText(a) + " ÷ 2 = " + AH,
-                         "△ABHは30°, 60°, 90°の直角三角形",
-                         "AH : BH = 1 : √3 より BH = " + BH};
+        check.working = {
+            "AB = BC = CD′ = D′A = " + edge + " より ABCD′はひし形",
+            "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = " + edge + " ÷ 2 = " + AH,
+            "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = " + BH};
         const SpacePoint A = Vertex(a, 0), B = Vertex(a, 1), C = Vertex(a, 2);
         const SpacePoint H = Times(0.5, Plus(A, C));
         if (end == End::D) {
-            check.working.push_back("BD′ = 2 × BH = " +
+            check.working.push_back("BD′ = 2 × BH = 2 × " + BH + " = " +
                                     exercise::AsWritten(WrittenShortest(a, end)));
             check.triangle = std::array<SpacePoint, 3>{A, H, B};
             check.cornerLetter = "H";
@@ -147,26 +151,27 @@ class RhombusExercise : public solids::LineExercise {
             check.secondLeg = BH;
             return check;
         }
-        // HN = BH/2, as M is the middle of CD′; NM = AH/2; BN = 3√3 a/4.
+        // HN = BH/2, NM = HC/2 = AH/2, BN = 3√3 a/4.
         const exercise::WrittenLength hn = exercise::WrittenRoot(3 * m * m, 8);
         const exercise::WrittenLength nm = exercise::WrittenRoot(m * m, 8);
         const exercise::WrittenLength bn = exercise::WrittenRoot(27 * m * m, 8);
-        check.working.push_back("MからBD′に垂線MNをひく");
-        check.working.push_back("HN = BH ÷ 2 = " + exercise::ExactForm(hn) +
-                                ", NM = AH ÷ 2 = " + exercise::ExactForm(nm));
-        check.working.push_back("BN = BH + HN = " + exercise::ExactForm(bn));
-        const std::vector<std::string> steps = exercise::PythagorasInFractions(
-            "BM", {"BN", bn}, {"NM", nm}, WrittenShortest(a, end));
+        const std::string HN = exercise::ExactForm(hn), NM = exercise::ExactForm(nm);
+        check.working.push_back("HD′の中点をNとすると HN = " + BH + " ÷ 2 = " + HN);
+        check.working.push_back("MはCD′の中点, △D′HCで中点連結定理より");
+        check.working.push_back("NM ∥ HC, NM = HC ÷ 2 = " + AH + " ÷ 2 = " + NM);
+        check.working.push_back("HC ⊥ BD′ より ∠BNM = 90°");
+        check.working.push_back("BN = BH + HN = " + BH + " + " + HN + " = " +
+                                exercise::ExactForm(bn));
+        const std::vector<std::string> steps =
+            exercise::PythagorasInFractions("BM", {"BN", bn}, {"NM", nm}, WrittenShortest(a, end));
         check.working.insert(check.working.end(), steps.begin(), steps.end());
         const SpacePoint openedD = Opened(a, Vertex(a, 3), 90);
         const SpacePoint M = Opened(a, MidpointOfCD(a), 90);
-        const SpacePoint diagonal = Minus(openedD, B);
-        const SpacePoint N =
-            Plus(B, Times(Dot(Minus(M, B), diagonal) / Dot(diagonal, diagonal), diagonal));
+        const SpacePoint N = Times(0.5, Plus(H, openedD));
         check.triangle = std::array<SpacePoint, 3>{B, N, M};
         check.cornerLetter = "N";
         check.firstLeg = exercise::ExactForm(bn);
-        check.secondLeg = exercise::ExactForm(nm);
+        check.secondLeg = NM;
         return check;
     }
 
