@@ -34,28 +34,23 @@ std::string AroundWritten(const Cylinder& c) {
     return written;
 }
 
-// AB² = (2π × 1 × 1)² + 4² = 4π² + 16, AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45.
+// The net's width 2π × r × n = aπ, a = 2rn, first; then AB² = (aπ)² + h²
+// = a²π² + h²: "長方形の横 = 2π × 1 × 1 = 2π", "AB² = (2π)² + 4²",
+// "= 4π² + 16", "AB = √(4π² + 16) = 2√(π² + 4) ≈ 7.45".
 std::vector<std::string> Working(const Cylinder& c) {
-    std::string first = "AB² = (";
-    first += AroundWritten(c);
-    first += ")² + ";
-    first += scene::NumberToText(c.height);
-    first += "²";
-    std::vector<std::string> lines{first};
+    const std::string height = scene::NumberToText(c.height);
+    if (!exercise::NearHalfMultiple(c.radius) || !exercise::NearHalfMultiple(c.height))
+        return {"AB² = (" + AroundWritten(c) + ")² + " + height + "²",
+                "AB " + ShortestAsWritten(c)};
     // 2rn is whole where r is a multiple of 0.5.
     const double a = 2 * c.radius * c.turns;
-    if (!exercise::NearHalfMultiple(c.radius) || !exercise::NearHalfMultiple(c.height)) {
-        lines.push_back("AB " + ShortestAsWritten(c));
-        return lines;
-    }
-    std::string radicand = a == 1 ? "" : scene::NumberToText(a * a);
-    radicand += "π² + ";
-    radicand += scene::NumberToText(c.height * c.height);
-    std::string second = "= ";
-    second += radicand;
-    lines.push_back(second);
-    lines.push_back(exercise::RootLine("AB", "√(" + radicand + ")", WrittenShortest(c)));
-    return lines;
+    const std::string width = a == 1 ? "π" : scene::NumberToText(a) + "π";
+    const std::string widthSquared = a == 1 ? "π²" : "(" + width + ")²";
+    const std::string radicand = (a == 1 ? "" : scene::NumberToText(a * a)) + "π² + " +
+                                 scene::NumberToText(c.height * c.height);
+    return {"長方形の横 = " + AroundWritten(c) + " = " + width,
+            "AB² = " + widthSquared + " + " + height + "²", "= " + radicand,
+            exercise::RootLine("AB", "√(" + radicand + ")", WrittenShortest(c))};
 }
 
 class WoundStringExercise : public solids::LineExercise {

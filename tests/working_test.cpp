@@ -80,12 +80,37 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "3 + 3 + 3 + 3",
          "1.25",
          ""},
-        // r 1.5, h 4 once round: (3π)² + 4² = 9π² + 16; 9 and 16 share no
-        // square, so the root stays: √(88.83 + 16) = √104.83 = 10.24.
+        // r 1.5, h 4 once round: the net 2π × 1.5 = 3π wide, (3π)² + 4² =
+        // 9π² + 16; 9 and 16 share no square, so the root stays:
+        // √(88.83 + 16) = √104.83 = 10.24.
         {"ex=cylinder&dims=1.5,4,1",
-         {"AB² = (2π × 1.5 × 1)² + 4²", "= 9π² + 16", "AB = √(9π² + 16) ≈ 10.24"},
+         {"長方形の横 = 2π × 1.5 × 1 = 3π", "AB² = (3π)² + 4²", "= 9π² + 16",
+          "AB = √(9π² + 16) ≈ 10.24"},
          "2π × 1.5 × 1",
          "4",
+         ""},
+        // r 0.5, h 3 twice round: 2π × 0.5 × 2 = 2π, 4π² + 9 = 39.48 + 9,
+        // √48.48 = 6.96.
+        {"ex=cylinder&dims=0.5,3,2",
+         {"長方形の横 = 2π × 0.5 × 2 = 2π", "AB² = (2π)² + 3²", "= 4π² + 9",
+          "AB = √(4π² + 9) ≈ 6.96"},
+         "2π × 0.5 × 2",
+         "3",
+         ""},
+        // r 0.5, h 1.5 once round: the width π itself, π² + 2.25 = 12.12,
+        // √12.12 = 3.48, which in quarters is √(4π² + 9)/2.
+        {"ex=cylinder&dims=0.5,1.5,1",
+         {"長方形の横 = 2π × 0.5 × 1 = π", "AB² = π² + 1.5²", "= π² + 2.25",
+          "AB = √(π² + 2.25) = √(4π² + 9)/2 ≈ 3.48"},
+         "2π × 0.5 × 1",
+         "1.5",
+         ""},
+        // r 1.3 is no multiple of 0.5: 2π × 1.3 = 8.17, 66.72 + 9 = 75.72,
+        // √75.72 = 8.70, in decimals only.
+        {"ex=cylinder&dims=1.3,3,1",
+         {"AB² = (2π × 1.3 × 1)² + 3²", "AB ≈ 8.70"},
+         "2π × 1.3 × 1",
+         "3",
          ""},
         // The rhombus ABCD′ of side 4: its diagonals cross square at H, the
         // middle of each, AH = 2; ∠A = 60° in the equilateral ABC makes ABH
