@@ -505,6 +505,7 @@ void Command15_Click(window::Form1& f) {
     s.predictedText = predicted.written;
     s.predictedEdge = shown == nullptr ? static_cast<int>(edge) : 0;
     s.predictedRouteLength = 0;
+    s.predictedRoute.clear();
     if (shown == nullptr) {
         s.predictedRouteLength = exercise::ShortestOver(edge, exercise::DrawnBox(s));
     } else if (shown->choicesNameRoutes() && s.chosenOption >= 0) {
@@ -512,6 +513,7 @@ void Command15_Click(window::Form1& f) {
         scene::Scene taut = s;
         shown->choose(taut, s.chosenOption);
         s.predictedRouteLength = shown->drawnLength(taut);
+        s.predictedRoute = shown->choices(s)[static_cast<std::size_t>(s.chosenOption)];
     }
     s.predictionChecked = true;
     s.checkedAtResets = s.screenResets;

@@ -92,6 +92,9 @@ struct Scene {
     // The length of the route the pupil chose before the check, taut; 0
     // where the exercise has no route to choose or none was chosen.
     double predictedRouteLength = 0;
+    // That route as its option button named it before the check: "BC",
+    // "AB,FE"; empty where none was chosen.
+    std::string predictedRoute;
     // The canvas's picture count when the check was last drawn onto it, so
     // that it is drawn once onto each new picture.
     int checkDrawnAtPicture = -1;

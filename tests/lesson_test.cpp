@@ -198,7 +198,8 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
         // over BC or over HE alike.
         {"mnuSolid(3)",
          -1,
-         {"PQ² = 7² + 5²", "= 49 + 25", "= 74", "PQ = √74 ≈ 8.60", "予想との差 3.60"},
+         {"いちばん短い道 辺BCと辺HE", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
+          "PQ = √74 ≈ 8.60", "予想との差 3.60"},
          0},
         // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37.
         {"mnuSolid(4)",
@@ -929,12 +930,21 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
          "9.5",
          {"予想 辺BC上・約9.5", "○ 予想した道がいちばん短い（辺CD上を通る道も同じ長さ）"}},
         // 直方体の2点 on 3, 4, 5 from A to G, the pupil's route over CD:
-        // (3 + 5)² + 4² = 80, 8.944; the shortest √74 = 8.602.
+        // (3 + 5)² + 4² = 80, 8.944; the shortest over BC, A to B 4 on the
+        // top and C to G 3 down the side, 5 along: (4 + 3)² + 5² = 74, 8.602.
         {"ex=twopoints&panel=after",
          2,
          "9",
-         {"予想 約9", "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.94", "いちばん短いひも ≈ 8.60",
+         {"予想 約9", "予想した道 辺CD", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
+          "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.94", "いちばん短いひも ≈ 8.60",
           "予想との差 0.40"}},
+        // The pupil's route over BC, the shortest itself, named as its button
+        // named it.
+        {"ex=twopoints&panel=after",
+         0,
+         "8.6",
+         {"予想 約8.6", "予想した道 辺BC", "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.60",
+          "予想との差 0.00"}},
     };
     for (const Judged& c : cases) {
         SCOPED_TRACE(std::string(c.link) + " " + std::to_string(c.option));

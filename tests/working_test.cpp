@@ -22,8 +22,11 @@ class WorkingTest : public WindowFixture {
   protected:
     bool withMenu() const override { return true; }
 
-    exercise::ShortestCheck checkOf(const std::string& link) {
+    // With the route the pupil chose before the check, as its button named
+    // it; none by default.
+    exercise::ShortestCheck checkOf(const std::string& link, const char* predictedRoute = "") {
         window::RaiseTaskLink(system(), link);
+        scene().predictedRoute = predictedRoute;
         if (const solids::SolidExercise* shown = window::ShownExercise(scene()))
             return shown->check(scene());
         return exercise::BoxCheck(scene(), exercise::ChosenEdge(system()));
@@ -51,6 +54,8 @@ struct Worked {
     const char* firstLeg;
     const char* secondLeg;
     const char* cornerLetter;
+    // The route the pupil chose before the check, as its button named it.
+    const char* predictedRoute = "";
 };
 
 TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
@@ -159,6 +164,25 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "15√3/8",
          "5/8",
          "N"},
+        // A to G on the box 3, 4, 5, the pupil's route over CD: the shortest
+        // run over BC and over HE; over BC A to B is 4 on the top and C to G
+        // 3 down the side, BC 5 along: 49 + 25 = 74.
+        {"ex=twopoints",
+         {"予想した道 辺CD", "いちばん短い道 辺BCと辺HE", "PQ² = (4 + 3)² + 5²", "= 7² + 5²",
+          "= 49 + 25", "= 74", "PQ = √74 ≈ 8.60"},
+         nullptr,
+         nullptr,
+         "",
+         "CD"},
+        // P amid the top, Q on HG 0.5 from its middle: over CD, 2.5 to D's
+        // edge on the top and 3 down the side, 0.5 across; 30.25 + 0.25 =
+        // 30.5 = 122/4, √122/2 = 11.05/2 = 5.52. No route chosen, none named.
+        {"ex=twopoints&from=0,0,1.5&to=-2.5,0.5,-1.5",
+         {"いちばん短い道 辺CD", "PQ² = (2.5 + 3)² + 0.5²", "= 5.5² + 0.5²", "= 30.25 + 0.25",
+          "= 30.5", "PQ = √30.5 = √122/2 ≈ 5.52"},
+         nullptr,
+         nullptr,
+         ""},
         // ℓ 3, 120°: ∠A′OH = 60°, OH = 3/2, A′H = 3√3/2, AH = 3 + 3/2 = 9/2;
         // 81/4 + 27/4 = 108/4 = 27 = 9 × 3.
         {"ex=cone&dims=1,3",
@@ -227,7 +251,7 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
     };
     for (const Worked& c : cases) {
         SCOPED_TRACE(c.link);
-        const exercise::ShortestCheck check = checkOf(c.link);
+        const exercise::ShortestCheck check = checkOf(c.link, c.predictedRoute);
         EXPECT_EQ(check.working, c.working);
         EXPECT_EQ(check.triangle.has_value(), c.firstLeg != nullptr);
         if (c.firstLeg != nullptr) {

@@ -223,6 +223,74 @@ void MoveCrossing(scene::Scene& s, const Route& route, int index, double place) 
 
 constexpr int kGraphSamples = 40;
 
+// The route whose option button read `name` while the answer was hidden;
+// none for an empty name or one no route has now.
+const Route* RouteNamed(const BoxSize& box, const std::vector<Route>& routes,
+                        const std::string& name) {
+    if (name.empty()) return nullptr;
+    const auto found = std::find_if(routes.begin(), routes.end(), [&](const Route& route) {
+        return CrossedEdges(box, route) == name;
+    });
+    return found == routes.end() ? nullptr : &*found;
+}
+
+// The box's axis that a vector along an edge, or a face's normal, runs on.
+int AxisOf(SpacePoint v) {
+    return v.x != 0 ? 0 : v.y != 0 ? 1 : 2;
+}
+
+double Along(SpacePoint v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+// "4 + 3" where each face adds a piece that is a multiple of 0.5, as the
+// box's edges are; otherwise the leg whole, "5".
+exercise::Leg LegOf(const std::vector<double>& pieces) {
+    exercise::Leg leg;
+    bool halves = true;
+    std::string sum;
+    for (const double piece : pieces) {
+        leg.length += piece;
+        if (piece == 0) continue;
+        halves = halves && exercise::NearHalfMultiple(piece);
+        sum += (sum.empty() ? "" : " + ") + scene::NumberToText(piece);
+    }
+    leg.written = halves ? sum : scene::NumberToText(leg.length);
+    if (leg.written.empty()) leg.written = "0";
+    return leg;
+}
+
+// The two legs of the string's right triangle on the route's net, each as
+// the sum of what every face adds to it, a sum first; between sums or
+// single lengths, the longer first. On the net each face's two axes are two
+// of the box's: the edge crossed keeps its own, and the next face's other
+// axis takes the one the edge left.
+std::array<exercise::Leg, 2> LegsOnNet(const Route& route, SpacePoint start, SpacePoint end) {
+    const std::vector<SpacePoint> path = PathOf(route, start, end);
+    const int normal = AxisOf(OutwardNormal(route.faces.front()));
+    std::array<int, 2> axes{(normal + 1) % 3, (normal + 2) % 3};
+    std::array<std::vector<double>, 2> pieces;
+    // The net's coordinates are sums of exact lengths; rounding only clears
+    // what the crossings' shares add.
+    const auto tidy = [](double v) { return std::round(std::fabs(v) * 1e9) / 1e9; };
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (i > 0) {
+            const int kept = AxisOf(Minus(route.edges[i - 1].to, route.edges[i - 1].from));
+            const int other = 3 - kept - AxisOf(OutwardNormal(route.faces[i]));
+            for (int& axis : axes)
+                if (axis != kept) axis = other;
+        }
+        const SpacePoint piece = Minus(path[i + 1], path[i]);
+        for (std::size_t leg = 0; leg < 2; ++leg)
+            pieces[leg].push_back(tidy(Along(piece, axes[leg])));
+    }
+    exercise::Leg a = LegOf(pieces[0]), b = LegOf(pieces[1]);
+    const bool aSum = a.written.find(" + ") != std::string::npos;
+    const bool bSum = b.written.find(" + ") != std::string::npos;
+    if (aSum != bSum ? bSum : b.length > a.length) std::swap(a, b);
+    return {a, b};
+}
+
 class TwoPointExercise : public solids::SolidExercise {
   public:
     const char* name() const override { return "直方体"; }
@@ -410,27 +478,28 @@ class TwoPointExercise : public solids::SolidExercise {
         return scene::AnswerHidden(s) || RoutesOf(s).empty() ? kNoneChosen : 0;
     }
 
-    // Every shortest route named, and the first worked out on its net by
-    // 三平方の定理, its legs the string's run along the net and its rise.
+    // The pupil's route by its button's name and every shortest route,
+    // the first worked out on its net by 三平方の定理.
     exercise::ShortestCheck check(const scene::Scene& s) const override {
         exercise::ShortestCheck check;
         const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return check;
+        const BoxSize box = BoxOf(s);
         const Route& first = routes.front();
         check.length = first.length;
+        if (const Route* predicted = RouteNamed(box, routes, s.predictedRoute))
+            check.working.push_back("予想した道 " + EdgesOf(box, *predicted));
         std::string named = "いちばん短い道 ";
         for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i) {
             if (i > 0) named += "と";
-            named += EdgesOf(BoxOf(s), routes[i]);
+            named += EdgesOf(box, routes[i]);
         }
         check.working.push_back(named);
-        // The longer leg first, as the pupil reads the net.
-        const double run = std::fabs(first.run), rise = std::fabs(first.rise);
-        const double longer = std::max(run, rise), shorter = std::min(run, rise);
-        if (exercise::NearHalfMultiple(run) && exercise::NearHalfMultiple(rise)) {
-            const std::vector<std::string> steps = exercise::PythagorasWorking(
-                "PQ", {scene::NumberToText(longer), longer},
-                {scene::NumberToText(shorter), shorter}, WrittenLengthOf(first));
+        const std::array<exercise::Leg, 2> legs = LegsOnNet(first, StartOf(s), EndOf(s));
+        if (exercise::NearHalfMultiple(legs[0].length) &&
+            exercise::NearHalfMultiple(legs[1].length)) {
+            const std::vector<std::string> steps =
+                exercise::PythagorasWorking("PQ", legs[0], legs[1], WrittenLengthOf(first));
             check.working.insert(check.working.end(), steps.begin(), steps.end());
         } else {
             check.working.push_back("PQ " + exercise::AsWritten(WrittenLengthOf(first)));
