@@ -73,6 +73,12 @@ void WrappingButton::fitCaption() {
     shownFont.setPointSizeF(fitted.points);
     shown_->setFont(shownFont);
     shown_->setCaption(lines.join(QLatin1Char('\n')));
+    // Readings make the lines taller: smaller still, until they stand whole.
+    for (double smaller = fitted.points - 0.25;
+         shown_->rubyHeight() > area.height() && smaller >= kReadableFloorPoints; smaller -= 0.25) {
+        shownFont.setPointSizeF(smaller);
+        shown_->setFont(shownFont);
+    }
 }
 
 void WrappingButton::resizeEvent(QResizeEvent* event) {
@@ -161,14 +167,37 @@ QString RubyLines::words() const {
 
 QFont RubyLines::readingFont(const QFont& font) {
     QFont small(font);
-    small.setPointSizeF(font.pointSizeF() * 0.45);
+    small.setPointSizeF(font.pointSizeF() * kRubyScale);
     return small;
 }
 
+constexpr double kReadingMargin = 0.1;  // words' ems
+
+double RubyLines::em(const QFont& font) {
+    return font.pointSizeF() * QFontMetricsF(font).fontDpi() / 72;
+}
+
+// From the top of a font's em box to its baseline: the em box stands in the
+// middle of the font's height, as the Japanese faces draw their ideographs.
+double RubyLines::baselineBelowEmTop(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return metrics.ascent() - (metrics.height() - em(font)) / 2;
+}
+
+// The readings' em box with a tenth of the words' em over it and under it,
+// where the kana reach a little past it: the readings are never cut, nor
+// touch their words.
 int RubyLines::band(const QFont& font) const {
     if (lines_.empty()) return 0;
-    const QFontMetricsF readings(readingFont(font));
-    return static_cast<int>(std::ceil(readings.ascent() * 0.8 + readings.descent() * 0.5));
+    return static_cast<int>(std::ceil(em(readingFont(font)) + 2 * kReadingMargin * em(font)));
+}
+
+// The last line's words with a tenth of an em under their em box, where the
+// ideographs reach a little below it.
+int RubyLines::height(const QFont& font) const {
+    const double pitch = band(font) + QFontMetricsF(font).height();
+    const double last = band(font) + 1.1 * em(font);
+    return static_cast<int>(std::ceil(pitch * static_cast<double>(lines_.size() - 1) + last));
 }
 
 // Each word keeps its own width: a reading reaches over the kana beside it,
@@ -184,19 +213,22 @@ double RubyLines::overhang(const QFont& font) const {
     return most;
 }
 
+// The lines centred down the area, but never above the control's top, where
+// the readings would be cut; each line's readings in its band, its words'
+// em box under them, the font's own line gap between one line and the next.
 void RubyLines::paint(QPainter& painter, const QFont& font, const QRectF& area,
                       bool centred) const {
     const QFont small = readingFont(font);
     const QFontMetricsF words(font), readings(small);
     const double band = this->band(font);
-    const double lineHeight = band + words.height();
-    double top = area.top() + (area.height() - lineHeight * static_cast<double>(lines_.size())) / 2;
+    const double pitch = band + words.height();
+    double top = std::max(0.0, area.top() + (area.height() - height(font)) / 2);
     for (const std::vector<Piece>& line : lines_) {
         double total = 0;
         for (const Piece& piece : line) total += words.horizontalAdvance(piece.word);
         double x = centred ? area.left() + (area.width() - total) / 2
                            : area.left() + std::ceil(overhang(font));
-        const double baseline = top + band + words.ascent();
+        const double baseline = top + band + baselineBelowEmTop(font);
         for (const Piece& piece : line) {
             const double wide = words.horizontalAdvance(piece.word);
             painter.setFont(font);
@@ -204,12 +236,12 @@ void RubyLines::paint(QPainter& painter, const QFont& font, const QRectF& area,
             if (!piece.reading.isEmpty()) {
                 painter.setFont(small);
                 painter.drawText(QPointF(x + (wide - readings.horizontalAdvance(piece.reading)) / 2,
-                                         top + readings.ascent() * 0.8),
+                                         top + kReadingMargin * em(font) + baselineBelowEmTop(small)),
                                  piece.reading);
             }
             x += wide;
         }
-        top += lineHeight;
+        top += pitch;
     }
 }
 
@@ -217,8 +249,9 @@ void ClickableLabel::sizeToText(int minimumHeight) {
     const int em = static_cast<int>(std::ceil(font().pointSizeF() * logicalDpiY() / 72.0));
     const int lines = static_cast<int>(text().count(QLatin1Char('\n')));
     const int width = sizeHint().width() + 2 * static_cast<int>(std::ceil(ruby_.overhang(font())));
-    resize(width,
-           std::max(minimumHeight, em + lines * fontMetrics().lineSpacing()) + readingBand());
+    const int words = em + lines * fontMetrics().lineSpacing();
+    resize(width, ruby_.empty() ? std::max(minimumHeight, words)
+                                : std::max(minimumHeight + readingBand(), ruby_.height(font())));
 }
 
 int ClickableLabel::readingBand() const {
@@ -242,16 +275,34 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
 }
 
 void QtLabel::setCaption(const std::string& caption) {
-    const int bandBefore = widget_->readingBand();
     widget_->setCaption(QString::fromStdString(caption));
-    widget_->sizeToText(openingHeight_);
-    if (placed_ && widget_->readingBand() != bandBefore) setTop(top_);
+    place();
 }
 
 void QtLabel::setTop(float units) {
     top_ = units;
     placed_ = true;
-    widget_->move(widget_->x(), scale_.toPixelsY(units) - widget_->readingBand());
+    place();
+}
+
+void QtLabel::place() {
+    if (fullPoints_ == 0) fullPoints_ = widget_->font().pointSizeF();
+    const int at = placed_ ? scale_.toPixelsY(top_) : openingTop_;
+    QFont font(widget_->font());
+    font.setPointSizeF(fullPoints_);
+    widget_->setFont(font);
+    widget_->sizeToText(openingHeight_);
+    if (widget_->readingBand() > at) {
+        const int bottom = at + openingHeight_;
+        for (double points = fullPoints_;; points -= 0.25) {
+            font.setPointSizeF(points);
+            widget_->setFont(font);
+            widget_->sizeToText(0);
+            if (widget_->height() <= bottom || points <= kReadableFloorPoints) break;
+        }
+        widget_->sizeToText(std::max(0, bottom - widget_->readingBand()));
+    }
+    widget_->move(widget_->x(), std::max(0, at - widget_->readingBand()));
 }
 
 FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)

@@ -58,11 +58,17 @@ class RubyLines {
     // How far a line's readings reach above its words, and past its ends.
     int band(const QFont& font) const;
     double overhang(const QFont& font) const;
+    // From the first line's readings to the last line's words, in pixels.
+    int height(const QFont& font) const;
     // The lines centred down the area, each centred across it or from its
     // left, less the overhang.
     void paint(QPainter& painter, const QFont& font, const QRectF& area, bool centred) const;
 
   private:
+    // A font's em in pixels.
+    static double em(const QFont& font);
+    static double baselineBelowEmTop(const QFont& font);
+
     struct Piece {
         QString word, reading;
     };
@@ -85,6 +91,8 @@ class ClickableLabel : public QLabel {
     QString caption() const { return caption_.isNull() ? text() : caption_; }
     // How far the readings reach above the words, in pixels; 0 without.
     int readingBand() const;
+    // From the first line's readings to the last line's words; 0 without.
+    int rubyHeight() const { return ruby_.empty() ? 0 : ruby_.height(font()); }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -97,8 +105,9 @@ class ClickableLabel : public QLabel {
 
 class QtLabel : public QtControl<Label, ClickableLabel> {
   public:
-    QtLabel(ClickableLabel* widget, const FormScale& scale, int openingHeight)
-        : QtControl(widget, scale), openingHeight_(openingHeight) {}
+    // The opening top and height in pixels, its place until it is placed.
+    QtLabel(ClickableLabel* widget, const FormScale& scale, int openingTop, int openingHeight)
+        : QtControl(widget, scale), openingTop_(openingTop), openingHeight_(openingHeight) {}
     // The label keeps its size to its text; its readings stand above its
     // place.
     void setCaption(const std::string& caption) override;
@@ -106,7 +115,14 @@ class QtLabel : public QtControl<Label, ClickableLabel> {
     void setTop(float units) override;
 
   private:
+    // Sized to its text, the words at its place and the readings above them;
+    // where they would rise past the form's top, the label starts there and
+    // its font shrinks until its words end where they end without readings.
+    void place();
+
+    int openingTop_;
     int openingHeight_;
+    double fullPoints_ = 0;  // the label's size before any shrinking
     float top_ = 0;
     bool placed_ = false;
 };

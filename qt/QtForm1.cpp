@@ -159,7 +159,8 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             auto* label = new ClickableLabel(caption, this);
             label->setAlignment(ToQtAlignment(definition.alignment));
             adopt(definition.name,
-                  std::make_unique<QtLabel>(label, formScale(), definition.opening.height));
+                  std::make_unique<QtLabel>(label, formScale(), definition.opening.y,
+                                            definition.opening.height));
             return label;
         }
         case Kind::TextBox: {

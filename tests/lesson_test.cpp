@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -671,6 +672,62 @@ TEST_F(ReadingWindow, TheControlsSetTheirReadingsAboveTheirWords) {
     lesson(2);
     for (std::size_t i = 0; i < std::size(shown); ++i)
         EXPECT_EQ(picture(shown[i]), before[i]) << shown[i]->objectName().toStdString();
+}
+
+// The rows of a picture of a control that hold ink: pixels much darker than
+// the control's own background.
+std::vector<bool> InkRows(const QImage& picture) {
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);  // under what the control leaves clear
+    QPainter(&image).drawImage(0, 0, picture);
+    std::map<int, int> greys;  // the background: the commonest grey
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++greys[qGray(image.pixel(x, y))];
+    const int background =
+        std::max_element(greys.begin(), greys.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    std::vector<bool> rows(static_cast<std::size_t>(image.height()), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < background - 96) rows[static_cast<std::size_t>(y)] = true;
+    return rows;
+}
+
+// The runs of inked rows, top to bottom.
+int InkBands(const std::vector<bool>& rows) {
+    int bands = 0;
+    for (std::size_t y = 0; y < rows.size(); ++y) bands += rows[y] && (y == 0 || !rows[y - 1]);
+    return bands;
+}
+
+// With ふりがな on, in either face: the title and 「視点切替」 stand inside the
+// form, clear of the button row and of each other; no label's readings are
+// cut at its top; the two lines of 「展開図へ視点切り替え」 and their readings
+// stand apart, each with room between them.
+TEST_F(ReadingWindow, TheReadingsStandWholeAndClearOfTheControlsAround) {
+    lesson(2);
+    click(option(0));
+    for (const bool ud : {false, true}) {
+        SCOPED_TRACE(ud ? "the UD face" : "the window's face");
+        if (ud) lesson(3);
+        const QRect title = widget("w")->geometry();
+        EXPECT_GE(title.top(), 0);
+        EXPECT_LE(title.bottom(), 8 + 19) << "the words no lower than without readings";
+        for (const char* neighbour : {"Label2", "Command16", "Command14", "Command10", "Command11"})
+            EXPECT_FALSE(title.intersects(widget(neighbour)->geometry())) << neighbour;
+        for (const char* name : {"w", "Label2", "Label5(0)", "Label5(1)"}) {
+            const std::vector<bool> rows = InkRows(widget(name)->grab().toImage());
+            EXPECT_FALSE(rows.front()) << name << ": its readings cut at the top";
+            EXPECT_FALSE(rows.back()) << name << ": its words cut at the bottom";
+            EXPECT_EQ(InkBands(rows), 2) << name << ": readings apart from their words";
+        }
+        QLabel& shown = static_cast<toolkit::qt::WrappingButton*>(button("Command9"))->shownCaption();
+        ASSERT_EQ(shownCaption("Command9").size(), 2);
+        EXPECT_EQ(InkBands(InkRows(shown.grab().toImage())), 4)
+            << "each line's readings apart from the line above and from their words";
+    }
+    lesson(3);
 }
 
 TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {
