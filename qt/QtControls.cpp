@@ -318,12 +318,17 @@ void FittingRadioButton::fitCaption() {
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
                           style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     const double points = fullFont_.pointSizeF();
-    const double fitted =
-        FittingPointSize({text().toStdString()}, points, std::min(points, kReadableFloorPoints),
-                         width() - indicator, WidthIn(fullFont_));
-    if (fitted == font().pointSizeF()) return;
+    const double floor = std::min(points, kReadableFloorPoints);
+    double fitted = FittingPointSize({text().toStdString()}, points, floor, width() - indicator,
+                                     WidthIn(fullFont_));
     QFont shown(fullFont_);
     shown.setPointSizeF(fitted);
+    // Readings make the words taller: smaller still, until they stand whole.
+    while (rubyHeight(shown) > height() && fitted - 0.25 >= floor) {
+        fitted -= 0.25;
+        shown.setPointSizeF(fitted);
+    }
+    if (fitted == font().pointSizeF()) return;
     fitting_ = true;
     setFont(shown);
     fitting_ = false;

@@ -217,6 +217,8 @@ class RubyButton : public Button {
         this->update();
     }
     QString caption() const { return caption_.isNull() ? this->text() : caption_; }
+    // From the readings' top to the words' foot in a font; 0 without readings.
+    int rubyHeight(const QFont& font) const { return ruby_.empty() ? 0 : ruby_.height(font); }
 
   protected:
     // The box as the style draws it without words, then the words and their
