@@ -290,63 +290,181 @@ struct Covered {
     bool operator<(const Covered& o) const {
         return letters != o.letters ? letters < o.letters : lines < o.lines;
     }
+    bool none() const { return letters == 0 && lines == 0; }
 };
 
+// Pixels kept between the working and anything of the picture.
+constexpr double kClearance = 6;
+// The three axes, dotted through the whole canvas, are the first lines of
+// every picture (draw::BeginScene); the working may cross them.
+constexpr std::size_t kAxisLines = 9;
+
+bool Overlap(toolkit::DeviceRect a, toolkit::DeviceRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+toolkit::DeviceRect Grown(toolkit::DeviceRect r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// Whether the segment from p to q runs through the rectangle: clipped to
+// each of its sides in turn, something of it is left.
+bool Crosses(toolkit::DevicePoint p, toolkit::DevicePoint q, toolkit::DeviceRect r) {
+    double from = 0, to = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double steps[4] = {-dx, dx, -dy, dy};
+    const double room[4] = {p.x - r.x, r.x + r.width - p.x, p.y - r.y, r.y + r.height - p.y};
+    for (int i = 0; i < 4; ++i) {
+        if (steps[i] == 0) {
+            if (room[i] < 0) return false;
+            continue;
+        }
+        const double t = room[i] / steps[i];
+        if (steps[i] < 0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+    }
+    return from <= to;
+}
+
+// A text's box in device pixels, as wide as the canvas measures it and a
+// line high.
+toolkit::DeviceRect TextBox(const toolkit::Canvas& canvas, const toolkit::CanvasOp& op) {
+    const toolkit::DevicePoint at = canvas.toDevice(op.x1, op.y1);
+    return {at.x, at.y, canvas.textWidth(op.text, op.fontName, op.fontSize),
+            LinePixels(op.fontSize)};
+}
+
 Covered CoveredBy(const toolkit::Canvas& canvas, toolkit::DeviceRect block) {
-    const auto inside = [&](toolkit::DevicePoint p) {
-        return p.x >= block.x && p.x <= block.x + block.width && p.y >= block.y &&
-               p.y <= block.y + block.height;
-    };
     Covered covered;
-    for (const toolkit::CanvasOp& op : canvas.record()) {
+    const std::vector<toolkit::CanvasOp>& record = canvas.record();
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const toolkit::CanvasOp& op = record[i];
         if (op.kind == toolkit::CanvasOp::Kind::Text) {
-            covered.letters += inside(canvas.toDevice(op.x1, op.y1));
-        } else if (op.kind == toolkit::CanvasOp::Kind::Line) {
-            covered.lines += inside(canvas.toDevice((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2));
+            covered.letters += Overlap(Grown(TextBox(canvas, op), kClearance), block);
+        } else if (op.kind == toolkit::CanvasOp::Kind::Dot) {
+            const toolkit::DevicePoint at = canvas.toDevice(op.x1, op.y1);
+            const double r = op.width / 2.0 + kClearance;
+            covered.letters += Overlap({at.x - r, at.y - r, 2 * r, 2 * r}, block);
+        } else if (i >= kAxisLines) {
+            const double half = op.width / 2.0 + kClearance;
+            covered.lines += Crosses(canvas.toDevice(op.x1, op.y1), canvas.toDevice(op.x2, op.y2),
+                                     Grown(block, half));
         }
     }
     return covered;
 }
 
-// In the corner of the canvas where it covers the fewest of the picture's
-// letters and lines, the top left first among equals, so that a long
-// working leaves the net's vertices to be read.
-void DrawWorking(window::Form1& f, const std::vector<std::string>& lines) {
-    toolkit::PictureBox& canvas = f.ui.Picture1(1);
-    const toolkit::DeviceRect area = canvas.area();
-    std::vector<std::string> said;
+// The working's block in device pixels.
+struct Block {
     double width = 0, height = 0;
-    for (const std::string& line : lines) {
-        said.push_back(f.scene.ruby ? exercise::WithReadings(line) : line);
-        width = std::max(
-            width, toolkit::RubyTextWidth(canvas, said.back(), window::kPGothic, kWorkingPoints));
-        height += LinePixels(said.back(), kWorkingPoints);
-    }
-    const double left = area.x + 8, right = area.x + area.width - 8 - width;
-    const double top = area.y + 6, bottom = area.y + area.height - 6 - height;
-    toolkit::DeviceRect best{left, top, width, height};
+};
+
+// Where on the canvas the block covers nothing of the picture: a corner,
+// the top left first, or else the first such place from the top; none
+// where there is no such place.
+std::optional<toolkit::DeviceRect> ClearPlace(const toolkit::Canvas& canvas, Block block) {
+    const toolkit::DeviceRect area = canvas.area();
+    const double left = area.x + 8, right = area.x + area.width - 8 - block.width;
+    const double top = area.y + 6, bottom = area.y + area.height - 6 - block.height;
+    if (right < left || bottom < top) return std::nullopt;
+    for (const double y : {top, bottom})
+        for (const double x : {left, right}) {
+            const toolkit::DeviceRect place{x, y, block.width, block.height};
+            if (CoveredBy(canvas, place).none()) return place;
+        }
+    constexpr double kStep = 8;
+    for (double y = top; y <= bottom; y += kStep)
+        for (double x = left; x <= right; x += kStep) {
+            const toolkit::DeviceRect place{x, y, block.width, block.height};
+            if (CoveredBy(canvas, place).none()) return place;
+        }
+    return std::nullopt;
+}
+
+// In the corner of the canvas where it covers the fewest of the picture's
+// letters and lines, the top left first among equals.
+toolkit::DeviceRect LeastCoveringCorner(const toolkit::Canvas& canvas, Block block) {
+    const toolkit::DeviceRect area = canvas.area();
+    const double left = area.x + 8, right = area.x + area.width - 8 - block.width;
+    const double top = area.y + 6, bottom = area.y + area.height - 6 - block.height;
+    toolkit::DeviceRect best{left, top, block.width, block.height};
     Covered fewest = CoveredBy(canvas, best);
-    for (const toolkit::DeviceRect corner : {toolkit::DeviceRect{right, top, width, height},
-                                             toolkit::DeviceRect{left, bottom, width, height},
-                                             toolkit::DeviceRect{right, bottom, width, height}}) {
+    for (const toolkit::DeviceRect corner :
+         {toolkit::DeviceRect{right, top, block.width, block.height},
+          toolkit::DeviceRect{left, bottom, block.width, block.height},
+          toolkit::DeviceRect{right, bottom, block.width, block.height}}) {
         const Covered covered = CoveredBy(canvas, corner);
         if (covered < fewest) {
             fewest = covered;
             best = corner;
         }
     }
-    double y = best.y;
+    return best;
+}
+
+// The lines as the pupil reads them, with their readings while ふりがな is on.
+std::vector<std::string> Said(const window::Form1& f, const std::vector<std::string>& lines) {
+    std::vector<std::string> said;
+    for (const std::string& line : lines)
+        said.push_back(f.scene.ruby ? exercise::WithReadings(line) : line);
+    return said;
+}
+
+Block BlockOf(toolkit::Canvas& canvas, const std::vector<std::string>& said) {
+    Block block;
     for (const std::string& line : said) {
-        BandedText(canvas, best.x, y, line, kWorkingPoints, kWorkingColour);
+        block.width = std::max(
+            block.width, toolkit::RubyTextWidth(canvas, line, window::kPGothic, kWorkingPoints));
+        block.height += LinePixels(line, kWorkingPoints);
+    }
+    return block;
+}
+
+void DrawWorkingAt(toolkit::Canvas& canvas, const std::vector<std::string>& said,
+                   toolkit::DeviceRect place) {
+    double y = place.y;
+    for (const std::string& line : said) {
+        BandedText(canvas, place.x, y, line, kWorkingPoints, kWorkingColour);
         y += LinePixels(line, kWorkingPoints);
     }
 }
 
+void DrawTriangleWhereShown(window::Form1& f, const exercise::ShortestCheck& check) {
+    if (check.triangle && NetFullyOpen(f)) DrawTriangle(f, check);
+}
+
+// The working where it covers nothing of the picture. Where no such place
+// is left, an exercise beyond the box frames its figure anew beside or under
+// the working's room (solids::Redraw keeps it free) and draws the triangle
+// again; the box, or a figure that still leaves none, takes the corner that
+// covers least.
 void DrawCheck(window::Form1& f) {
     const std::optional<exercise::ShortestCheck> check = CheckOf(f);
     if (!check) return;
-    if (check->triangle && NetFullyOpen(f)) DrawTriangle(f, *check);
-    DrawWorking(f, ResultLines(f, *check));
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    scene::Scene& s = f.scene;
+    DrawTriangleWhereShown(f, *check);
+    const std::vector<std::string> said = Said(f, ResultLines(f, *check));
+    const Block block = BlockOf(canvas, said);
+    std::optional<toolkit::DeviceRect> place = ClearPlace(canvas, block);
+    // The room the working needs, with the margins of its place and the
+    // width of a letter, as the figure's letters stand beside its points.
+    constexpr double kLetterRoom = 24;
+    const double roomWidth = block.width + 16 + kLetterRoom;
+    const double roomHeight = block.height + 12 + kLetterRoom;
+    if (!place && window::ShownExercise(s) != nullptr &&
+        (s.workingRoomWidth != roomWidth || s.workingRoomHeight != roomHeight)) {
+        s.workingRoomWidth = roomWidth;
+        s.workingRoomHeight = roomHeight;
+        RedrawShown(f);
+        DrawTriangleWhereShown(f, *check);
+        place = ClearPlace(canvas, block);
+    }
+    DrawWorkingAt(canvas, said, place ? *place : LeastCoveringCorner(canvas, block));
 }
 
 // The routes' option buttons, which offer the routes otherwise once the
@@ -517,6 +635,7 @@ void Command15_Click(window::Form1& f) {
     }
     s.predictionChecked = true;
     s.checkedAtResets = s.screenResets;
+    s.workingRoomWidth = s.workingRoomHeight = 0;
     s.checkDrawnAtPicture = -1;
     ShowPredictionControls(f, false);
     ShowPanel(f);

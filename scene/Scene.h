@@ -98,6 +98,10 @@ struct Scene {
     // The canvas's picture count when the check was last drawn onto it, so
     // that it is drawn once onto each new picture.
     int checkDrawnAtPicture = -1;
+    // The room in device pixels the check's working keeps beside or under
+    // the figure of an exercise beyond the box, where no place on the
+    // figure's full frame was clear of it; 0 for none.
+    double workingRoomWidth = 0, workingRoomHeight = 0;
     // The box's map of which route is shortest, shown in the canvas's place,
     // and the canvas's picture count when it was last drawn.
     bool mapShown = false;

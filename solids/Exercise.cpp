@@ -58,6 +58,17 @@ Bounds BoundsOf(const std::vector<SpacePoint>& points) {
     return b;
 }
 
+// Where the figure is framed, in device pixels: the whole canvas, or while
+// the check is shown with room kept for its working, the part the working
+// leaves beside it or under it, whichever holds the larger figure.
+toolkit::DeviceRect FigureRoom(const scene::Scene& s, toolkit::DeviceRect area) {
+    if (s.workingRoomWidth <= 0 || !s.predictFirst || scene::AnswerHidden(s)) return area;
+    const toolkit::DeviceRect beside{area.x, area.y, area.width - s.workingRoomWidth, area.height};
+    const toolkit::DeviceRect under{area.x, area.y, area.width, area.height - s.workingRoomHeight};
+    const auto side = [](toolkit::DeviceRect r) { return std::min(r.width, r.height); };
+    return side(beside) >= side(under) ? beside : under;
+}
+
 // The canvas's scale for this picture: the closed solid filling the canvas
 // at the start, its net filling it once open, and in between each a share of
 // the way as the side opens, so that a small solid is drawn large and a long
@@ -78,10 +89,26 @@ void FrameCanvas(window::Form1& f, const SolidExercise& shown, double unfold) {
                             closed.centre.y + u * (flat.centre.y - closed.centre.y),
                             closed.centre.z + u * (flat.centre.z - closed.centre.z)};
     const scene::ScreenPoint middle = scene::Projected(s, centre);
-    f.ui.Picture1(1).SetScale(static_cast<float>(middle.x - halfWidth * zoom),
-                              static_cast<float>(middle.y + halfHeight * zoom),
-                              static_cast<float>(middle.x + halfWidth * zoom),
-                              static_cast<float>(middle.y - halfHeight * zoom));
+    toolkit::PictureBox& canvas = f.ui.Picture1(1);
+    const toolkit::DeviceRect area = canvas.area();
+    const toolkit::DeviceRect room = FigureRoom(s, area);
+    if (room.width < area.width || room.height < area.height) {
+        // The figure's middle at the room's, a little smaller than it would
+        // fill a canvas of the room's size, so that the check's captions
+        // beside its legs, outside the net, stay in the room.
+        const double unit =
+            zoom * fits / (0.8 * std::max(1.0, std::min(room.width, room.height)) / 2);
+        const double left = middle.x - (room.x - area.x + room.width / 2) * unit;
+        const double top = middle.y + (room.y - area.y + room.height / 2) * unit;
+        canvas.SetScale(static_cast<float>(left), static_cast<float>(top),
+                        static_cast<float>(left + area.width * unit),
+                        static_cast<float>(top - area.height * unit));
+        return;
+    }
+    canvas.SetScale(static_cast<float>(middle.x - halfWidth * zoom),
+                    static_cast<float>(middle.y + halfHeight * zoom),
+                    static_cast<float>(middle.x + halfWidth * zoom),
+                    static_cast<float>(middle.y - halfHeight * zoom));
 }
 
 void SetView(window::Form1& f, double theta, double phi) {

@@ -291,6 +291,97 @@ TEST_F(WorkingTest, TheTetrahedronsTriangleToMHasItsRightAngleAtN) {
     EXPECT_NEAR(distance(b, m), std::sqrt(7.0), 1e-9);
 }
 
+// A box of the canvas in device pixels.
+struct Box {
+    double left, top, right, bottom;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) meets the box, by sampling
+// it at every half pixel.
+bool Meets(double x1, double y1, double x2, double y2, const Box& b) {
+    const int steps = std::max(1, static_cast<int>(2 * std::hypot(x2 - x1, y2 - y1)));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) return true;
+    }
+    return false;
+}
+
+// After the check on the flat net, every band under a line of the working
+// stands clear of the figure's letters, dots and lines and of the
+// triangle's: what was drawn before the first band, but for the nine
+// dotted axes through the whole canvas. The desktop's opening size, and
+// the canvas stretched tall and wide as a tablet's window stretches it.
+TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
+    constexpr Rgb kBand{255, 255, 210};
+    const QSize opening = topWindow().size();
+    for (const QSize size : {opening, QSize(721, 1000), QSize(1100, 640)}) {
+        topWindow().resize(size);
+        QCoreApplication::processEvents();
+        for (const char* link :
+             {"ex=cone&dims=1,3&panel=after", "ex=cone&dims=0.5,1.5&panel=after",
+              "ex=cone&dims=1,4&panel=after", "ex=cylinder&dims=1.5,4,1&panel=after",
+              "ex=tetrahedron&dims=4&choice=2&panel=after"}) {
+            SCOPED_TRACE(std::string(link) + " at " + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()));
+            window::RaiseTaskLink(system(), link);
+            typeInto("Text7", QStringLiteral("5"));
+            click(button("Command15"));
+            ASSERT_EQ(bar("HScroll5")->value(), 90);
+            const std::vector<CanvasOp>& record = canvas().record();
+            const auto device = [&](float x, float y) { return canvas().toDevice(x, y); };
+            std::vector<Box> bands;
+            std::size_t firstBand = record.size();
+            for (std::size_t i = 0; i < record.size(); ++i) {
+                const CanvasOp& op = record[i];
+                if (op.kind != CanvasOp::Kind::Line || op.colour != kBand) continue;
+                firstBand = std::min(firstBand, i);
+                const toolkit::DevicePoint a = device(op.x1, op.y1), b = device(op.x2, op.y2);
+                bands.push_back({std::min(a.x, b.x), a.y - op.width / 2.0, std::max(a.x, b.x),
+                                 a.y + op.width / 2.0});
+            }
+            ASSERT_GE(bands.size(), 3u);
+            for (std::size_t i = 9; i < firstBand; ++i) {
+                const CanvasOp& op = record[i];
+                const toolkit::DevicePoint a = device(op.x1, op.y1);
+                for (const Box& band : bands) {
+                    if (op.kind == CanvasOp::Kind::Text) {
+                        // A letter's box: its measured width, 1.2 em high.
+                        const double width = canvas().textWidth(op.text, op.fontName, op.fontSize);
+                        const Box letter{a.x, a.y, a.x + width, a.y + op.fontSize * 96 / 72 * 1.2};
+                        EXPECT_FALSE(Overlap(letter, band)) << op.text;
+                    } else if (op.kind == CanvasOp::Kind::Dot) {
+                        const double r = op.width / 2.0;
+                        EXPECT_FALSE(Overlap({a.x - r, a.y - r, a.x + r, a.y + r}, band))
+                            << "a dot at " << a.x << ", " << a.y;
+                    } else {
+                        const toolkit::DevicePoint b = device(op.x2, op.y2);
+                        EXPECT_FALSE(Meets(a.x, a.y, b.x, b.y, band))
+                            << "a line from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+                    }
+                }
+            }
+            // The figure's letters stand whole inside the canvas, the
+            // triangle's captions among them.
+            const toolkit::DeviceRect area = canvas().area();
+            for (std::size_t i = 9; i < firstBand; ++i) {
+                const CanvasOp& op = record[i];
+                if (op.kind != CanvasOp::Kind::Text) continue;
+                const toolkit::DevicePoint a = device(op.x1, op.y1);
+                EXPECT_GE(a.x, area.x) << op.text;
+                EXPECT_LE(a.x + canvas().textWidth(op.text, op.fontName, op.fontSize),
+                          area.x + area.width)
+                    << op.text;
+            }
+        }
+    }
+}
+
 // Legs given exactly are squared as fractions: (1/2)² + (1/2)² = 2/4 = 1/2,
 // √(1/2) = √2/2 = 0.707; (√3)² + 1² = 3 + 1 = 4, √4 = 2.
 TEST(PythagorasInFractions, SquaresEachLegAsAFraction) {

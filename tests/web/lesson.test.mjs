@@ -371,3 +371,63 @@ describe('カードにする', () => {
     await page.close();
   });
 });
+
+// After the check on the flat net, each band under a line of the working
+// stands clear of what the figure and its triangle drew before it (but for
+// the nine dotted axes through the whole canvas): letters, their boxes as
+// wide as the page measures them; dots; and lines, sampled every half pixel.
+// On a Chromebook, on an iPad either way up and on the smaller iPad.
+describe('the working beside the figure', () => {
+  const viewports = [[1366, 768, 1], [820, 1180, 2], [1180, 820, 2], [768, 1024, 2]];
+  for (const hash of ['ex=cone&dims=1,3', 'ex=cone&dims=0.5,1.5', 'ex=tetrahedron&dims=4&choice=2']) {
+    for (const [width, height, deviceScaleFactor] of viewports) {
+      test(`${hash} at ${width} x ${height}: no line of the working covers a letter, line or point`, async () => {
+        const page = await open(browser, { width, height, deviceScaleFactor }, `#${hash}&panel=after`);
+        await type(page, 'Text7', '5');
+        await click(page, 'Command15');
+        await settle(page, 60000);
+        const ops = (await page.evaluate(() => SurfacePath.record())).ops;
+        const isBand = (o) => o.kind === 'line' && o.colour.join() === '255,255,210';
+        const first = ops.findIndex(isBand);
+        assert.ok(first > 9, 'the working is drawn');
+        // In CSS pixels of the viewport, the canvas's own pixels times its zoom.
+        const zoom = await page.evaluate(() => SurfacePath.zoom());
+        const at = (x, y) => canvasPoint(page, x, y);
+        const bands = [];
+        for (const o of ops.filter(isBand)) {
+          const [a, b] = [await at(o.x1, o.y1), await at(o.x2, o.y2)];
+          bands.push({ left: Math.min(a[0], b[0]), right: Math.max(a[0], b[0]),
+                       top: a[1] - o.width * zoom / 2, bottom: a[1] + o.width * zoom / 2 });
+        }
+        const overlaps = (p, q) => p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+        const inside = (x, y, q) => x >= q.left && x <= q.right && y >= q.top && y <= q.bottom;
+        for (const o of ops.slice(9, first)) {
+          const a = await at(o.x1, o.y1);
+          if (o.kind === 'text') {
+            const w = await page.evaluate((t) => {
+              const c = document.createElement('canvas').getContext('2d');
+              c.font = `${t.size * 96 / 72}px "${t.font}", sans-serif`;
+              return c.measureText(t.text).width;
+            }, o);
+            const box = { left: a[0], top: a[1], right: a[0] + w * zoom, bottom: a[1] + o.size * 96 / 72 * 1.2 * zoom };
+            for (const band of bands) assert.ok(!overlaps(box, band), `${o.text} under the working`);
+          } else if (o.kind === 'dot') {
+            const r = o.width * zoom / 2;
+            const box = { left: a[0] - r, top: a[1] - r, right: a[0] + r, bottom: a[1] + r };
+            for (const band of bands) assert.ok(!overlaps(box, band), `a dot at ${a} under the working`);
+          } else {
+            const b = await at(o.x2, o.y2);
+            const steps = Math.max(1, Math.ceil(2 * Math.hypot(b[0] - a[0], b[1] - a[1])));
+            for (const band of bands)
+              for (let i = 0; i <= steps; ++i) {
+                const x = a[0] + (b[0] - a[0]) * i / steps, y = a[1] + (b[1] - a[1]) * i / steps;
+                assert.ok(!inside(x, y, band), `a line from ${a} to ${b} under the working`);
+              }
+          }
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      });
+    }
+  }
+});
