@@ -55,6 +55,7 @@ WrappingButton::WrappingButton(QWidget* parent)
 }
 
 void WrappingButton::setCaption(const QString& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
     setAccessibleName(QString::fromStdString(RubyWords(caption.toStdString())));
     fitCaption();
@@ -100,7 +101,10 @@ void FittingLineEdit::setFullPointSize(double points) {
     fitText();
 }
 
+// Qt repaints a line edit given the text it already holds; the handlers set
+// every box of a state anew, most of them unchanged.
 void FittingLineEdit::showText(const QString& text) {
+    if (text == this->text() && cursorPosition() == 0 && !hasSelectedText()) return;
     setText(text);
     setCursorPosition(0);
 }
