@@ -48,17 +48,18 @@ void SetCanvasScale(Form1& f) {
 
 // What the window has beyond the exercise, moving with it like the rest. The
 // figure's buttons sit over the canvas's right end, the one free row near it.
-// The length panel takes the column from just under FG's ▼ down to the graph,
-// which keeps the height a curve needs: the box's six lines stand at 9 pixels
-// or more at the opening size, their readings over them.
+// The length panel takes the column from under its check box down to the
+// graph, which ends above 「展開図へ視点切り替え」: the box's six lines stand
+// at 9 pixels or more at the opening size, their readings over them. The
+// check box keeps its distance from FG's ▼, which a finger's tap needs.
 void PlaceAdditions(Controls& ui) {
-    Place(ui.Check1, 33.5f, 16.65f);
-    Place(ui.Picture3, 33.5f, 17.6f);
+    Place(ui.Check1, 33.5f, 17);
+    Place(ui.Picture3, 33.5f, 17.95f);
     ui.Picture3.setWidth(6.4f);
     ui.Picture3.setHeight(4.15f);
-    Place(ui.Picture2, 33.5f, 21.8f);
+    Place(ui.Picture2, 33.5f, 22.15f);
     ui.Picture2.setWidth(6.2f);
-    ui.Picture2.setHeight(1.6f);
+    ui.Picture2.setHeight(1.25f);
     Place(ui.Label7, 33.5f, 17);
     Place(ui.Text7, 33.5f, 18.1f);
     Place(ui.Command15, 33.5f, 19.8f);
