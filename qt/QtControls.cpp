@@ -204,6 +204,18 @@ int RubyLines::height(const QFont& font) const {
     return static_cast<int>(std::ceil(pitch * static_cast<double>(lines_.size() - 1) + last));
 }
 
+// The words start after the overhang, as paint sets them from the left.
+int RubyLines::width(const QFont& font) const {
+    const QFontMetricsF words(font);
+    double widest = 0;
+    for (const std::vector<Piece>& line : lines_) {
+        double total = 0;
+        for (const Piece& piece : line) total += words.horizontalAdvance(piece.word);
+        widest = std::max(widest, total);
+    }
+    return static_cast<int>(std::ceil(widest + 2 * std::ceil(overhang(font))));
+}
+
 // Each word keeps its own width: a reading reaches over the kana beside it,
 // as a textbook sets it; at the ends of a line it needs this much room.
 double RubyLines::overhang(const QFont& font) const {
@@ -327,8 +339,10 @@ void FittingRadioButton::fitCaption() {
                                      WidthIn(fullFont_));
     QFont shown(fullFont_);
     shown.setPointSizeF(fitted);
-    // Readings make the words taller: smaller still, until they stand whole.
-    while (rubyHeight(shown) > height() && fitted - 0.25 >= floor) {
+    // Readings make the words taller, and reach past their ends: smaller
+    // still, until they stand whole.
+    while ((rubyHeight(shown) > height() || rubyWidth(shown) > width() - indicator) &&
+           fitted - 0.25 >= floor) {
         fitted -= 0.25;
         shown.setPointSizeF(fitted);
     }

@@ -60,6 +60,8 @@ class RubyLines {
     double overhang(const QFont& font) const;
     // From the first line's readings to the last line's words, in pixels.
     int height(const QFont& font) const;
+    // The widest line's words with the overhang at either end, in pixels.
+    int width(const QFont& font) const;
     // The lines centred down the area, each centred across it or from its
     // left, less the overhang.
     void paint(QPainter& painter, const QFont& font, const QRectF& area, bool centred) const;
@@ -219,6 +221,8 @@ class RubyButton : public Button {
     QString caption() const { return caption_.isNull() ? this->text() : caption_; }
     // From the readings' top to the words' foot in a font; 0 without readings.
     int rubyHeight(const QFont& font) const { return ruby_.empty() ? 0 : ruby_.height(font); }
+    // The words and the readings past their ends in a font; 0 without readings.
+    int rubyWidth(const QFont& font) const { return ruby_.empty() ? 0 : ruby_.width(font); }
 
   protected:
     // The box as the style draws it without words, then the words and their

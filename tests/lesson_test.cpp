@@ -674,9 +674,9 @@ TEST_F(ReadingWindow, TheControlsSetTheirReadingsAboveTheirWords) {
         EXPECT_EQ(picture(shown[i]), before[i]) << shown[i]->objectName().toStdString();
 }
 
-// The rows of a picture of a control that hold ink: pixels much darker than
-// the control's own background.
-std::vector<bool> InkRows(const QImage& picture) {
+// The rows of a picture of a control that hold ink: pixels darker than the
+// control's own background by more than the contrast, out of 255.
+std::vector<bool> InkRows(const QImage& picture, int contrast = 96) {
     QImage image(picture.size(), QImage::Format_RGB32);
     image.fill(Qt::white);  // under what the control leaves clear
     QPainter(&image).drawImage(0, 0, picture);
@@ -690,7 +690,8 @@ std::vector<bool> InkRows(const QImage& picture) {
     std::vector<bool> rows(static_cast<std::size_t>(image.height()), false);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < background - 96) rows[static_cast<std::size_t>(y)] = true;
+            if (qGray(image.pixel(x, y)) < background - contrast)
+                rows[static_cast<std::size_t>(y)] = true;
     return rows;
 }
 
@@ -726,6 +727,43 @@ TEST_F(ReadingWindow, TheReadingsStandWholeAndClearOfTheControlsAround) {
         ASSERT_EQ(shownCaption("Command9").size(), 2);
         EXPECT_EQ(InkBands(InkRows(shown.grab().toImage())), 4)
             << "each line's readings apart from the line above and from their words";
+    }
+    lesson(3);
+}
+
+// The box round the ink of a picture of a control, in the control's pixels;
+// null without ink.
+QRect InkBox(const QImage& picture, int contrast = 96) {
+    const std::vector<bool> rows = InkRows(picture, contrast);
+    const std::vector<bool> columns =
+        InkRows(picture.transformed(QTransform().rotate(90)), contrast);
+    const auto first = [](const std::vector<bool>& inked) {
+        return static_cast<int>(std::find(inked.begin(), inked.end(), true) - inked.begin());
+    };
+    const auto last = [](const std::vector<bool>& inked) {
+        return static_cast<int>(inked.rend() - std::find(inked.rbegin(), inked.rend(), true)) - 1;
+    };
+    if (first(rows) == static_cast<int>(rows.size())) return {};
+    // Turned a quarter clockwise, the picture's columns are its rows in order.
+    return QRect(QPoint(first(columns), first(rows)), QPoint(last(columns), last(rows)));
+}
+
+// 「辺CD上」 in either face, its option button from wider than its words to
+// nearly as narrow as its words at the readable floor: the readings stand
+// whole, even the faintest edge of their kana clear of the button's edges.
+TEST_F(ReadingWindow, AnOptionButtonsReadingsAreNeverCut) {
+    lesson(2);
+    QRadioButton* shown = option(2);
+    for (const bool ud : {false, true}) {
+        SCOPED_TRACE(ud ? "the UD face" : "the window's face");
+        if (ud) lesson(3);
+        for (int width = 60; width <= 96; ++width) {
+            shown->resize(width, shown->height());
+            const QRect ink = InkBox(shown->grab().toImage(), 24);
+            EXPECT_LT(ink.right(), width - 1) << width << " wide: cut at its right";
+            EXPECT_GT(ink.top(), 0) << width << " wide: cut at its top";
+            EXPECT_LT(ink.bottom(), shown->height() - 1) << width << " wide: cut at its foot";
+        }
     }
     lesson(3);
 }
