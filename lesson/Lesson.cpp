@@ -414,23 +414,49 @@ std::vector<std::string> Said(const window::Form1& f, const std::vector<std::str
     return said;
 }
 
-Block BlockOf(toolkit::Canvas& canvas, const std::vector<std::string>& said) {
+Block BlockOf(toolkit::Canvas& canvas, const std::vector<std::string>& said, double points) {
     Block block;
     for (const std::string& line : said) {
-        block.width = std::max(
-            block.width, toolkit::RubyTextWidth(canvas, line, window::kPGothic, kWorkingPoints));
-        block.height += LinePixels(line, kWorkingPoints);
+        block.width =
+            std::max(block.width, toolkit::RubyTextWidth(canvas, line, window::kPGothic, points));
+        block.height += LinePixels(line, points);
     }
     return block;
 }
 
 void DrawWorkingAt(toolkit::Canvas& canvas, const std::vector<std::string>& said,
-                   toolkit::DeviceRect place) {
+                   toolkit::DeviceRect place, double points) {
     double y = place.y;
     for (const std::string& line : said) {
-        BandedText(canvas, place.x, y, line, kWorkingPoints, kWorkingColour);
-        y += LinePixels(line, kWorkingPoints);
+        BandedText(canvas, place.x, y, line, points, kWorkingColour);
+        y += LinePixels(line, points);
     }
+}
+
+// The room the working needs beside or under the figure: its block with the
+// margins of its place and the width of a letter, as the figure's letters
+// stand beside its points.
+Block RoomFor(Block block) {
+    constexpr double kLetterRoom = 24;
+    return {block.width + 16 + kLetterRoom, block.height + 12 + kLetterRoom};
+}
+
+// The working's words no smaller than this, their readings still legible.
+constexpr double kWorkingFloorPoints = 8;
+
+// The largest size of the working, down to the floor in half points, that
+// leaves the figure beside or under it at least half the canvas's shorter
+// side; the floor where none does.
+double PointsLeavingRoom(toolkit::Canvas& canvas, const std::vector<std::string>& said) {
+    const toolkit::DeviceRect area = canvas.area();
+    const double wanted = std::min(area.width, area.height) / 2;
+    for (double points = kWorkingPoints; points > kWorkingFloorPoints; points -= 0.5) {
+        const Block room = RoomFor(BlockOf(canvas, said, points));
+        const double beside = std::min(area.width - room.width, area.height);
+        const double under = std::min(area.width, area.height - room.height);
+        if (std::max(beside, under) >= wanted) return points;
+    }
+    return kWorkingFloorPoints;
 }
 
 void DrawTriangleWhereShown(window::Form1& f, const exercise::ShortestCheck& check) {
@@ -449,22 +475,25 @@ void DrawCheck(window::Form1& f) {
     scene::Scene& s = f.scene;
     DrawTriangleWhereShown(f, *check);
     const std::vector<std::string> said = Said(f, ResultLines(f, *check));
-    const Block block = BlockOf(canvas, said);
+    // Once a room is kept, the working keeps its size there, so that it
+    // does not change from one picture of a drag to the next.
+    double points = s.workingRoomWidth > 0 ? s.workingRoomPoints : kWorkingPoints;
+    Block block = BlockOf(canvas, said, points);
     std::optional<toolkit::DeviceRect> place = ClearPlace(canvas, block);
-    // The room the working needs, with the margins of its place and the
-    // width of a letter, as the figure's letters stand beside its points.
-    constexpr double kLetterRoom = 24;
-    const double roomWidth = block.width + 16 + kLetterRoom;
-    const double roomHeight = block.height + 12 + kLetterRoom;
-    if (!place && window::ShownExercise(s) != nullptr &&
-        (s.workingRoomWidth != roomWidth || s.workingRoomHeight != roomHeight)) {
-        s.workingRoomWidth = roomWidth;
-        s.workingRoomHeight = roomHeight;
-        RedrawShown(f);
-        DrawTriangleWhereShown(f, *check);
+    if (!place && window::ShownExercise(s) != nullptr) {
+        points = PointsLeavingRoom(canvas, said);
+        block = BlockOf(canvas, said, points);
+        const Block room = RoomFor(block);
+        if (s.workingRoomWidth != room.width || s.workingRoomHeight != room.height) {
+            s.workingRoomWidth = room.width;
+            s.workingRoomHeight = room.height;
+            s.workingRoomPoints = points;
+            RedrawShown(f);
+            DrawTriangleWhereShown(f, *check);
+        }
         place = ClearPlace(canvas, block);
     }
-    DrawWorkingAt(canvas, said, place ? *place : LeastCoveringCorner(canvas, block));
+    DrawWorkingAt(canvas, said, place ? *place : LeastCoveringCorner(canvas, block), points);
 }
 
 // The routes' option buttons, which offer the routes otherwise once the
@@ -635,7 +664,7 @@ void Command15_Click(window::Form1& f) {
     }
     s.predictionChecked = true;
     s.checkedAtResets = s.screenResets;
-    s.workingRoomWidth = s.workingRoomHeight = 0;
+    s.workingRoomWidth = s.workingRoomHeight = s.workingRoomPoints = 0;
     s.checkDrawnAtPicture = -1;
     ShowPredictionControls(f, false);
     ShowPanel(f);

@@ -102,6 +102,8 @@ struct Scene {
     // the figure of an exercise beyond the box, where no place on the
     // figure's full frame was clear of it; 0 for none.
     double workingRoomWidth = 0, workingRoomHeight = 0;
+    // The size of the working's words in that room, in points.
+    double workingRoomPoints = 0;
     // The box's map of which route is shortest, shown in the canvas's place,
     // and the canvas's picture count when it was last drawn.
     bool mapShown = false;

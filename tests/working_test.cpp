@@ -326,7 +326,9 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
         for (const char* link :
              {"ex=cone&dims=1,3&panel=after", "ex=cone&dims=0.5,1.5&panel=after",
               "ex=cone&dims=1,4&panel=after", "ex=cylinder&dims=1.5,4,1&panel=after",
-              "ex=tetrahedron&dims=4&choice=2&panel=after"}) {
+              "ex=tetrahedron&dims=4&choice=2&panel=after",
+              "ex=cone&dims=1,3&panel=after&ruby=on&ud=on",
+              "ex=tetrahedron&dims=4&choice=2&panel=after&ruby=on&ud=on"}) {
             SCOPED_TRACE(std::string(link) + " at " + std::to_string(size.width()) + " x " +
                          std::to_string(size.height()));
             window::RaiseTaskLink(system(), link);
@@ -367,17 +369,25 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
                 }
             }
             // The figure's letters stand whole inside the canvas, the
-            // triangle's captions among them.
+            // triangle's captions among them, and apart from each other.
             const toolkit::DeviceRect area = canvas().area();
+            std::vector<std::pair<std::string, Box>> letters;
             for (std::size_t i = 9; i < firstBand; ++i) {
                 const CanvasOp& op = record[i];
                 if (op.kind != CanvasOp::Kind::Text) continue;
                 const toolkit::DevicePoint a = device(op.x1, op.y1);
+                const double width = canvas().textWidth(op.text, op.fontName, op.fontSize);
                 EXPECT_GE(a.x, area.x) << op.text;
-                EXPECT_LE(a.x + canvas().textWidth(op.text, op.fontName, op.fontSize),
-                          area.x + area.width)
-                    << op.text;
+                EXPECT_LE(a.x + width, area.x + area.width) << op.text;
+                // The ink of a letter: its width, and from a fifth of its em
+                // below its top to the baseline.
+                const double em = op.fontSize * 96 / 72;
+                letters.push_back({op.text, {a.x, a.y + 0.2 * em, a.x + width, a.y + 1.05 * em}});
             }
+            for (std::size_t i = 0; i < letters.size(); ++i)
+                for (std::size_t j = i + 1; j < letters.size(); ++j)
+                    EXPECT_FALSE(Overlap(letters[i].second, letters[j].second))
+                        << letters[i].first << " and " << letters[j].first;
         }
     }
 }
