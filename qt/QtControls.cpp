@@ -308,17 +308,34 @@ void QtLabel::place() {
     font.setPointSizeF(fullPoints_);
     widget_->setFont(font);
     widget_->sizeToText(openingHeight_);
-    if (widget_->readingBand() > at) {
-        const int bottom = at + openingHeight_;
+    const int top = ceiling(at);
+    if (widget_->readingBand() > at - top) {
+        const int room = at + openingHeight_ - top;
         for (double points = fullPoints_;; points -= 0.25) {
             font.setPointSizeF(points);
             widget_->setFont(font);
             widget_->sizeToText(0);
-            if (widget_->height() <= bottom || points <= kReadableFloorPoints) break;
+            if (widget_->height() <= room || points <= kReadableFloorPoints) break;
         }
-        widget_->sizeToText(std::max(0, bottom - widget_->readingBand()));
+        widget_->sizeToText(std::max(0, room - widget_->readingBand()));
     }
-    widget_->move(widget_->x(), std::max(0, at - widget_->readingBand()));
+    widget_->move(widget_->x(), std::max(top, at - widget_->readingBand()));
+}
+
+int QtLabel::ceiling(int at) const {
+    const int left = widget_->x();
+    const int right = left + widget_->width();
+    int lowest = 0;
+    for (const QWidget* other : widget_->parentWidget()->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == widget_ || other->isHidden()) continue;
+        const QRect area = other->geometry();
+        const int foot = area.y() + area.height();
+        // A control reaching into the words' line is the layout's to keep clear.
+        if (area.right() < left || area.left() >= right || foot > at) continue;
+        lowest = std::max(lowest, foot);
+    }
+    return lowest;
 }
 
 FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)

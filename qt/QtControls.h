@@ -118,9 +118,13 @@ class QtLabel : public QtControl<Label, ClickableLabel> {
 
   private:
     // Sized to its text, the words at its place and the readings above them;
-    // where they would rise past the form's top, the label starts there and
-    // its font shrinks until its words end where they end without readings.
+    // where they would rise past the form's top or into a control above, the
+    // label starts there and its font shrinks until its words end where they
+    // end without readings.
     void place();
+    // The lowest foot of the shown controls above the words' place, across
+    // from the label, or the form's top where there are none.
+    int ceiling(int at) const;
 
     int openingTop_;
     int openingHeight_;

@@ -748,6 +748,42 @@ QRect InkBox(const QImage& picture, int contrast = 96) {
     return QRect(QPoint(first(columns), first(rows)), QPoint(last(columns), last(rows)));
 }
 
+// With ふりがな on, in either face, at the opening size and a large one: no
+// label's readings touch another control.
+TEST_F(ReadingWindow, NoLabelsReadingsTouchAnotherControl) {
+    const struct Sight {
+        bool ud;
+        QSize size;  // empty: the opening size
+    } sights[] = {{false, {}}, {true, {}}, {false, {1400, 1000}}, {true, {1400, 1000}}};
+    lesson(2);
+    for (const Sight& sight : sights) {
+        SCOPED_TRACE((sight.ud ? "the UD face at " : "the window's face at ") +
+                     std::to_string(sight.size.width()));
+        if (sight.ud) lesson(3);
+        if (!sight.size.isEmpty()) topWindow().resize(sight.size);
+        // 辺BF上 shows the hint under the option buttons.
+        click(option(0));
+        QCoreApplication::processEvents();
+        for (QLabel* shown : form().findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            auto* label = dynamic_cast<toolkit::qt::ClickableLabel*>(shown);
+            if (!label || !label->isVisible() || label->readingBand() == 0) continue;
+            // The band of the first line's readings, over the words.
+            const QRect band(0, 0, label->width(), label->readingBand());
+            const QRect ink = InkBox(label->grab(band).toImage())
+                                  .translated(label->pos())
+                                  .adjusted(-1, -1, 1, 1);
+            for (QWidget* other :
+                 form().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (other == label || !other->isVisible()) continue;
+                EXPECT_FALSE(ink.intersects(other->geometry()))
+                    << label->objectName().toStdString() << "'s readings on "
+                    << other->objectName().toStdString();
+            }
+        }
+        if (sight.ud) lesson(3);
+    }
+}
+
 // 「辺CD上」 in either face, its option button from wider than its words to
 // nearly as narrow as its words at the readable floor: the readings stand
 // whole, even the faintest edge of their kana clear of the button's edges.
