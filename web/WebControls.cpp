@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "toolkit/Ruby.h"
 #include "toolkit/TextFitting.h"
@@ -59,10 +61,6 @@ template class WebControl<OptionButton>;
 template class WebControl<CheckBox>;
 template class WebControl<PictureBox>;
 
-namespace {
-
-// A caption's pieces for the page, each [word, reading]; none without
-// readings.
 emscripten::val PiecesOf(const std::string& caption) {
     emscripten::val pieces = emscripten::val::array();
     if (!HasRuby(caption)) return pieces;
@@ -75,25 +73,82 @@ emscripten::val PiecesOf(const std::string& caption) {
     return pieces;
 }
 
+namespace {
+
+// The page sets readings in a band over each line of words: the readings'
+// own em, half the words', with a tenth of the words' em over and under it
+// (shell.html's .read rules). From the first line's readings to a tenth of
+// an em under the last line's words, in pixels; each line under the one
+// before by the band and the lines' own spacing in ems.
+double ReadLinesHeight(std::size_t lines, double points, double spacing) {
+    const double em = points * 96 / 72, band = (kRubyScale + 0.2) * em;
+    return band + static_cast<double>(lines - 1) * (band + spacing * em) + 1.1 * em;
+}
+
+// The largest size from `points` down, in quarter points, at which lines with
+// readings stand no taller than `room`; the floor where none does.
+double ReadLinesPoints(std::size_t lines, double points, double floor, double spacing,
+                       double room) {
+    while (ReadLinesHeight(lines, points, spacing) > room && points - 0.25 >= floor)
+        points -= 0.25;
+    return points;
+}
+
 }  // namespace
+
+WebLabel::WebLabel(std::string name, const FormScale& scale, ControlFont font, double openingTop,
+                   double openingHeight)
+    : WebControl(std::move(name), scale),
+      font_(std::move(font)),
+      top_(openingTop),
+      openingHeight_(openingHeight) {}
 
 void WebLabel::setCaption(const std::string& caption) {
     Page().call<void>("setCaption", name_, caption, PiecesOf(caption));
-    sizeToText(minimumHeight_);
+    fit();
 }
 
 std::string WebLabel::caption() const {
     return Page().call<std::string>("caption", name_);
 }
 
-void WebLabel::sizeToText(int minimumHeight) {
-    minimumHeight_ = minimumHeight;
-    Page().call<void>("sizeLabel", name_, minimumHeight);
+void WebLabel::setTop(float units) {
+    top_ = scale_.toPixelsY(units);
+    fit();
+}
+
+// The words at the label's top, and its readings in a band above it. Where
+// the band would reach onto a control above, the words come down under it;
+// where it would rise past the form's top, the words shrink until the band
+// and the words, from the form's top, end where the words end without
+// readings.
+void WebLabel::fit() {
+    const auto sized = [this](double points, double minimumHeight) {
+        Page().call<void>("setFontPoints", name_, points);
+        const emscripten::val size = Page().call<emscripten::val>("sizeLabel", name_, minimumHeight);
+        return std::pair{size[0].as<double>(), size[1].as<double>()};
+    };
+    auto [band, height] = sized(font_.points, openingHeight_);
+    const double ceiling = band > 0 ? Page().call<double>("roomAbove", name_, top_) : 0;
+    if (ceiling > 0) {
+        place(kLeave, std::max(top_ - band, ceiling), kLeave, kLeave);
+        return;
+    }
+    if (band > top_) {
+        const double bottom = top_ + openingHeight_;
+        double points = font_.points;
+        while (height > bottom && points - 0.25 >= font_.floorPoints()) {
+            points -= 0.25;
+            std::tie(band, height) = sized(points, 0);
+        }
+        std::tie(band, height) = sized(points, std::max(0.0, bottom - band));
+    }
+    place(kLeave, std::max(0.0, top_ - band), kLeave, kLeave);
 }
 
 WebCommandButton::WebCommandButton(std::string name, const FormScale& scale, ControlFont font,
-                                   double width)
-    : WebControl(std::move(name), scale), font_(std::move(font)), width_(width) {}
+                                   double width, double height)
+    : WebControl(std::move(name), scale), font_(std::move(font)), width_(width), height_(height) {}
 
 void WebCommandButton::setCaption(const std::string& caption) {
     // Two pixels of the frame on either side, as on the desktop.
@@ -101,7 +156,13 @@ void WebCommandButton::setCaption(const std::string& caption) {
         FitCaption(caption, font_.points, font_.floorPoints(), width_ - 4, font_.widthOf());
     std::string lines;
     for (const std::string& line : fitted.lines) lines += (lines.empty() ? "" : "\n") + line;
-    Page().call<void>("showCaption", name_, caption, lines, PiecesOf(lines), fitted.points);
+    // The page's buttons space their lines 1.15 em apart, inside a pixel of
+    // frame above and below.
+    const double points =
+        HasRuby(lines) ? ReadLinesPoints(fitted.lines.size(), fitted.points, font_.floorPoints(),
+                                         1.15, height_ - 2)
+                       : fitted.points;
+    Page().call<void>("showCaption", name_, caption, lines, PiecesOf(lines), points);
 }
 
 std::string WebCommandButton::caption() const {
@@ -110,10 +171,9 @@ std::string WebCommandButton::caption() const {
 
 void WebCommandButton::place(double x, double y, double width, double height) {
     WebControl::place(x, y, width, height);
-    if (width != kLeave) {
-        width_ = width;
-        setCaption(caption());
-    }
+    if (height != kLeave) height_ = height;
+    if (width != kLeave) width_ = width;
+    if (width != kLeave || height != kLeave) setCaption(caption());
 }
 
 WebTextBox::WebTextBox(std::string name, const FormScale& scale, ControlFont font)
@@ -149,66 +209,55 @@ std::int16_t WebScrollBar::value() const {
     return static_cast<std::int16_t>(Page().call<int>("barValue", name_));
 }
 
-void WebCheckBox::setCaption(const std::string& caption) {
-    Page().call<void>("setOptionCaption", name_, caption, PiecesOf(caption));
-}
-
-std::string WebCheckBox::caption() const {
-    return Page().call<std::string>("caption", name_);
-}
-
-bool WebCheckBox::value() const {
-    return Page().call<bool>("checked", name_);
-}
-
-void WebCheckBox::turnOff() {
-    Page().call<void>("turnOff", name_);
-}
-
-void WebCheckBox::turnOn() {
-    Page().call<void>("turnOn", name_);
-}
-
-WebOptionButton::WebOptionButton(std::string name, const FormScale& scale, ControlFont font,
-                                 double width)
-    : WebControl(std::move(name), scale), font_(std::move(font)), width_(width) {}
-
-// The room for the words: the width less the page's round box of 1 em, the
-// gap of a quarter em after it and the 2-pixel padding before it, and a
-// pixel for the page's rounding of what the canvas measures.
-void WebOptionButton::setCaption(const std::string& caption) {
+// The room for the words: the width less the page's box of 1 em, the gap
+// of a quarter em after it and the 2-pixel padding before it, and a pixel
+// for the page's rounding of what the canvas measures.
+template <typename Interface>
+void WebBoxedCaption<Interface>::setCaption(const std::string& caption) {
     caption_ = caption;
-    Page().call<void>("setOptionCaption", name_, caption, PiecesOf(caption));
+    Page().call<void>("setOptionCaption", this->name_, caption, PiecesOf(caption));
     const TextWidth words = font_.widthOf();
     const auto withBox = [words](const std::string& text, double points) {
         return words(text, points) + 1.25 * points * 96 / 72 + 2 + 1;
     };
-    Page().call<void>(
-        "setFontPoints", name_,
-        FittingPointSize({caption}, font_.points, font_.floorPoints(), width_, withBox));
+    const double wide =
+        FittingPointSize({caption}, font_.points, font_.floorPoints(), width_, withBox);
+    const double points =
+        HasRuby(caption) ? ReadLinesPoints(1, wide, font_.floorPoints(), 1, height_) : wide;
+    Page().call<void>("setFontPoints", this->name_, points);
 }
 
-void WebOptionButton::place(double x, double y, double width, double height) {
-    WebControl::place(x, y, width, height);
-    if (width == kLeave || width == width_) return;
-    width_ = width;
-    setCaption(caption_);
+template <typename Interface>
+void WebBoxedCaption<Interface>::place(double x, double y, double width, double height) {
+    WebControl<Interface>::place(x, y, width, height);
+    const bool wider = width != this->kLeave && width != width_;
+    const bool taller = height != this->kLeave && height != height_;
+    if (wider) width_ = width;
+    if (taller) height_ = height;
+    if (wider || taller) setCaption(caption_);
 }
 
-std::string WebOptionButton::caption() const {
-    return Page().call<std::string>("caption", name_);
+template <typename Interface>
+std::string WebBoxedCaption<Interface>::caption() const {
+    return Page().call<std::string>("caption", this->name_);
 }
 
-bool WebOptionButton::value() const {
-    return Page().call<bool>("checked", name_);
+template <typename Interface>
+bool WebBoxedCaption<Interface>::value() const {
+    return Page().call<bool>("checked", this->name_);
 }
 
-void WebOptionButton::turnOff() {
-    Page().call<void>("turnOff", name_);
+template <typename Interface>
+void WebBoxedCaption<Interface>::turnOff() {
+    Page().call<void>("turnOff", this->name_);
 }
 
-void WebOptionButton::turnOn() {
-    Page().call<void>("turnOn", name_);
+template <typename Interface>
+void WebBoxedCaption<Interface>::turnOn() {
+    Page().call<void>("turnOn", this->name_);
 }
+
+template class WebBoxedCaption<CheckBox>;
+template class WebBoxedCaption<OptionButton>;
 
 }  // namespace toolkit::web

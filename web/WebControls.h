@@ -3,6 +3,8 @@
 // carries its control's name in data-name.
 #pragma once
 
+#include <emscripten/val.h>
+
 #include <functional>
 #include <string>
 
@@ -50,23 +52,36 @@ class WebControl : public Interface {
     const FormScale& scale_;
 };
 
+// A label keeps its size to its text, its words at its place and their
+// readings above them; under a control that the readings would reach, the
+// words come down below the readings, and where the readings would rise past
+// the form's top, the label starts there and its words shrink until they end
+// where they end without readings.
 class WebLabel : public WebControl<Label> {
   public:
-    using WebControl::WebControl;
-    // The label keeps its size to its text.
+    // The opening top and height in pixels of the window, its place until
+    // it is placed.
+    WebLabel(std::string name, const FormScale& scale, ControlFont font, double openingTop,
+             double openingHeight);
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
-    void sizeToText(int minimumHeight);
+    void setTop(float units) override;
 
   private:
-    int minimumHeight_ = 0;
+    void fit();
+
+    ControlFont font_;
+    double top_;
+    double openingHeight_;
 };
 
 // A push button whose caption goes onto two lines, broken between words, when
 // the button is narrower than its text, and in a smaller font if need be.
+// Readings make the lines taller: smaller still, until they stand inside.
 class WebCommandButton : public WebControl<CommandButton> {
   public:
-    WebCommandButton(std::string name, const FormScale& scale, ControlFont font, double width);
+    WebCommandButton(std::string name, const FormScale& scale, ControlFont font, double width,
+                     double height);
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
 
@@ -75,7 +90,8 @@ class WebCommandButton : public WebControl<CommandButton> {
 
   private:
     ControlFont font_;
-    double width_ = 0;
+    double width_;
+    double height_;
 };
 
 // A text box that always shows the start of its text, and shrinks its font
@@ -103,21 +119,18 @@ class WebScrollBar : public WebControl<ScrollBar> {
     std::int16_t value() const override;
 };
 
-class WebCheckBox : public WebControl<CheckBox> {
+// An option button or a check box: its caption shrinks its font (down to a
+// readable floor) where the words would run past the control's edge, or its
+// readings and words stand taller than the control.
+template <typename Interface>
+class WebBoxedCaption : public WebControl<Interface> {
   public:
-    using WebControl::WebControl;
-    void setCaption(const std::string& caption) override;
-    std::string caption() const override;
-    bool value() const override;
-    void turnOff() override;
-    void turnOn() override;
-};
-
-// Its caption shrinks its font (down to a readable floor) where the words
-// would run past the button's edge.
-class WebOptionButton : public WebControl<OptionButton> {
-  public:
-    WebOptionButton(std::string name, const FormScale& scale, ControlFont font, double width);
+    WebBoxedCaption(std::string name, const FormScale& scale, ControlFont font, double width,
+                    double height)
+        : WebControl<Interface>(std::move(name), scale),
+          font_(std::move(font)),
+          width_(width),
+          height_(height) {}
     void setCaption(const std::string& caption) override;
     std::string caption() const override;
     // Fitted again, as after a change of face.
@@ -132,8 +145,16 @@ class WebOptionButton : public WebControl<OptionButton> {
   private:
     ControlFont font_;
     double width_;
+    double height_;
     std::string caption_;
 };
+
+using WebCheckBox = WebBoxedCaption<CheckBox>;
+using WebOptionButton = WebBoxedCaption<OptionButton>;
+
+// A caption's pieces for the page, each [word, reading]; none without
+// readings.
+emscripten::val PiecesOf(const std::string& caption);
 
 // How wide a text is in pixels of the window, in a face at a point size.
 double TextWidthIn(const std::string& face, double points, bool bold, const std::string& text);

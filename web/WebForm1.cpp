@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "exercise/Readings.h"
 #include "toolkit/Faces.h"
 #include "web/WebPage.h"
 #include "window/Events.h"
@@ -120,8 +121,9 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
     const FormScale& scale = formScale();
     switch (d.kind) {
         case ControlKind::Label: {
-            auto label = std::make_unique<WebLabel>(name, scale);
-            label->sizeToText(d.opening.height);
+            auto label = std::make_unique<WebLabel>(name, scale, FontOf(d), d.opening.y,
+                                                    d.opening.height);
+            label->setCaption(d.caption);
             controls_[name] = std::move(label);
             break;
         }
@@ -139,22 +141,26 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             break;
         }
         case ControlKind::Button: {
-            auto button =
-                std::make_unique<WebCommandButton>(name, scale, FontOf(d), d.opening.width);
+            auto button = std::make_unique<WebCommandButton>(name, scale, FontOf(d),
+                                                             d.opening.width, d.opening.height);
             button->setCaption(d.caption);
             controls_[name] = std::move(button);
             break;
         }
         case ControlKind::Option: {
-            auto option =
-                std::make_unique<WebOptionButton>(name, scale, FontOf(d), d.opening.width);
+            auto option = std::make_unique<WebOptionButton>(name, scale, FontOf(d),
+                                                            d.opening.width, d.opening.height);
             option->setCaption(d.caption);
             controls_[name] = std::move(option);
             break;
         }
-        case ControlKind::CheckBox:
-            controls_[name] = std::make_unique<WebCheckBox>(name, scale);
+        case ControlKind::CheckBox: {
+            auto box = std::make_unique<WebCheckBox>(name, scale, FontOf(d), d.opening.width,
+                                                     d.opening.height);
+            box->setCaption(d.caption);
+            controls_[name] = std::move(box);
             break;
+        }
         case ControlKind::Canvas: {
             auto canvas =
                 std::make_unique<WebPictureBox>(name, scale, d.opening.width, d.opening.height);
@@ -187,6 +193,7 @@ void WebForm1::ShowShare(const ShareSheet& sheet) {
     shown.set("task", sheet.task);
     shown.set("address", sheet.address);
     shown.set("problem", sheet.problem);
+    shown.set("problemPieces", piecesOf(sheet.problem));
     Page().call<void>("share", shown);
 }
 
@@ -208,7 +215,7 @@ void WebForm1::CheckMenuItem(const std::string& name, bool on) {
 }
 
 void WebForm1::CaptionMenuItem(const std::string& name, const std::string& caption) {
-    Page().call<void>("captionMenuItem", name, caption);
+    Page().call<void>("captionMenuItem", name, caption, piecesOf(caption));
 }
 
 void WebForm1::SaveCard(const Card& card) {
@@ -220,18 +227,34 @@ void WebForm1::SaveCard(const Card& card) {
 
 void WebForm1::UseUdFace(bool on) {
     Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
-    // Labels are as wide as their text, and option buttons and text boxes
-    // fit theirs, in the new face.
+    // Labels are as wide as their text, and option buttons, check boxes and
+    // text boxes fit theirs, in the new face.
     for (const auto& [name, control] : controls_) {
         if (auto* label = dynamic_cast<WebLabel*>(control.get()))
             label->setCaption(label->caption());
         if (auto* option = dynamic_cast<WebOptionButton*>(control.get())) option->refit();
+        if (auto* box = dynamic_cast<WebCheckBox*>(control.get())) box->refit();
         if (auto* box = dynamic_cast<WebTextBox*>(control.get())) box->fitText();
     }
 }
 
 void WebForm1::Notify(const std::string& text) {
-    Page().call<void>("notify", text);
+    Page().call<void>("notify", text, piecesOf(text));
+}
+
+emscripten::val WebForm1::piecesOf(const std::string& text) const {
+    return PiecesOf(system_->scene.ruby ? exercise::WithReadings(text) : text);
+}
+
+void WebForm1::showPageReadings() {
+    if (system_->scene.ruby == pageReadings_) return;
+    pageReadings_ = system_->scene.ruby;
+    const emscripten::val texts = Page().call<emscripten::val>("pageTexts");
+    emscripten::val pieces = emscripten::val::array();
+    const auto count = texts["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i)
+        pieces.call<void>("push", piecesOf(texts[i].as<std::string>()));
+    Page().call<void>("readPageTexts", texts, pieces);
 }
 
 void WebForm1::show() {
@@ -244,6 +267,7 @@ void WebForm1::show() {
     window::RaiseRememberedSwitches(*system_, remembered);
     const std::string task = Page().call<std::string>("hash");
     if (!task.empty()) window::RaiseTaskLink(*system_, task);
+    showPageReadings();
 }
 
 // Whenever the browser gets the thread back, it shows what was drawn.
@@ -253,6 +277,7 @@ void WebForm1::runQueuedEvents() {
         if (event.isNull()) break;
         dispatch(event);
     }
+    showPageReadings();
     showPictures();
 }
 

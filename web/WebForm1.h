@@ -64,12 +64,19 @@ class WebForm1 : public ScaledForm {
     void dispatch(const emscripten::val& event);
     // Before the page shows or reads the canvases.
     void showPictures();
+    // A text of the program's for the page, with its readings while ふりがな
+    // is on.
+    emscripten::val piecesOf(const std::string& text) const;
+    // The page's own texts with their readings, or without, once ふりがな
+    // turned on or off.
+    void showPageReadings();
 
     WebEventPump pump_;
     std::map<std::string, std::unique_ptr<Control>> controls_;
     WebPictureBox* canvas_ = nullptr;
     std::vector<WebPictureBox*> canvases_;
     std::unique_ptr<window::Form1> system_;
+    bool pageReadings_ = false;
 };
 
 }  // namespace toolkit::web
