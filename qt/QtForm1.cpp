@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <qrcodegen/qrcodegen.hpp>
 
+#include "exercise/Readings.h"
 #include "toolkit/Faces.h"
 #include "window/ControlTable.h"
 #include "window/Events.h"
@@ -433,14 +436,47 @@ void QtForm1::RememberSiteAddress(const std::string& address) {
     settings.setValue(QStringLiteral("site"), QString::fromStdString(address));
 }
 
+namespace {
+
+// A notice as the message box lays it out, its words said by the window's
+// own label, which sets their readings above them as no message box can:
+// Enter takes its button, Escape closes it, and the ear hears the words
+// alone.
+QDialog* NoticeWithReadings(QWidget* parent, const std::string& text) {
+    auto* box = new QDialog(parent);
+    box->setWindowTitle(QStringLiteral("お知らせ"));
+    auto* layout = new QGridLayout(box);
+    auto* icon = new QLabel(box);
+    const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box)
+                        .pixmap(side, side));
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    auto* words = new ClickableLabel(box);
+    words->setCaption(QString::fromStdString(exercise::WithReadings(text)));
+    words->setAccessibleName(QString::fromStdString(text));
+    words->sizeToText(0);
+    words->setMinimumSize(words->size());
+    layout->addWidget(words, 0, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    return box;
+}
+
+}  // namespace
+
 // A box the pupil closes when read; the lesson goes on meanwhile.
 void QtForm1::Notify(const std::string& text) {
     lastNotice_ = text;
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("お知らせ"),
-                                QString::fromStdString(text), QMessageBox::Ok, this);
+    QDialog* box = system_->scene.ruby
+                       ? NoticeWithReadings(this, text)
+                       : new QMessageBox(QMessageBox::Information, QStringLiteral("お知らせ"),
+                                         QString::fromStdString(text), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+    if (auto* ok = box->findChild<QDialogButtonBox*>()) ok->buttons().front()->setFocus();
 }
 
 // The menu belongs to the window that holds the form, if any.

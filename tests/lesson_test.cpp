@@ -4,12 +4,14 @@
 // out by hand.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -802,6 +804,50 @@ TEST_F(ReadingWindow, AnOptionButtonsReadingsAreNeverCut) {
         }
     }
     lesson(3);
+}
+
+// The notice open over the form, if any.
+QDialog* ShownNotice(QWidget& form) {
+    for (auto* dialog : form.findChildren<QDialog*>())
+        if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+// With ふりがな on, a notice says its words with their readings above them,
+// by the window's own label, and keeps its words alone for the ear; Enter
+// closes it, as Escape does the next. Off, it is Qt's message box as ever.
+TEST_F(ReadingWindow, ANoticeReadsItsKanjiAndClosesByTheKeyboard) {
+    const std::string notice = "予想をたしかめてから地図を開きましょう。";
+    lesson(0);
+    lesson(2);
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
+        lesson(1);
+        ASSERT_EQ(form().lastNotice(), notice);
+        QDialog* dialog = ShownNotice(form());
+        ASSERT_NE(dialog, nullptr);
+        toolkit::qt::ClickableLabel* said = nullptr;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (auto* ruby = dynamic_cast<toolkit::qt::ClickableLabel*>(label)) said = ruby;
+        ASSERT_NE(said, nullptr) << "a message box cannot set readings";
+        EXPECT_EQ(said->caption().toStdString(),
+                  "予想《よそう》をたしかめてから地図《ちず》を開《ひら》きましょう。");
+        EXPECT_EQ(said->accessibleName().toStdString(), notice);
+        const std::vector<bool> rows = InkRows(said->grab().toImage());
+        EXPECT_FALSE(rows.front()) << "its readings cut at the top";
+        EXPECT_FALSE(rows.back()) << "its words cut at the bottom";
+        EXPECT_EQ(InkBands(rows), 2) << "readings apart from their words";
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog,
+                        static_cast<Qt::Key>(key));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownNotice(form()), nullptr);
+    }
+    lesson(2);
+    lesson(1);
+    auto* box = qobject_cast<QMessageBox*>(ShownNotice(form()));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), notice);
+    box->close();
 }
 
 TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {
