@@ -51,6 +51,7 @@ void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
     check.working.push_back("A′から直線OAに垂線A′Hをひく");
     check.working.push_back("∠A′OH = 180° − 120° = 60°");
     check.working.push_back("OA′ = OA = " + slant);
+    check.working.push_back("△OA′Hは30°, 60°, 90°の直角三角形");
     check.working.push_back("OA′ : OH : A′H = 2 : 1 : √3");
     check.working.push_back("OH = " + oh + ", A′H = " + aDashHText);
     check.working.push_back("AH = OA + OH = " + slant + " + " + oh + " = " + ahText);

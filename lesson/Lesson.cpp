@@ -155,7 +155,8 @@ std::string PredictionLine(const scene::Scene& s) {
         line += OptionCaption(static_cast<Edge>(s.predictedEdge));
         line += "・";
     }
-    line += "約";
+    // A root the pupil wrote is exact; a decimal is their "about".
+    if (s.predictedText.find("√") == std::string::npos) line += "約";
     line += s.predictedText;
     // A root the pupil wrote, in the decimals the difference is taken in.
     if (s.predictedText.find("√") != std::string::npos) {
@@ -178,6 +179,13 @@ std::string Verdict(const scene::Scene& s) {
     return "○ 予想した道がいちばん短い（" + Named(shortest) + "を通る道も同じ長さ）";
 }
 
+// A length a pupil reads as it is where it is a whole number of halves,
+// "= 40", and otherwise to two places, "≈ 8.60".
+std::string EqualOrAbout(double length) {
+    if (scene::WholeHalves(length) >= 0) return "= " + scene::NumberToText(length);
+    return "≈ " + scene::TwoPlaces(length);
+}
+
 // The shortest string of the task: on the box over any edge, in the others
 // the check's own.
 double ShortestOfTask(const window::Form1& f, const exercise::ShortestCheck& check) {
@@ -196,8 +204,8 @@ std::vector<std::string> ResultLines(const window::Form1& f, const exercise::Sho
     if (s.predictedEdge > 0) lines.push_back(Verdict(s));
     const double shortest = ShortestOfTask(f, check);
     if (s.predictedRouteLength > 0) {
-        lines.push_back("予想した道のひも ≈ " + scene::TwoPlaces(s.predictedRouteLength));
-        lines.push_back("いちばん短いひも ≈ " + scene::TwoPlaces(shortest));
+        lines.push_back("予想した道のひもの長さ " + EqualOrAbout(s.predictedRouteLength));
+        lines.push_back("いちばん短いひもの長さ " + EqualOrAbout(shortest));
     }
     lines.push_back("予想との差 " + scene::TwoPlaces(std::fabs(s.predictedLength - shortest)));
     return lines;
@@ -234,10 +242,20 @@ void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoin
         oy /= reach;
     }
     const double width = canvas.textWidth(caption, canvas.faceOf(window::kPGothic), kWorkingPoints);
-    // Its middle 16 pixels out from the leg's.
-    const double cx = mx + ox * 16, cy = my + oy * 16;
-    canvas.setTextX(scene::ToSingle(cx - width / 2 * pixel.x));
-    canvas.setTextY(scene::ToSingle(cy - LinePixels(kWorkingPoints) / 2 * pixel.y));
+    const double height = LinePixels(kWorkingPoints);
+    // Its middle 16 pixels out from the leg's, moved in where that would
+    // cut it at the canvas's edge.
+    const toolkit::DevicePoint middle = canvas.toDevice(scene::ToSingle(mx + ox * 16),
+                                                        scene::ToSingle(my + oy * 16));
+    const toolkit::DeviceRect area = canvas.area();
+    const auto inside = [](double from, double size, double start, double room) {
+        return std::clamp(from, start + 2, std::max(start + 2, start + room - 2 - size));
+    };
+    const double left = inside(middle.x - width / 2, width, area.x, area.width);
+    const double top = inside(middle.y - height / 2, height, area.y, area.height);
+    const toolkit::UserPoint at = canvas.fromDevice(left, top);
+    canvas.setTextX(scene::ToSingle(at.x));
+    canvas.setTextY(scene::ToSingle(at.y));
     canvas.DrawText(caption);
 }
 

@@ -97,7 +97,7 @@ void FrameCanvas(window::Form1& f, const SolidExercise& shown, double unfold) {
         // fill a canvas of the room's size, so that the check's captions
         // beside its legs, outside the net, stay in the room.
         const double unit =
-            zoom * fits / (0.65 * std::max(1.0, std::min(room.width, room.height)) / 2);
+            zoom * fits / (0.8 * std::max(1.0, std::min(room.width, room.height)) / 2);
         const double left = middle.x - (room.x - area.x + room.width / 2) * unit;
         const double top = middle.y + (room.y - area.y + room.height / 2) * unit;
         canvas.SetScale(static_cast<float>(left), static_cast<float>(top),

@@ -118,7 +118,7 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
     // √74 = 8.602, and the prediction is 0.898 off that, the task's answer.
     expectInOrder({"予想 辺BF上・約9.5", "AG² = (4 + 5)² + 3²", "= 9² + 3²", "= 81 + 9", "= 90",
                    "AG = √90 = 3√10 ≈ 9.49", "× いちばん短いのは辺BC上を通る道",
-                   "予想した道のひも ≈ 9.49", "いちばん短いひも ≈ 8.60", "予想との差 0.90"});
+                   "予想した道のひもの長さ ≈ 9.49", "いちばん短いひもの長さ ≈ 8.60", "予想との差 0.90"});
 
     // Looking straight at the net, the right triangle's legs run 3 up the
     // edge and 9 across, and its hypotenuse joins A on the net to G.
@@ -222,8 +222,8 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
         {"mnuSolid(6)",
          -1,
          {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
           "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93", "予想との差 1.93"},
          1 / sqrt3},
     };
@@ -1094,18 +1094,27 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
          0,
          "9",
          {"予想 辺BF上・約9", "AG = √109 ≈ 10.44", "× いちばん短いのは辺BC上と辺CD上を通る道",
-          "予想した道のひも ≈ 10.44", "いちばん短いひも ≈ 9.43", "予想との差 0.43"}},
+          "予想した道のひもの長さ ≈ 10.44", "いちばん短いひもの長さ ≈ 9.43", "予想との差 0.43"}},
         // CD, tied with BC though listed after it, is right.
         {"ex=box&dims=3,5,5&panel=after",
          2,
          "9.5",
          {"予想 辺CD上・約9.5", "AG² = (5 + 3)² + 5²", "= 8² + 5²", "= 64 + 25", "= 89",
           "AG = √89 ≈ 9.43", "○ 予想した道がいちばん短い（辺BC上を通る道も同じ長さ）",
-          "予想した道のひも ≈ 9.43", "いちばん短いひも ≈ 9.43", "予想との差 0.07"}},
+          "予想した道のひもの長さ ≈ 9.43", "いちばん短いひもの長さ ≈ 9.43", "予想との差 0.07"}},
         {"ex=box&dims=3,5,5&panel=after",
          1,
          "9.5",
          {"予想 辺BC上・約9.5", "○ 予想した道がいちばん短い（辺CD上を通る道も同じ長さ）"}},
+        // The spider and the fly in a room 30 long, 12 wide and 12 high,
+        // 1 from the ceiling and 1 from the floor: straight over the
+        // ceiling 11 + 30 + 1 = 42; over five faces √(32² + 24²) = 40. Both
+        // exact, written with = and no decimals.
+        {"ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after",
+         0,
+         "42",
+         {"予想 約42", "予想した道のひもの長さ = 42", "いちばん短いひもの長さ = 40",
+          "予想との差 2.00"}},
         // 直方体の2点 on 3, 4, 5 from A to G, the pupil's route over CD:
         // (3 + 5)² + 4² = 80, 8.944; the shortest over BC, A to B 4 on the
         // top and C to G 3 down the side, 5 along: (4 + 3)² + 5² = 74, 8.602.
@@ -1113,14 +1122,14 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
          2,
          "9",
          {"予想 約9", "予想した道 辺CD", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
-          "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.94", "いちばん短いひも ≈ 8.60",
+          "PQ = √74 ≈ 8.60", "予想した道のひもの長さ ≈ 8.94", "いちばん短いひもの長さ ≈ 8.60",
           "予想との差 0.40"}},
         // The pupil's route over BC, the shortest itself, named as its button
         // named it.
         {"ex=twopoints&panel=after",
          0,
          "8.6",
-         {"予想 約8.6", "予想した道 辺BC", "PQ = √74 ≈ 8.60", "予想した道のひも ≈ 8.60",
+         {"予想 約8.6", "予想した道 辺BC", "PQ = √74 ≈ 8.60", "予想した道のひもの長さ ≈ 8.60",
           "予想との差 0.00"}},
     };
     for (const Judged& c : cases) {
@@ -1156,11 +1165,11 @@ TEST_F(LessonWindow, ThePredictionTakesDecimalsAndRootsAndSaysWhatItCannotHold) 
     const Typed cases[] = {
         {" 8.6 ", "予想 辺BC上・約8.6", "予想との差 0.00", nullptr},
         {"１２．５", "予想 辺BC上・約12.5", "予想との差 3.90", nullptr},
-        {"√74", "予想 辺BC上・約√74 ≈ 8.60", "予想との差 0.00", nullptr},
+        {"√74", "予想 辺BC上・√74 ≈ 8.60", "予想との差 0.00", nullptr},
         // 3√10 = 9.487.
-        {"3√10", "予想 辺BC上・約3√10 ≈ 9.49", "予想との差 0.88", nullptr},
-        {"３√１０", "予想 辺BC上・約3√10 ≈ 9.49", "予想との差 0.88", nullptr},
-        {"2.5√2", "予想 辺BC上・約2.5√2 ≈ 3.54", "予想との差 5.07", nullptr},
+        {"3√10", "予想 辺BC上・3√10 ≈ 9.49", "予想との差 0.88", nullptr},
+        {"３√１０", "予想 辺BC上・3√10 ≈ 9.49", "予想との差 0.88", nullptr},
+        {"2.5√2", "予想 辺BC上・2.5√2 ≈ 3.54", "予想との差 5.07", nullptr},
         {"10001", "予想 辺BC上・約10001", "予想との差 9992.40", nullptr},
         {"99999", "予想 辺BC上・約99999", "予想との差 99990.40", nullptr},
         {"0", nullptr, nullptr, notLonger},

@@ -122,8 +122,8 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // the 30°, 60°, 90° triangle, BH = 2√3, and BD′ = 2BH = 4√3 = 6.93.
         {"ex=tetrahedron&dims=4&choice=1",
          {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
           "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93"},
          "2",
          "2√3",
@@ -131,8 +131,8 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // Side 2.5: AH = 5/4, BH = 5√3/4, BD′ = 5√3/2 = 4.33.
         {"ex=tetrahedron&dims=2.5&choice=1",
          {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
-          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
-          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
+          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
           "BD′ = 2 × BH = 2 × 5√3/4 = 5√3/2 ≈ 4.33"},
          "5/4",
          "5√3/4",
@@ -142,8 +142,8 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // HN = 2√3/2 = √3, BN = 3√3; 27 + 1 = 28 = 4 × 7, BM = 2√7 = 5.29.
         {"ex=tetrahedron&dims=4&choice=2",
          {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
+          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
           "HD′の中点をNとすると HN = 2√3 ÷ 2 = √3", "MはCD′の中点, △D′HCで中点連結定理より",
           "NM ∥ HC, NM = HC ÷ 2 = 2 ÷ 2 = 1", "HC ⊥ BD′ より ∠BNM = 90°",
           "BN = BH + HN = 2√3 + √3 = 3√3", "BM² = BN² + NM²", "= (3√3)² + 1²", "= 27 + 1", "= 28",
@@ -155,8 +155,8 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // 700/64 = 175/16 = 25 × 7/16, BM = 5√7/4 = 3.31.
         {"ex=tetrahedron&dims=2.5&choice=2",
          {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
-          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
-          "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
+          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
           "HD′の中点をNとすると HN = 5√3/4 ÷ 2 = 5√3/8", "MはCD′の中点, △D′HCで中点連結定理より",
           "NM ∥ HC, NM = HC ÷ 2 = 5/4 ÷ 2 = 5/8", "HC ⊥ BD′ より ∠BNM = 90°",
           "BN = BH + HN = 5√3/4 + 5√3/8 = 15√3/8", "BM² = BN² + NM²", "= (15√3/8)² + (5/8)²",
@@ -187,7 +187,7 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // 81/4 + 27/4 = 108/4 = 27 = 9 × 3.
         {"ex=cone&dims=1,3",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
-          "OA′ = OA = 3", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/2, A′H = 3√3/2",
+          "OA′ = OA = 3", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/2, A′H = 3√3/2",
           "AH = OA + OH = 3 + 3/2 = 9/2", "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²",
           "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
          "AH = 9/2",
@@ -197,7 +197,7 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // 81/16 + 27/16 = 108/16 = 27/4, √(27/4) = 3√3/2 = 2.598.
         {"ex=cone&dims=0.5,1.5",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
-          "OA′ = OA = 3/2", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/4, A′H = 3√3/4",
+          "OA′ = OA = 3/2", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/4, A′H = 3√3/4",
           "AH = OA + OH = 3/2 + 3/4 = 9/4", "AA′² = AH² + A′H²", "= (9/4)² + (3√3/4)²",
           "= 81/16 + 27/16", "= 27/4", "AA′ = √(27/4) = 3√3/2 ≈ 2.60"},
          "AH = 9/4",

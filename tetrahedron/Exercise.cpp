@@ -138,8 +138,12 @@ class RhombusExercise : public solids::LineExercise {
         check.length = ShortestLength(a, end);
         check.working = {
             "AB = BC = CD′ = D′A = " + edge + " より ABCD′はひし形",
-            "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = " + edge + " ÷ 2 = " + AH,
-            "∠BAH = 60°, ∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = " + BH};
+            "ACとBD′の交点をHとすると",
+            "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）",
+            "AH = " + edge + " ÷ 2 = " + AH,
+            "△ABCは正三角形より ∠BAH = 60°",
+            "∠AHB = 90° の直角三角形ABHで",
+            "AH : BH = 1 : √3 より BH = " + BH};
         const SpacePoint A = Vertex(a, 0), B = Vertex(a, 1), C = Vertex(a, 2);
         const SpacePoint H = Times(0.5, Plus(A, C));
         if (end == End::D) {

@@ -298,7 +298,7 @@ class TwoPointExercise : public solids::SolidExercise {
         return "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {
-        return {"ひもはどの面を通りますか？", "ひもの長さはそれで本当に最短？",
+        return {"ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",
                 "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
     }
     std::span<const Dimension> dimensions() const override { return kBoxDimensions; }
