@@ -109,7 +109,7 @@ Prediction ReadPrediction(const std::string& typed) {
     } else if (!(*value > 0)) {
         p.refusal = "ひもの長さは0より長くなります。0より大きい数で予想しましょう。";
     } else if (!(*value <= kLargestPrediction)) {
-        p.refusal = "その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。";
+        p.refusal = "その数は大きすぎて、予想の欄には書けません。10000000までの数で入れてください。";
     }
     p.value = value.value_or(0);
     return p;

@@ -850,6 +850,53 @@ TEST_F(ReadingWindow, ANoticeReadsItsKanjiAndClosesByTheKeyboard) {
     box->close();
 }
 
+// Each notice the pupil can meet sets a reading over every kanji: a link
+// with parts left out, each for its own reason, the lock, predictions the
+// box cannot take, and a check with no edge chosen.
+TEST_F(ReadingWindow, EveryNoticeReadsEachOfItsKanji) {
+    const auto link = [this](const char* task) {
+        return [this, task] { window::RaiseTaskLink(system(), task); };
+    };
+    const auto predicted = [this](const char* task, const char* typed) {
+        return [this, task, typed] {
+            window::RaiseTaskLink(system(), task);
+            typeInto("Text7", QString::fromUtf8(typed));
+            click(button("Command15"));
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+    } cases[] = {
+        {"a link with many parts left out",
+         link("ex=box&dims=1,2,3,4,5&view=50,120&unfold=95&choice=9&p=2&from=1,2&cross=0.5&zz=1")},
+        {"a cone that cannot be", link("ex=cone&dims=3,1")},
+        {"a solid's name in capitals", link("ex=Box")},
+        {"points on a solid without them", link("ex=cone&from=0,0,0")},
+        {"the lock",
+         [&] {
+             window::RaiseTaskLink(system(), "ex=box&panel=after&lock=on");
+             lesson(0);
+         }},
+        {"a prediction that is no number", predicted("ex=cone&panel=after", "abc")},
+        {"a prediction too large", predicted("ex=cone&panel=after", "99999999")},
+        {"a check with no edge chosen", predicted("ex=box&panel=after", "9")},
+    };
+    std::string before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.raise();
+        const std::string notice = form().lastNotice();
+        EXPECT_NE(notice, before) << "a notice of its own";
+        ExpectEveryKanjiRead(exercise::WithReadings(notice));
+        before = notice;
+        while (QDialog* shown = ShownNotice(form())) {
+            shown->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(LessonWindow, TheUdFaceTakesEveryTextAndGivesItBack) {
     lesson(3);
     EXPECT_TRUE(ticked(3));
@@ -1161,7 +1208,7 @@ TEST_F(LessonWindow, ThePredictionTakesDecimalsAndRootsAndSaysWhatItCannotHold) 
     const char* noNumber = "ひもの長さの予想を数で入れてください。例：9.5、√74、3√10";
     const char* notLonger = "ひもの長さは0より長くなります。0より大きい数で予想しましょう。";
     const char* tooLarge =
-        "その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。";
+        "その数は大きすぎて、予想の欄には書けません。10000000までの数で入れてください。";
     const Typed cases[] = {
         {" 8.6 ", "予想 辺BC上・約8.6", "予想との差 0.00", nullptr},
         {"１２．５", "予想 辺BC上・約12.5", "予想との差 3.90", nullptr},

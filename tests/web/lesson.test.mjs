@@ -190,7 +190,7 @@ describe('the check', () => {
     const page = await open(browser, undefined, '#ex=box&panel=after&choice=2');
     for (const [typed, notice] of [
       ['0', 'ひもの長さは0より長くなります。0より大きい数で予想しましょう。'],
-      ['20000000', 'その数は大きすぎて、予想の欄に入りません。10000000までの数で入れてください。'],
+      ['20000000', 'その数は大きすぎて、予想の欄には書けません。10000000までの数で入れてください。'],
       ['約9', 'ひもの長さの予想を数で入れてください。例：9.5、√74、3√10']]) {
       await page.$eval('[data-name="Text7"]', (el) => { el.value = ''; });
       await type(page, 'Text7', typed);
