@@ -166,8 +166,8 @@ const judged = [
   // CD ties with BC, listed before it: right.
   [2, '9.5', ['予想 辺CD上・約9.5', 'AG = √89 ≈ 9.43',
               '○ 予想した道がいちばん短い（辺BC上を通る道も同じ長さ）', '予想との差 0.07']],
-  // Roots as a pupil writes them, full-width too: 3√10 = 9.487.
-  [1, '３√１０', ['予想 辺BC上・約3√10 ≈ 9.49', '予想との差 0.05']],
+  // Roots as a pupil writes them, full-width too, exact and so not 約: 3√10 = 9.487.
+  [1, '３√１０', ['予想 辺BC上・3√10 ≈ 9.49', '予想との差 0.05']],
   [1, '10001', ['予想 辺BC上・約10001', '予想との差 9991.57']],
 ];
 

@@ -138,18 +138,27 @@ describe('the title\'s readings', () => {
 // The page's own texts read as the form's do: the menus, a notice and the
 // 共有 sheet, each reading inside the box that holds its words.
 describe('ふりがな beyond the form', () => {
-  const readingsIn = (page, selector) => page.$$eval(`${selector} .reading`, (els) => els.map((el) => {
+  // Readings shown, each inside the box of its words; those of hidden
+  // texts are not seen.
+  const readingsIn = (page, selector) => page.$$eval(`${selector} .reading`, (els) => els.filter((el) => el.offsetParent !== null).map((el) => {
     const r = el.getBoundingClientRect(), box = el.closest('button, .notice, .sheet').getBoundingClientRect();
     const inside = r.left >= box.left - 0.5 && r.right <= box.right + 0.5 && r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5;
     return inside ? el.textContent : `${el.textContent} outside its box`;
   }));
   const cases = [
-    ['the menus', '#ex=box&ruby=on', (page) => page.click('#menubar button'), '#menubar',
+    ['the menu 立体', '#ex=box&ruby=on', (page) => page.click('#menubar button'), '#menubar',
      ['りったい', 'ちょくほうたい', 'えんちゅう', 'えんすい', 'ちょくほうたい', 'てん', 'ちょくほうたい', 'おび',
-      'さんかくちゅう', 'せいしめんたい', 'じゅぎょう', 'よそう', 'みち', 'みじか', 'ちず']],
+      'さんかくちゅう', 'せいしめんたい', 'じゅぎょう']],
+    ['the menu 授業', '#ex=box&ruby=on', async (page) => (await page.$$('#menubar > button'))[1].click(), '#menubar',
+     ['りったい', 'じゅぎょう', 'よそう', 'みち', 'みじか', 'ちず']],
+    // 「リンクの次のところは使えないので,使わずに開きました: 「map=on」（地図は直方体の問題で使えます）」
     ['a refused part of a link', '#ex=cylinder&map=on&ruby=on', null, '.notice',
-     ['ひら', 'ちず', 'ちょくほうたい']],
-    ['the 共有 sheet', '#ex=box&ruby=on', (page) => click(page, 'Command14'), '#share', ['かだい', 'ひら']],
+     ['つぎ', 'つか', 'つか', 'ひら', 'ちず', 'ちょくほうたい', 'もんだい', 'つか']],
+    // この課題のリンク; 生徒のタブレットで開くQRコードには、この教材を置いた
+    // サイトのアドレスが要ります。「ページのアドレス」に入れてください。サイト
+    // の作り方は、説明書（README）の…; 閉じる.
+    ['the 共有 sheet', '#ex=box&ruby=on', (page) => click(page, 'Command14'), '#share',
+     ['かだい', 'せいと', 'ひら', 'きょうざい', 'お', 'い', 'い', 'つく', 'かた', 'せつめいしょ', 'と']],
   ];
   for (const [where, hash, step, selector, expected] of cases) {
     test(`${where}: readings over their kanji with ふりがな on, none off`, async () => {
