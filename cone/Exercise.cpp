@@ -105,7 +105,7 @@ exercise::ShortestCheck ChordCheck(const Cone& c) {
             HundredTwentyCheck(c, check);
             return check;
         case KnownAngle::Straight:
-            check.working.push_back("弦AA′は頂点Oを通る");
+            check.working.push_back("AA′は頂点Oを通る直径");
             check.working.push_back(ThroughApex("AA′ = OA + OA′", c));
             return check;
         case KnownAngle::None:

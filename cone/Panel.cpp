@@ -8,9 +8,9 @@ std::vector<exercise::PanelLine> PanelLines(const Cone& c, double distanceOfP) {
         {"いまの長さ ", exercise::InDecimals(LoopLength(c, distanceOfP)), ""},
     };
     if (KnownAngleOf(c) == KnownAngle::Straight) {
-        // The chord is the sector's diameter, on the net through O.
-        lines.push_back({"最短 ", WrittenShortest(c), "（弦AA′）"});
-        lines.push_back({"中心角が180°なので、弦AA′は頂点Oを通る", {}, ""});
+        // The chord is the half disc's diameter, on the net through O.
+        lines.push_back({"最短 ", WrittenShortest(c), "（直径AA′）"});
+        lines.push_back({"中心角が180°なので、AA′は頂点Oを通る直径", {}, ""});
     } else if (ShortestRunsThroughApex(c)) {
         lines.push_back({"最短 ", WrittenShortest(c), "（頂点Oを通る）"});
         lines.push_back({"中心角が180°以上なので、弦AA′は展開図の外", {}, ""});
