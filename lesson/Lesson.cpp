@@ -606,6 +606,7 @@ void MapMouseDown(window::Form1& f, float x, float y) {
 void SetRuby(window::Form1& f, bool on) {
     f.scene.ruby = on;
     f.ui.form.CheckMenuItem(MenuItemName(kRuby), on);
+    f.ui.form.ShowReadings(on);
     // The canvas's words drawn again, with their readings or without.
     RedrawShown(f);
 }

@@ -30,6 +30,7 @@
 
 #include "exercise/Readings.h"
 #include "toolkit/Faces.h"
+#include "toolkit/Ruby.h"
 #include "window/ControlTable.h"
 #include "window/Events.h"
 #include "window/Layout.h"
@@ -38,6 +39,19 @@
 namespace toolkit::qt {
 
 namespace {
+
+// Qt's menus set no readings over their words; while ふりがな is on each
+// word is followed by its reading in brackets, 立体（りったい）, as books
+// for young readers write them where ruby cannot go.
+QString MenuText(const std::string& caption, bool ruby) {
+    if (!ruby) return QString::fromStdString(caption);
+    std::string shown;
+    for (const toolkit::RubyPiece& piece : toolkit::RubyPieces(exercise::WithReadings(caption))) {
+        shown += piece.word;
+        if (!piece.reading.empty()) shown += "（" + piece.reading + "）";
+    }
+    return QString::fromStdString(shown);
+}
 
 using window::ControlDefinition;
 using Kind = window::ControlKind;
@@ -491,8 +505,17 @@ void QtForm1::CheckMenuItem(const std::string& name, bool on) {
 }
 
 void QtForm1::CaptionMenuItem(const std::string& name, const std::string& caption) {
-    if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name)))
-        item->setText(QString::fromStdString(caption));
+    if (auto* item = window()->findChild<QAction*>(QString::fromStdString(name))) {
+        item->setProperty(kMenuCaption, QString::fromStdString(caption));
+        item->setText(MenuText(caption, system_->scene.ruby));
+    }
+}
+
+void QtForm1::ShowReadings(bool on) {
+    for (QAction* item : window()->findChildren<QAction*>()) {
+        const QVariant caption = item->property(kMenuCaption);
+        if (caption.isValid()) item->setText(MenuText(caption.toString().toStdString(), on));
+    }
 }
 
 void QtForm1::SaveCard(const Card& card) {

@@ -18,6 +18,10 @@ namespace toolkit::qt {
 
 class QtForm1;
 
+// The property of a menu's title or item that keeps its words as the
+// program gave them, without readings.
+inline constexpr char kMenuCaption[] = "menuCaption";
+
 // The real clock and event queue.
 class QtEventPump : public EventPump {
   public:
@@ -65,6 +69,7 @@ class QtForm1 : public QWidget, public ScaledForm {
     void TickMenuItem(const std::string& name) override;
     void CheckMenuItem(const std::string& name, bool on) override;
     void CaptionMenuItem(const std::string& name, const std::string& caption) override;
+    void ShowReadings(bool on) override;
     void SaveCard(const Card& card) override;
     void UseUdFace(bool on) override;
     // What the window last told the pupil.

@@ -22,9 +22,11 @@ QtMainWindow::QtMainWindow(EventPump* pump) : form_(new QtForm1(pump)) {
 
 void QtMainWindow::createMenu(const window::MenuDefinition& definition) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
+    menu->menuAction()->setProperty(kMenuCaption, QString::fromUtf8(definition.title));
     auto* group = definition.switches ? nullptr : new QActionGroup(this);
     for (const window::MenuItem& item : definition.items) {
         QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setProperty(kMenuCaption, QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         action->setCheckable(true);
         action->setChecked(group != nullptr && &item == &definition.items.front());

@@ -850,6 +850,42 @@ TEST_F(ReadingWindow, ANoticeReadsItsKanjiAndClosesByTheKeyboard) {
     box->close();
 }
 
+// Qt's menus cannot set ruby: with ふりがな on each word of theirs is
+// followed by its reading in brackets, the menus' titles as well as their
+// items, and a caption changed while it is on too; off, the words alone.
+TEST_F(ReadingWindow, TheMenusGiveEachKanjiItsReadingInBrackets) {
+    const auto text = [this](const char* name) {
+        // An item by its name, a menu's title by its words.
+        for (QAction* item : topWindow().findChildren<QAction*>())
+            if (item->objectName() == QString::fromUtf8(name) ||
+                item->property(toolkit::qt::kMenuCaption).toString() == QString::fromUtf8(name))
+                return item->text().toStdString();
+        return std::string("no such item");
+    };
+    const struct {
+        const char* item;
+        const char* plain;
+        const char* read;
+    } cases[] = {
+        {"立体", "立体", "立体（りったい）"},
+        {"授業", "授業", "授業（じゅぎょう）"},
+        {"mnuSolid(0)", "直方体", "直方体（ちょくほうたい）"},
+        {"mnuSolid(2)", "円錐", "円錐（えんすい）"},
+        {"mnuLesson(1)", "どの道がいちばん短い？（地図）",
+         "どの道（みち）がいちばん短（みじか）い？（地図（ちず））"},
+    };
+    lesson(2);
+    ASSERT_TRUE(ticked(2));
+    for (const auto& c : cases) EXPECT_EQ(text(c.item), c.read) << c.item;
+    // A caption the lesson sets while readings are on.
+    window::RaiseTaskLink(system(), "ex=box&panel=after&lock=on");
+    EXPECT_EQ(text("mnuLesson(0)"), "予想（よそう）してから、たしかめる（課題（かだい）で指定（してい））");
+    lesson(2);
+    ASSERT_FALSE(ticked(2));
+    for (const auto& c : cases) EXPECT_EQ(text(c.item), c.plain) << c.item;
+    EXPECT_EQ(text("mnuLesson(0)"), "予想してから、たしかめる（課題で指定）");
+}
+
 // Each notice the pupil can meet sets a reading over every kanji: a link
 // with parts left out, each for its own reason, the lock, predictions the
 // box cannot take, and a check with no edge chosen.

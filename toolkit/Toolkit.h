@@ -135,6 +135,9 @@ class Form {
     virtual void CheckMenuItem(const std::string& name, bool on) = 0;
     // A menu item's words, changed.
     virtual void CaptionMenuItem(const std::string& name, const std::string& caption) = 0;
+    // The front end's own words, its menus' among them, with their readings
+    // while ふりがな is on, or without.
+    virtual void ShowReadings(bool on) = 0;
     // The pupil's work as one PNG to hand in: the title over the canvas's
     // picture, the lines under it.
     virtual void SaveCard(const Card& card) = 0;

@@ -218,6 +218,9 @@ void WebForm1::CaptionMenuItem(const std::string& name, const std::string& capti
     Page().call<void>("captionMenuItem", name, caption, piecesOf(caption));
 }
 
+// The page's texts follow the scene's ふりがな, which it was just given.
+void WebForm1::ShowReadings(bool) { showPageReadings(); }
+
 void WebForm1::SaveCard(const Card& card) {
     showPictures();
     emscripten::val lines = emscripten::val::array();

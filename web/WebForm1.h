@@ -50,6 +50,7 @@ class WebForm1 : public ScaledForm {
     void TickMenuItem(const std::string& name) override;
     void CheckMenuItem(const std::string& name, bool on) override;
     void CaptionMenuItem(const std::string& name, const std::string& caption) override;
+    void ShowReadings(bool on) override;
     void SaveCard(const Card& card) override;
     void UseUdFace(bool on) override;
     // Every event the page has queued, each to its handler.
