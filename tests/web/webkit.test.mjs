@@ -140,7 +140,13 @@ describe('in WebKit', () => {
     await openPage();
     await clickControl('[data-name="Command10"]');
     await webkit.until(() => document.querySelector('.notice'), 'a notice');
-    const said = await webkit.run(() => document.querySelector('.notice').textContent);
+    // Its words, without the readings an earlier test's ふりがな, which the
+    // page remembers, sets over them.
+    const said = await webkit.run(() => {
+      const notice = document.querySelector('.notice').cloneNode(true);
+      notice.querySelectorAll('.reading').forEach((reading) => reading.remove());
+      return notice.textContent;
+    });
     assert.match(said, /図をコピーしました|図をコピーできません/);
   });
 
