@@ -1191,12 +1191,13 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
          {"予想 辺BC上・約9.5", "○ 予想した道がいちばん短い（辺CD上を通る道も同じ長さ）"}},
         // The spider and the fly in a room 30 long, 12 wide and 12 high,
         // 1 from the ceiling and 1 from the floor: straight over the
-        // ceiling 11 + 30 + 1 = 42; over five faces √(32² + 24²) = 40. Both
-        // exact, written with = and no decimals.
+        // ceiling 11 + 30 + 1 = 42; over five faces √(32² + 24²) = 40, its
+        // legs written whole, since the faces between are crossed at places
+        // only the answer gives. Both exact, written with = and no decimals.
         {"ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after",
          0,
          "42",
-         {"予想 約42", "予想した道のひもの長さ = 42", "いちばん短いひもの長さ = 40",
+         {"予想 約42", "PQ² = 32² + 24²", "予想した道のひもの長さ = 42", "いちばん短いひもの長さ = 40",
           "予想との差 2.00"}},
         // 直方体の2点 on 3, 4, 5 from A to G, the pupil's route over CD:
         // (3 + 5)² + 4² = 80, 8.944; the shortest over BC, A to B 4 on the

@@ -243,17 +243,24 @@ double Along(SpacePoint v, int axis) {
     return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
 }
 
-// "4 + 3" where each face adds a piece that is a multiple of 0.5, as the
-// box's edges are; otherwise the leg whole, "5".
-exercise::Leg LegOf(const std::vector<double>& pieces) {
+// What one face adds to a leg, and whether the pupil knows that length
+// from the box and the two points alone.
+struct Piece {
+    double length;
+    bool known;
+};
+
+// "4 + 3" where each face adds a known piece that is a multiple of 0.5, as
+// the box's edges are; otherwise the leg whole, "5".
+exercise::Leg LegOf(const std::vector<Piece>& pieces) {
     exercise::Leg leg;
     bool halves = true;
     std::string sum;
-    for (const double piece : pieces) {
-        leg.length += piece;
-        if (piece == 0) continue;
-        halves = halves && exercise::NearHalfMultiple(piece);
-        sum += (sum.empty() ? "" : " + ") + scene::NumberToText(piece);
+    for (const Piece& piece : pieces) {
+        leg.length += piece.length;
+        if (piece.length == 0) continue;
+        halves = halves && piece.known && exercise::NearHalfMultiple(piece.length);
+        sum += (sum.empty() ? "" : " + ") + scene::NumberToText(piece.length);
     }
     leg.written = halves ? sum : scene::NumberToText(leg.length);
     if (leg.written.empty()) leg.written = "0";
@@ -265,11 +272,13 @@ exercise::Leg LegOf(const std::vector<double>& pieces) {
 // single lengths, the longer first. On the net each face's two axes are two
 // of the box's: the edge crossed keeps its own, and the next face's other
 // axis takes the one the edge left.
-std::array<exercise::Leg, 2> LegsOnNet(const Route& route, SpacePoint start, SpacePoint end) {
+std::array<exercise::Leg, 2> LegsOnNet(const Route& route, const BoxSize& box, SpacePoint start,
+                                       SpacePoint end) {
     const std::vector<SpacePoint> path = PathOf(route, start, end);
     const int normal = AxisOf(OutwardNormal(route.faces.front()));
     std::array<int, 2> axes{(normal + 1) % 3, (normal + 2) % 3};
-    std::array<std::vector<double>, 2> pieces;
+    std::array<std::vector<Piece>, 2> pieces;
+    const SpacePoint sides{box.fg, box.ef, box.ae};
     // The net's coordinates are sums of exact lengths; rounding only clears
     // what the crossings' shares add.
     const auto tidy = [](double v) { return std::round(std::fabs(v) * 1e9) / 1e9; };
@@ -281,8 +290,16 @@ std::array<exercise::Leg, 2> LegsOnNet(const Route& route, SpacePoint start, Spa
                 if (axis != kept) axis = other;
         }
         const SpacePoint piece = Minus(path[i + 1], path[i]);
-        for (std::size_t leg = 0; leg < 2; ++leg)
-            pieces[leg].push_back(tidy(Along(piece, axes[leg])));
+        // P's and Q's faces add how far the point stands from the edge; a
+        // face between them adds its whole side, or else a length that only
+        // the answer's crossings give, which the pupil cannot know.
+        const bool between = i > 0 && i + 2 < path.size();
+        for (std::size_t leg = 0; leg < 2; ++leg) {
+            const double length = tidy(Along(piece, axes[leg]));
+            const bool known = !between || length == 0 ||
+                               std::fabs(length - Along(sides, axes[leg])) < 1e-9;
+            pieces[leg].push_back({length, known});
+        }
     }
     exercise::Leg a = LegOf(pieces[0]), b = LegOf(pieces[1]);
     const bool aSum = a.written.find(" + ") != std::string::npos;
@@ -495,7 +512,7 @@ class TwoPointExercise : public solids::SolidExercise {
             named += EdgesOf(box, routes[i]);
         }
         check.working.push_back(named);
-        const std::array<exercise::Leg, 2> legs = LegsOnNet(first, StartOf(s), EndOf(s));
+        const std::array<exercise::Leg, 2> legs = LegsOnNet(first, box, StartOf(s), EndOf(s));
         if (exercise::NearHalfMultiple(legs[0].length) &&
             exercise::NearHalfMultiple(legs[1].length)) {
             const std::vector<std::string> steps =
