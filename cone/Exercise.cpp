@@ -97,6 +97,11 @@ exercise::ShortestCheck ChordCheck(const Cone& c) {
             check.working.push_back("OA = OA′, ∠AOA′ = 60°なので");
             check.working.push_back("△OAA′は正三角形");
             check.working.push_back("AA′ = OA = " + ShortestAsWritten(c));
+            check.triangle = {SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c)), Apex(c),
+                              SheetPoint(c, 90, c.slant, HalfAngleInRadians(c))};
+            check.rightAngle = false;
+            check.firstLeg = "OA = " + scene::NumberToText(c.slant);
+            check.secondLeg = "OA′ = " + scene::NumberToText(c.slant);
             return check;
         case KnownAngle::Ninety:
             NinetyCheck(c, check);

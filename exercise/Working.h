@@ -32,6 +32,9 @@ struct ShortestCheck {
     // the exercise draws its points; none where the string makes no
     // triangle.
     std::optional<std::array<scene::SpacePoint, 3>> triangle;
+    // Whether its corner is a right angle, marked with a square; the
+    // equilateral triangle of the 60° cone has none.
+    bool rightAngle = true;
     // The letter of the right angle where the working names a point the
     // picture does not letter, such as the foot H of a perpendicular; empty
     // otherwise.

@@ -275,6 +275,13 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
     // where it runs the same way.
     canvas.setPenWidth(1);
     Line(canvas, start, end);
+    canvas.setFontName(window::kPGothic);
+    canvas.setFontSize(kWorkingPoints);
+    const scene::ScreenPoint middle{(start.x + corner.x + end.x) / 3,
+                                    (start.y + corner.y + end.y) / 3};
+    LegCaption(canvas, start, corner, middle, check.firstLeg, pixel);
+    LegCaption(canvas, corner, end, middle, check.secondLeg, pixel);
+    if (!check.rightAngle) return;
     // The right angle's square, kMarkPixels along each leg.
     const auto toward = [&](scene::ScreenPoint to) {
         const double dx = (to.x - corner.x) / pixel.x, dy = (to.y - corner.y) / pixel.y;
@@ -289,13 +296,6 @@ void DrawTriangle(window::Form1& f, const exercise::ShortestCheck& check) {
     const scene::ScreenPoint m3{corner.x + v.x, corner.y + v.y};
     Line(canvas, m1, m2);
     Line(canvas, m2, m3);
-    canvas.setFontName(window::kPGothic);
-    canvas.setFontSize(kWorkingPoints);
-    canvas.setPenColour(kLegColour);
-    const scene::ScreenPoint middle{(start.x + corner.x + end.x) / 3,
-                                    (start.y + corner.y + end.y) / 3};
-    LegCaption(canvas, start, corner, middle, check.firstLeg, pixel);
-    LegCaption(canvas, corner, end, middle, check.secondLeg, pixel);
     // The corner the working names, outside the triangle beside the square.
     if (!check.cornerLetter.empty())
         LegCaption(canvas, corner, corner, {m2.x, m2.y}, check.cornerLetter, pixel);

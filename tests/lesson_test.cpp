@@ -250,6 +250,24 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
     }
 }
 
+// The 60° cone's check draws the equilateral triangle OAA′ on the net: its
+// three sides of one length on the canvas, and no right angle's square.
+TEST_F(LessonWindow, TheSixtyDegreeConesCheckDrawsItsEquilateralTriangle) {
+    window::RaiseTaskLink(system(), "ex=cone&dims=0.5,3&panel=after");
+    predict(QStringLiteral("3"));
+    ASSERT_EQ(bar("HScroll5")->value(), 90);
+    const std::vector<CanvasOp> l = legs();
+    ASSERT_EQ(l.size(), 3u);
+    const double oa = Length(l[0].x2 - l[0].x1, l[0].y2 - l[0].y1);
+    EXPECT_NEAR(Length(l[1].x2 - l[1].x1, l[1].y2 - l[1].y1), oa, 1e-3 * oa);
+    EXPECT_NEAR(Length(l[2].x2 - l[2].x1, l[2].y2 - l[2].y1), oa, 1e-3 * oa);
+    const std::vector<CanvasOp> drawn = lines();
+    const auto thin = std::count_if(drawn.begin(), drawn.end(), [](const CanvasOp& op) {
+        return op.colour == kLegs && op.width == 1;
+    });
+    EXPECT_EQ(thin, 1) << "the chord alone, no square at O";
+}
+
 // The map's own frame and axis label give its scale; at points along the
 // drawn ties two routes are equally short, and inside each hatching its own
 // route is the shortest, by the lengths of the net worked out by hand.

@@ -210,12 +210,13 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "OA = 4",
          "OA′ = 4",
          ""},
-        // ℓ 3, 60°: OA = OA′ with 60° between, so all three sides are 3.
+        // ℓ 3, 60°: OA = OA′ with 60° between, so all three sides are 3;
+        // the triangle drawn on the net, its sides OA and OA′ captioned.
         {"ex=cone&dims=0.5,3",
          {"中心角 360° × 1/6 = 60°", "OA = OA′, ∠AOA′ = 60°なので", "△OAA′は正三角形",
           "AA′ = OA = 3"},
-         nullptr,
-         nullptr,
+         "OA = 3",
+         "OA′ = 3",
          ""},
         // 180°: the sector is a half circle, its chord the diameter 3 + 3.
         {"ex=cone&dims=1.5,3",
@@ -325,7 +326,8 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
         QCoreApplication::processEvents();
         for (const char* link :
              {"ex=cone&dims=1,3&panel=after", "ex=cone&dims=0.5,1.5&panel=after",
-              "ex=cone&dims=1,4&panel=after", "ex=cylinder&dims=1.5,4,1&panel=after",
+              "ex=cone&dims=1,4&panel=after", "ex=cone&dims=0.5,3&panel=after",
+              "ex=cylinder&dims=1.5,4,1&panel=after",
               "ex=tetrahedron&dims=4&choice=2&panel=after",
               "ex=cone&dims=1,3&panel=after&ruby=on&ud=on",
               "ex=tetrahedron&dims=4&choice=2&panel=after&ruby=on&ud=on"}) {
