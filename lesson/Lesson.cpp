@@ -326,28 +326,6 @@ toolkit::DeviceRect Grown(toolkit::DeviceRect r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-// Whether the segment from p to q runs through the rectangle: clipped to
-// each of its sides in turn, something of it is left.
-bool Crosses(toolkit::DevicePoint p, toolkit::DevicePoint q, toolkit::DeviceRect r) {
-    double from = 0, to = 1;
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    const double steps[4] = {-dx, dx, -dy, dy};
-    const double room[4] = {p.x - r.x, r.x + r.width - p.x, p.y - r.y, r.y + r.height - p.y};
-    for (int i = 0; i < 4; ++i) {
-        if (steps[i] == 0) {
-            if (room[i] < 0) return false;
-            continue;
-        }
-        const double t = room[i] / steps[i];
-        if (steps[i] < 0) {
-            from = std::max(from, t);
-        } else {
-            to = std::min(to, t);
-        }
-    }
-    return from <= to;
-}
-
 // A text's box in device pixels, as wide as the canvas measures it and a
 // line high.
 toolkit::DeviceRect TextBox(const toolkit::Canvas& canvas, const toolkit::CanvasOp& op) {
@@ -369,7 +347,7 @@ Covered CoveredBy(const toolkit::Canvas& canvas, toolkit::DeviceRect block) {
             covered.letters += Overlap({at.x - r, at.y - r, 2 * r, 2 * r}, block);
         } else if (i >= kAxisLines) {
             const double half = op.width / 2.0 + kClearance;
-            covered.lines += Crosses(canvas.toDevice(op.x1, op.y1), canvas.toDevice(op.x2, op.y2),
+            covered.lines += toolkit::SegmentMeetsRect(canvas.toDevice(op.x1, op.y1), canvas.toDevice(op.x2, op.y2),
                                      Grown(block, half));
         }
     }

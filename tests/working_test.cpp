@@ -263,6 +263,10 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
     }
 }
 
+double Distance(scene::SpacePoint p, scene::SpacePoint q) {
+    return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
+}
+
 // The right angle of the 120° cone's triangle is H, on OA extended beyond O
 // by OH = ℓ/2: with ℓ 3, AH = 4.5 and A′H = 3√3/2 = 2.60 on the net, in the
 // point table's halves.
@@ -270,12 +274,9 @@ TEST_F(WorkingTest, TheConesTriangleHasItsRightAngleAtTheFootH) {
     const exercise::ShortestCheck check = checkOf("ex=cone&dims=1,3");
     ASSERT_TRUE(check.triangle.has_value());
     const auto& [a, h, aDash] = *check.triangle;
-    const auto distance = [](scene::SpacePoint p, scene::SpacePoint q) {
-        return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
-    };
-    EXPECT_NEAR(distance(a, h), 4.5 / 2, 1e-9);
-    EXPECT_NEAR(distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
-    EXPECT_NEAR(distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(Distance(a, h), 4.5 / 2, 1e-9);
+    EXPECT_NEAR(Distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
+    EXPECT_NEAR(Distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
 }
 
 // To M with edge 4, N is the middle of HD′ and the right angle: BN = 3√3,
@@ -284,12 +285,9 @@ TEST_F(WorkingTest, TheTetrahedronsTriangleToMHasItsRightAngleAtN) {
     const exercise::ShortestCheck check = checkOf("ex=tetrahedron&dims=4&choice=2");
     ASSERT_TRUE(check.triangle.has_value());
     const auto& [b, n, m] = *check.triangle;
-    const auto distance = [](scene::SpacePoint p, scene::SpacePoint q) {
-        return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
-    };
-    EXPECT_NEAR(distance(b, n), 3 * std::sqrt(3.0) / 2, 1e-9);
-    EXPECT_NEAR(distance(n, m), 0.5, 1e-9);
-    EXPECT_NEAR(distance(b, m), std::sqrt(7.0), 1e-9);
+    EXPECT_NEAR(Distance(b, n), 3 * std::sqrt(3.0) / 2, 1e-9);
+    EXPECT_NEAR(Distance(n, m), 0.5, 1e-9);
+    EXPECT_NEAR(Distance(b, m), std::sqrt(7.0), 1e-9);
 }
 
 // A box of the canvas in device pixels.

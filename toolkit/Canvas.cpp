@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace toolkit {
 
@@ -48,38 +49,54 @@ double Crossing(double au, double av, double bu, double bv, double at) {
     return (numerator.hi + numerator.lo) / (denominator.hi + denominator.lo);
 }
 
-// Liang-Barsky: cuts the segment to the rectangle; false when nothing of it
-// lies inside. Keeps huge coordinates away from the painter. An end inside
-// stays as it is; a cut end is put on its boundary exactly.
-bool ClipToRect(DevicePoint& a, DevicePoint& b, double xMin, double yMin, double xMax,
-                double yMax) {
+// The boundaries, left, right, top and bottom, where a segment cut to a
+// rectangle enters and leaves it; -1 for an end inside.
+struct Cut {
+    int enter = -1, leave = -1;
+};
+
+// Liang-Barsky: where the segment from a to b enters and leaves the
+// rectangle; none when nothing of it lies inside.
+std::optional<Cut> CutToRect(DevicePoint a, DevicePoint b, double xMin, double yMin,
+                             double xMax, double yMax) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     double t0 = 0;
     double t1 = 1;
-    int enter = -1, leave = -1;  // the boundaries where the cut ends lie
+    Cut cut;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x - xMin, xMax - a.x, a.y - yMin, yMax - a.y};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return false;
+            if (q[i] < 0) return std::nullopt;
             continue;
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) {
-            if (t > t1) return false;
+            if (t > t1) return std::nullopt;
             if (t > t0) {
                 t0 = t;
-                enter = i;
+                cut.enter = i;
             }
         } else {
-            if (t < t0) return false;
+            if (t < t0) return std::nullopt;
             if (t < t1) {
                 t1 = t;
-                leave = i;
+                cut.leave = i;
             }
         }
     }
+    return cut;
+}
+
+// Cuts the segment to the rectangle; false when nothing of it lies inside.
+// Keeps huge coordinates away from the painter. An end inside stays as it
+// is; a cut end is put on its boundary exactly.
+bool ClipToRect(DevicePoint& a, DevicePoint& b, double xMin, double yMin, double xMax,
+                double yMax) {
+    const std::optional<Cut> cut = CutToRect(a, b, xMin, yMin, xMax, yMax);
+    if (!cut) return false;
+    const int enter = cut->enter, leave = cut->leave;
     const double bounds[4] = {xMin, xMax, yMin, yMax};
     const auto onBoundary = [&](int i) {
         const double at = bounds[i];
@@ -105,6 +122,10 @@ bool IsBlank(const std::string& text) {
 }
 
 }  // namespace
+
+bool SegmentMeetsRect(DevicePoint a, DevicePoint b, DeviceRect r) {
+    return CutToRect(a, b, r.x, r.y, r.x + r.width, r.y + r.height).has_value();
+}
 
 void Canvas::SetScale(float left, float top, float right, float bottom) {
     // The same scale again moves no pixel: nothing to paint afresh.

@@ -41,6 +41,10 @@ struct CanvasOp {
     }
 };
 
+// Whether any of the segment from a to b lies in the rectangle, its
+// boundary included.
+bool SegmentMeetsRect(DevicePoint a, DevicePoint b, DeviceRect r);
+
 class Canvas {
   public:
     virtual ~Canvas() = default;
