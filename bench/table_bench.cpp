@@ -32,12 +32,12 @@
 #include "exercise/Drag.h"
 #include "exercise/StringLength.h"
 #include "lesson/RouteMap.h"
+#include "program/Events.h"
 #include "qt/QtApplication.h"
 #include "qt/QtForm1.h"
 #include "qt/QtMainWindow.h"
 #include "scene/Projection.h"
 #include "twopoints/Routes.h"
-#include "window/Events.h"
 
 namespace {
 

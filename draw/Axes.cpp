@@ -1,8 +1,8 @@
 #include "draw/Axes.h"
 
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
-#include "window/Form1.h"
 
 namespace draw {
 

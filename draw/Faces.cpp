@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "scene/Solid.h"
-#include "window/Form1.h"
 
 namespace draw {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "form/ControlTable.h"
 #include "scene/Conversions.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
 
 namespace draw {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 
 namespace draw {
 

@@ -1,10 +1,10 @@
 #include "draw/Segments.h"
 
 #include "draw/Faces.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "toolkit/Palette.h"
-#include "window/Form1.h"
 
 namespace draw {
 

@@ -7,10 +7,10 @@
 #include "draw/Markers.h"
 #include "exercise/BendPoint.h"
 #include "exercise/Route.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "scene/PlaneHelpers.h"
 #include "scene/Solid.h"
-#include "window/Form1.h"
 
 namespace exercise {
 

@@ -7,8 +7,8 @@
 #include "draw/Faces.h"
 #include "draw/Markers.h"
 #include "exercise/Route.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 
 namespace exercise {
 

@@ -9,10 +9,10 @@
 #include "exercise/PanelLines.h"
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "toolkit/Palette.h"
-#include "window/ControlTable.h"
-#include "window/Form1.h"
 
 namespace exercise {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "exercise/Readings.h"
+#include "form/ControlTable.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
 
 namespace exercise {
 

@@ -2,8 +2,8 @@
 
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 
 namespace exercise {
 

@@ -1,8 +1,8 @@
 #include "exercise/Route.h"
 
 #include "draw/Segments.h"
+#include "form/Form1.h"
 #include "scene/Solid.h"
-#include "window/Form1.h"
 
 namespace exercise {
 

@@ -1,8 +1,8 @@
 #include "lesson/CanvasWords.h"
 
+#include "form/ControlTable.h"
 #include "scene/Conversions.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
 
 namespace lesson {
 

@@ -11,6 +11,8 @@
 #include "exercise/Route.h"
 #include "exercise/ShortestCheck.h"
 #include "exercise/StringLength.h"
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "lesson/CanvasWords.h"
 #include "lesson/RouteMap.h"
 #include "net/ViewSwitch.h"
@@ -19,12 +21,8 @@
 #include "solids/Exercise.h"
 #include "toolkit/Faces.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
 #include "window/EdgeLengths.h"
-#include "window/Events.h"
-#include "window/Form1.h"
 #include "window/Redraw.h"
-#include "window/Solids.h"
 
 namespace lesson {
 
@@ -115,17 +113,17 @@ Prediction ReadPrediction(const std::string& typed) {
     return p;
 }
 
-void RedrawShown(window::Form1& f) {
-    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene)) {
+void RedrawShown(window::Form1& f, const solids::SolidExercise* shown) {
+    if (shown != nullptr) {
         solids::Redraw(f, *shown);
     } else {
         window::RedrawTurnedView(f);
     }
 }
 
-std::optional<exercise::ShortestCheck> CheckOf(const window::Form1& f) {
-    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene))
-        return shown->check(f.scene);
+std::optional<exercise::ShortestCheck> CheckOf(const window::Form1& f,
+                                               const solids::SolidExercise* shown) {
+    if (shown != nullptr) return shown->check(f.scene);
     const Edge edge = exercise::ChosenEdge(f);
     if (edge == Edge::None) return std::nullopt;
     return exercise::BoxCheck(f.scene, edge);
@@ -188,8 +186,9 @@ std::string EqualOrAbout(double length) {
 
 // The shortest string of the task: on the box over any edge, in the others
 // the check's own.
-double ShortestOfTask(const window::Form1& f, const exercise::ShortestCheck& check) {
-    if (window::ShownExercise(f.scene) != nullptr) return check.length;
+double ShortestOfTask(const window::Form1& f, const solids::SolidExercise* shown,
+                      const exercise::ShortestCheck& check) {
+    if (shown != nullptr) return check.length;
     const exercise::BoxLengths box = exercise::DrawnBox(f.scene);
     return exercise::ShortestOver(ShortestEdges(box).front(), box);
 }
@@ -197,12 +196,13 @@ double ShortestOfTask(const window::Form1& f, const exercise::ShortestCheck& che
 // The prediction, the working, and how the prediction came out: against
 // the shortest string, which the task asks for, beside the pupil's own
 // route where the pupil chose one.
-std::vector<std::string> ResultLines(const window::Form1& f, const exercise::ShortestCheck& check) {
+std::vector<std::string> ResultLines(const window::Form1& f, const solids::SolidExercise* shown,
+                                     const exercise::ShortestCheck& check) {
     const scene::Scene& s = f.scene;
     std::vector<std::string> lines{PredictionLine(s)};
     lines.insert(lines.end(), check.working.begin(), check.working.end());
     if (s.predictedEdge > 0) lines.push_back(Verdict(s));
-    const double shortest = ShortestOfTask(f, check);
+    const double shortest = ShortestOfTask(f, shown, check);
     if (s.predictedRouteLength > 0) {
         lines.push_back("予想した道のひもの長さ " + EqualOrAbout(s.predictedRouteLength));
         lines.push_back("いちばん短いひもの長さ " + EqualOrAbout(shortest));
@@ -464,19 +464,19 @@ void DrawTriangleWhereShown(window::Form1& f, const exercise::ShortestCheck& che
 // the working's room (solids::Redraw keeps it free) and draws the triangle
 // again; the box, or a figure that still leaves none, takes the corner that
 // covers least.
-void DrawCheck(window::Form1& f) {
-    const std::optional<exercise::ShortestCheck> check = CheckOf(f);
+void DrawCheck(window::Form1& f, const solids::SolidExercise* shown) {
+    const std::optional<exercise::ShortestCheck> check = CheckOf(f, shown);
     if (!check) return;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     scene::Scene& s = f.scene;
     DrawTriangleWhereShown(f, *check);
-    const std::vector<std::string> said = Said(f, ResultLines(f, *check));
+    const std::vector<std::string> said = Said(f, ResultLines(f, shown, *check));
     // Once a room is kept, the working keeps its size there, so that it
     // does not change from one picture of a drag to the next.
     double points = s.workingRoomWidth > 0 ? s.workingRoomPoints : kWorkingPoints;
     Block block = BlockOf(canvas, said, points);
     std::optional<toolkit::DeviceRect> place = ClearPlace(canvas, block);
-    if (!place && window::ShownExercise(s) != nullptr) {
+    if (!place && shown != nullptr) {
         points = PointsLeavingRoom(canvas, said);
         block = BlockOf(canvas, said, points);
         const Block room = RoomFor(block);
@@ -484,7 +484,7 @@ void DrawCheck(window::Form1& f) {
             s.workingRoomWidth = room.width;
             s.workingRoomHeight = room.height;
             s.workingRoomPoints = points;
-            RedrawShown(f);
+            RedrawShown(f, shown);
             DrawTriangleWhereShown(f, *check);
         }
         place = ClearPlace(canvas, block);
@@ -494,11 +494,10 @@ void DrawCheck(window::Form1& f) {
 
 // The routes' option buttons, which offer the routes otherwise once the
 // answer opens or hides: none chosen among them.
-void OfferRoutesAnew(window::Form1& f) {
-    const solids::SolidExercise* exercise = window::ShownExercise(f.scene);
-    if (exercise == nullptr || !exercise->choicesNameRoutes()) return;
-    exercise->choose(f.scene, -1);
-    solids::ShowChoices(f, *exercise);
+void OfferRoutesAnew(window::Form1& f, const solids::SolidExercise* shown) {
+    if (shown == nullptr || !shown->choicesNameRoutes()) return;
+    shown->choose(f.scene, -1);
+    solids::ShowChoices(f, *shown);
 }
 
 void ShowPredictionControls(window::Form1& f, bool shown) {
@@ -519,9 +518,9 @@ void ShowPanel(window::Form1& f) {
     exercise::Check1_Click(f);
 }
 
-void GlideOntoNet(window::Form1& f) {
+void GlideOntoNet(window::Form1& f, const solids::SolidExercise* shown) {
     if (f.scene.netViewState != 0) return;
-    if (const solids::SolidExercise* shown = window::ShownExercise(f.scene)) {
+    if (shown != nullptr) {
         solids::Command9_Click(f, *shown);
     } else {
         net::Command9_Click(f);
@@ -530,7 +529,7 @@ void GlideOntoNet(window::Form1& f) {
 
 }  // namespace
 
-void SetPredictFirst(window::Form1& f, bool on) {
+void SetPredictFirst(window::Form1& f, const solids::SolidExercise* shown, bool on) {
     scene::Scene& s = f.scene;
     s.predictFirst = on;
     s.predictionChecked = false;
@@ -540,14 +539,14 @@ void SetPredictFirst(window::Form1& f, bool on) {
     ShowPredictionControls(f, on);
     if (on) {
         // The map would tell which route wins before the pupil says.
-        if (s.mapShown) SetMapShown(f, false);
+        if (s.mapShown) SetMapShown(f, shown, false);
         HidePanel(f);
         f.ui.Check1.setVisible(false);
     } else {
         f.ui.Check1.setVisible(true);
     }
-    OfferRoutesAnew(f);
-    RedrawShown(f);
+    OfferRoutesAnew(f, shown);
+    RedrawShown(f, shown);
 }
 
 void LockPredictFirst(window::Form1& f, bool locked) {
@@ -557,9 +556,9 @@ void LockPredictFirst(window::Form1& f, bool locked) {
     f.ui.form.CaptionMenuItem(MenuItemName(kPredictFirst), caption);
 }
 
-void SetMapShown(window::Form1& f, bool on) {
+void SetMapShown(window::Form1& f, const solids::SolidExercise* shown, bool on) {
     scene::Scene& s = f.scene;
-    if (on && window::ShownExercise(s) != nullptr) {
+    if (on && shown != nullptr) {
         f.ui.form.Notify("地図は直方体の問題で使えます。");
         on = false;
     } else if (on && scene::AnswerHidden(s)) {
@@ -569,7 +568,7 @@ void SetMapShown(window::Form1& f, bool on) {
     s.mapShown = on;
     s.mapDrawnAtPicture = -1;
     f.ui.form.CheckMenuItem(MenuItemName(kMap), on);
-    if (!on && window::ShownExercise(s) == nullptr) RedrawShown(f);
+    if (!on && shown == nullptr) RedrawShown(f, shown);
 }
 
 void MapMouseDown(window::Form1& f, float x, float y) {
@@ -581,12 +580,12 @@ void MapMouseDown(window::Form1& f, float x, float y) {
     window::Command1_Click(f);
 }
 
-void SetRuby(window::Form1& f, bool on) {
+void SetRuby(window::Form1& f, const solids::SolidExercise* shown, bool on) {
     f.scene.ruby = on;
     f.ui.form.CheckMenuItem(MenuItemName(kRuby), on);
     f.ui.form.ShowReadings(on);
     // The canvas's words drawn again, with their readings or without.
-    RedrawShown(f);
+    RedrawShown(f, shown);
 }
 
 void SetUdFace(window::Form1& f, bool on) {
@@ -597,10 +596,9 @@ void SetUdFace(window::Form1& f, bool on) {
     f.ui.Picture2.setFaceForAll(face);
     f.ui.Picture3.setFaceForAll(face);
     f.ui.form.UseUdFace(on);
-    window::RaiseResize(f);
 }
 
-void mnuLesson_Click(window::Form1& f, int index) {
+void mnuLesson_Click(window::Form1& f, const solids::SolidExercise* shown, int index) {
     scene::Scene& s = f.scene;
     switch (index) {
         case kPredictFirst:
@@ -610,13 +608,13 @@ void mnuLesson_Click(window::Form1& f, int index) {
                 f.ui.form.Notify("この課題では、予想してからたしかめます。先生が決めています。");
                 break;
             }
-            SetPredictFirst(f, !s.predictFirst);
+            SetPredictFirst(f, shown, !s.predictFirst);
             break;
         case kMap:
-            SetMapShown(f, !s.mapShown);
+            SetMapShown(f, shown, !s.mapShown);
             break;
         case kRuby:
-            SetRuby(f, !s.ruby);
+            SetRuby(f, shown, !s.ruby);
             break;
         case kUdFace:
             SetUdFace(f, !s.udFont);
@@ -626,12 +624,13 @@ void mnuLesson_Click(window::Form1& f, int index) {
     }
 }
 
-void TakeUpRemembered(window::Form1& f, const std::string& item) {
-    if (item == MenuItemName(kRuby)) SetRuby(f, true);
+void TakeUpRemembered(window::Form1& f, const solids::SolidExercise* shown,
+                      const std::string& item) {
+    if (item == MenuItemName(kRuby)) SetRuby(f, shown, true);
     if (item == MenuItemName(kUdFace)) SetUdFace(f, true);
 }
 
-void Command15_Click(window::Form1& f) {
+void Command15_Click(window::Form1& f, const solids::SolidExercise* shown) {
     scene::Scene& s = f.scene;
     if (!s.predictFirst) return;
     const Prediction predicted = ReadPrediction(f.ui.Text7.text());
@@ -639,7 +638,6 @@ void Command15_Click(window::Form1& f) {
         f.ui.form.Notify(predicted.refusal);
         return;
     }
-    const solids::SolidExercise* shown = window::ShownExercise(s);
     const Edge edge = exercise::ChosenEdge(f);
     if (shown == nullptr && edge == Edge::None) {
         f.ui.form.Notify("いちばん短いと思う辺を、下のボタンで選んでください。");
@@ -665,10 +663,10 @@ void Command15_Click(window::Form1& f) {
     s.checkDrawnAtPicture = -1;
     ShowPredictionControls(f, false);
     ShowPanel(f);
-    OfferRoutesAnew(f);
+    OfferRoutesAnew(f, shown);
     // The shortest route drawn before the glide, which opens its net.
-    RedrawShown(f);
-    GlideOntoNet(f);
+    RedrawShown(f, shown);
+    GlideOntoNet(f, shown);
 }
 
 namespace {
@@ -704,7 +702,7 @@ void ShowReadings(window::Form1& f) {
 
 // What the lesson adds to each new picture of the canvas: the map in its
 // place, drawn again whenever the box drew itself, or the check over it.
-void DrawOntoNewPicture(window::Form1& f) {
+void DrawOntoNewPicture(window::Form1& f, const solids::SolidExercise* shown) {
     scene::Scene& s = f.scene;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     if (s.mapShown && canvas.clearCount() != s.mapDrawnAtPicture) {
@@ -712,21 +710,21 @@ void DrawOntoNewPicture(window::Form1& f) {
         s.mapDrawnAtPicture = canvas.clearCount();
     }
     if (s.predictFirst && !scene::AnswerHidden(s) && canvas.clearCount() != s.checkDrawnAtPicture) {
-        DrawCheck(f);
+        DrawCheck(f, shown);
         s.checkDrawnAtPicture = canvas.clearCount();
     }
 }
 
 }  // namespace
 
-void AfterMove(window::Form1& f) {
-    DrawOntoNewPicture(f);
+void AfterMove(window::Form1& f, const solids::SolidExercise* shown) {
+    DrawOntoNewPicture(f, shown);
 }
 
-void AfterEvent(window::Form1& f) {
+void AfterEvent(window::Form1& f, const solids::SolidExercise* shown) {
     scene::Scene& s = f.scene;
     ShowReadings(f);
-    if (s.mapShown && window::ShownExercise(s) != nullptr) SetMapShown(f, false);
+    if (s.mapShown && shown != nullptr) SetMapShown(f, shown, false);
     if (s.predictFirst) {
         if (s.predictionChecked && s.checkedAtResets != s.screenResets) {
             // A new box or a new start: a new prediction.
@@ -741,12 +739,12 @@ void AfterEvent(window::Form1& f) {
             f.ui.Check1.setVisible(false);
         }
     }
-    DrawOntoNewPicture(f);
+    DrawOntoNewPicture(f, shown);
     // Said after the box's own words, which describe the box under the map.
     if (s.mapShown) f.ui.Picture1(1).setDescription(DescribeRouteMap(exercise::DrawnBox(s)));
 }
 
-void Command16_Click(window::Form1& f) {
+void Command16_Click(window::Form1& f, const solids::SolidExercise* shown) {
     const scene::Scene& s = f.scene;
     toolkit::Card card;
     card.title = toolkit::RubyWords(f.ui.w.caption());
@@ -758,7 +756,7 @@ void Command16_Click(window::Form1& f) {
         sizes += f.ui.Text3(i).text();
     }
     card.lines.push_back(sizes);
-    const std::optional<exercise::ShortestCheck> check = CheckOf(f);
+    const std::optional<exercise::ShortestCheck> check = CheckOf(f, shown);
     if (!check) {
         card.lines.push_back("ひもをかける辺をまだ選んでいません");
         f.ui.form.SaveCard(card);
@@ -770,14 +768,13 @@ void Command16_Click(window::Form1& f) {
         f.ui.form.SaveCard(card);
         return;
     }
-    const solids::SolidExercise* shown = window::ShownExercise(s);
     const double now =
         shown ? shown->drawnLength(s) : exercise::DrawnStringLength(s, exercise::ChosenEdge(f));
     std::string nowLine = "いまのひもの長さ ";
     nowLine += scene::TwoPlaces(now);
     card.lines.push_back(nowLine);
     if (s.predictFirst) {
-        const std::vector<std::string> result = ResultLines(f, *check);
+        const std::vector<std::string> result = ResultLines(f, shown, *check);
         card.lines.insert(card.lines.end(), result.begin(), result.end());
     } else {
         card.lines.insert(card.lines.end(), check->working.begin(), check->working.end());

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "exercise/Readings.h"
+#include "form/ControlTable.h"
 #include "lesson/CanvasWords.h"
 #include "scene/Conversions.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
 
 namespace lesson {
 

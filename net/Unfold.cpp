@@ -6,9 +6,9 @@
 #include "draw/Faces.h"
 #include "draw/Markers.h"
 #include "exercise/Route.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
 #include "scene/Solid.h"
-#include "window/Form1.h"
 
 namespace net {
 

@@ -1,7 +1,7 @@
 #include "net/ViewSwitch.h"
 
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 
 namespace net {
 

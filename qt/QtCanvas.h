@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "program/Events.h"
 #include "qt/QtControls.h"
-#include "window/Events.h"
 
 namespace toolkit::qt {
 

@@ -29,10 +29,10 @@
 #include <qrcodegen/qrcodegen.hpp>
 
 #include "exercise/Readings.h"
+#include "form/ControlTable.h"
+#include "program/Events.h"
 #include "toolkit/Faces.h"
 #include "toolkit/Ruby.h"
-#include "window/ControlTable.h"
-#include "window/Events.h"
 #include "window/Layout.h"
 #include "window/Startup.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControls.h"
-#include "window/ControlTable.h"
-#include "window/Form1.h"
 
 namespace toolkit::qt {
 

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "window/ControlTable.h"
-#include "window/Events.h"
+#include "form/ControlTable.h"
+#include "program/Events.h"
 
 namespace toolkit::qt {
 

@@ -4,8 +4,8 @@
 
 #include <QMainWindow>
 
+#include "form/ControlTable.h"
 #include "qt/QtForm1.h"
-#include "window/ControlTable.h"
 
 namespace toolkit::qt {
 

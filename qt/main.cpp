@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "program/Events.h"
 #include "qt/QtApplication.h"
 #include "qt/QtMainWindow.h"
-#include "window/Events.h"
 
 // surface-path [--site ADDRESS] [TASK]: the class's site for 共有's QR code,
 // and a task handed out as a link, which opens where the link says.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 
 namespace scene {
 
@@ -57,13 +56,6 @@ void FillPointTable(Scene& scene, double AE, double EF, double FG) {
     SetPoint(scene, kBendBF, a, b, -c + ShortestRouteOffset(AE, FG, EF, FG));
     SetPoint(scene, kBendBC, -a + ShortestRouteOffset(FG, EF, AE, AE), b, c);
     SetPoint(scene, kBendCD, -a, b - ShortestRouteOffset(EF, FG, AE, AE), c);
-}
-
-void BuildSolid(window::Form1& f) {
-    const double FG = EdgeLength(f.ui.Text3(2).text());
-    const double EF = EdgeLength(f.ui.Text3(1).text());
-    const double AE = EdgeLength(f.ui.Text3(0).text());
-    FillPointTable(f.scene, AE, EF, FG);
 }
 
 }  // namespace scene

@@ -5,10 +5,6 @@
 
 #include "scene/Scene.h"
 
-namespace window {
-struct Form1;
-}
-
 namespace scene {
 
 // The point numbers of the table.
@@ -39,8 +35,5 @@ double EdgeLength(const std::string& text);
 
 // Fills points 0 to 17 from the entered lengths.
 void FillPointTable(Scene& scene, double AE, double EF, double FG);
-
-// The point table from the texts of Text3(0), Text3(1) and Text3(2).
-void BuildSolid(window::Form1& f);
 
 }  // namespace scene

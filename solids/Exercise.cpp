@@ -8,11 +8,11 @@
 #include "draw/LengthGraph.h"
 #include "exercise/Keyboard.h"
 #include "exercise/Readings.h"
+#include "form/Form1.h"
 #include "net/ViewSwitch.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
-#include "window/Form1.h"
 #include "window/Layout.h"
 
 namespace solids {

@@ -19,11 +19,11 @@
 #include <regex>
 #include <sstream>
 
+#include "form/ControlTable.h"
+#include "program/Events.h"
+#include "program/TaskLinks.h"
 #include "support/WindowFixture.h"
-#include "window/ControlTable.h"
-#include "window/Events.h"
 #include "tasklink/TaskLink.h"
-#include "window/TaskLinks.h"
 #include <functional>
 
 namespace {

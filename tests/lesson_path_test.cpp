@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "program/Events.h"
+#include "program/TaskLinks.h"
 #include "support/WindowFixture.h"
 #include "tasklink/TaskLink.h"
-#include "window/Events.h"
-#include "window/TaskLinks.h"
 
 namespace {
 

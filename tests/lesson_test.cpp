@@ -26,9 +26,9 @@
 #include <tuple>
 
 #include "exercise/Readings.h"
+#include "program/Events.h"
+#include "program/TaskLinks.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
-#include "window/TaskLinks.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "program/Events.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <cstdlib>
 
+#include "program/Events.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "program/Events.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "program/Events.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
 
 namespace {
 

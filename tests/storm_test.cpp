@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "form/ControlTable.h"
 #include "support/WindowFixture.h"
-#include "window/ControlTable.h"
 
 namespace {
 

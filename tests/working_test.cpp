@@ -9,10 +9,10 @@
 
 #include "exercise/Route.h"
 #include "exercise/ShortestCheck.h"
+#include "program/Events.h"
+#include "program/Solids.h"
 #include "solids/SolidExercise.h"
 #include "support/WindowFixture.h"
-#include "window/Events.h"
-#include "window/Solids.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 #include "exercise/Readings.h"
+#include "program/Events.h"
 #include "toolkit/Faces.h"
 #include "web/WebPage.h"
-#include "window/Events.h"
 #include "window/Layout.h"
 #include "window/Startup.h"
 

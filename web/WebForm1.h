@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "toolkit/FormScale.h"
 #include "web/WebCanvas.h"
 #include "web/WebControls.h"
-#include "window/ControlTable.h"
-#include "window/Form1.h"
 
 namespace toolkit::web {
 

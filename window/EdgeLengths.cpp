@@ -1,7 +1,7 @@
 #include "window/EdgeLengths.h"
 
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 #include "window/InitialScreen.h"
 #include "window/Redraw.h"
 

@@ -1,7 +1,7 @@
 #include "window/Figure.h"
 
+#include "form/Form1.h"
 #include "toolkit/SvgFigure.h"
-#include "window/Form1.h"
 
 namespace window {
 

@@ -1,7 +1,7 @@
 #include "window/InitialScreen.h"
 
 #include "exercise/LengthPanel.h"
-#include "window/Form1.h"
+#include "form/Form1.h"
 #include "window/Redraw.h"
 
 namespace window {

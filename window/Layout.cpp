@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/ControlTable.h"
-#include "window/Form1.h"
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 
 namespace window {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "exercise/Route.h"
+#include "form/Form1.h"
 #include "scene/Conversions.h"
-#include "window/Form1.h"
 #include "window/Layout.h"
 #include "window/Redraw.h"
 

@@ -1,16 +1,16 @@
-#include "window/Solids.h"
+#include "program/Solids.h"
 
 #include <string>
 
 #include "cone/Exercise.h"
 #include "cylinder/Exercise.h"
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "prism/Exercise.h"
 #include "solids/Exercise.h"
 #include "tetrahedron/Exercise.h"
 #include "twopoints/Band.h"
 #include "twopoints/Exercise.h"
-#include "window/ControlTable.h"
-#include "window/Form1.h"
 #include "window/InitialScreen.h"
 #include "window/Layout.h"
 

@@ -1,20 +1,21 @@
-#include "window/TaskLinks.h"
+#include "program/TaskLinks.h"
 
 #include <cmath>
 
-#include "exercise/EdgeChoice.h"
 #include "exercise/Keyboard.h"
 #include "exercise/LengthPanel.h"
 #include "exercise/Route.h"
 #include "exercise/StringLength.h"
+#include "form/ControlTable.h"
+#include "form/Form1.h"
 #include "lesson/Lesson.h"
+#include "program/Events.h"
+#include "program/Solids.h"
 #include "scene/Conversions.h"
 #include "solids/Exercise.h"
-#include "window/ControlTable.h"
+#include "window/EdgeChoice.h"
 #include "window/EdgeLengths.h"
-#include "window/Form1.h"
 #include "window/InitialScreen.h"
-#include "window/Solids.h"
 
 namespace window {
 
@@ -96,7 +97,8 @@ void OpenTaskLink(Form1& f, std::string_view text) {
     StartExercise(f, index);
     const solids::SolidExercise* shown = ShownExercise(f.scene);
     // Predicting first before the choice, which it offers in another order.
-    if (task.predictFirst != f.scene.predictFirst) lesson::SetPredictFirst(f, task.predictFirst);
+    if (task.predictFirst != f.scene.predictFirst)
+        lesson::SetPredictFirst(f, shown, task.predictFirst);
     // The lock holds predicting first on, and only with it.
     if (task.lockPredictFirst && !task.predictFirst)
         ignored.push_back("「lock=on」（panel=after といっしょに使います）");
@@ -160,15 +162,18 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         exercise::Check1_Click(f);
     }
     if (task.map != f.scene.mapShown) {
-        if (ShownExercise(f.scene) == nullptr) {
-            lesson::SetMapShown(f, task.map);
+        if (shown == nullptr) {
+            lesson::SetMapShown(f, shown, task.map);
         } else {
             ignored.push_back(LeftOut("地図", "直方体の問題で使えます"));
         }
     }
     // A pupil's own reading aids are switched on by a link, never off.
-    if (task.ruby && !f.scene.ruby) lesson::SetRuby(f, true);
-    if (task.udFace && !f.scene.udFont) lesson::SetUdFace(f, true);
+    if (task.ruby && !f.scene.ruby) lesson::SetRuby(f, shown, true);
+    if (task.udFace && !f.scene.udFont) {
+        lesson::SetUdFace(f, true);
+        RaiseResize(f);
+    }
     if (!ignored.empty())
         f.ui.form.Notify(std::string("リンクの次のところは使えないので,使わずに開きました: ") +=
                          Joined(ignored));

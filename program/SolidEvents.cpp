@@ -1,14 +1,14 @@
-#include "solids/Events.h"
+#include "program/SolidEvents.h"
 
 #include <functional>
 #include <map>
 
 #include "exercise/LengthPanel.h"
+#include "form/Form1.h"
+#include "program/Share.h"
 #include "solids/Exercise.h"
 #include "window/Figure.h"
-#include "window/Form1.h"
 #include "window/Layout.h"
-#include "window/Share.h"
 
 namespace solids {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "program/Events.h"
 #include "solids/SolidExercise.h"
-#include "window/Events.h"
 
 namespace solids {
 

@@ -1,7 +1,7 @@
-#include "exercise/EdgeChoice.h"
+#include "window/EdgeChoice.h"
 
 #include "exercise/Route.h"
-#include "window/Form1.h"
+#include "form/Form1.h"
 #include "window/Layout.h"
 #include "window/Redraw.h"
 #include "window/Startup.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "window/Form1.h"
+#include "form/Form1.h"
 
 namespace window {
 

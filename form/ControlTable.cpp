@@ -1,4 +1,4 @@
-#include "window/ControlTable.h"
+#include "form/ControlTable.h"
 
 namespace window {
 

@@ -1,8 +1,8 @@
-#include "window/Share.h"
+#include "program/Share.h"
 
+#include "form/Form1.h"
+#include "program/TaskLinks.h"
 #include "tasklink/TaskLink.h"
-#include "window/Form1.h"
-#include "window/TaskLinks.h"
 
 namespace window {
 

@@ -1,24 +1,24 @@
-#include "window/Events.h"
+#include "program/Events.h"
 
 #include <map>
 
 #include "exercise/Drag.h"
-#include "exercise/EdgeChoice.h"
 #include "exercise/Keyboard.h"
 #include "exercise/LengthPanel.h"
 #include "exercise/PictureDescription.h"
+#include "form/ControlTable.h"
 #include "lesson/Lesson.h"
 #include "net/Unfold.h"
 #include "net/ViewSwitch.h"
-#include "solids/Events.h"
-#include "window/ControlTable.h"
+#include "program/Share.h"
+#include "program/SolidEvents.h"
+#include "program/Solids.h"
+#include "program/TaskLinks.h"
+#include "window/EdgeChoice.h"
 #include "window/EdgeLengths.h"
 #include "window/Figure.h"
 #include "window/InitialScreen.h"
-#include "window/Share.h"
-#include "window/Solids.h"
 #include "window/Startup.h"
-#include "window/TaskLinks.h"
 #include "window/ViewAngles.h"
 
 namespace window {
@@ -146,15 +146,17 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
     }
     for (int i = 0; i < static_cast<int>(LessonMenu().items.size()); ++i) {
         if (control != LessonMenu().items[static_cast<std::size_t>(i)].name) continue;
-        lesson::mnuLesson_Click(f, i);
+        const bool udFace = f.scene.udFont;
+        lesson::mnuLesson_Click(f, ShownExercise(f.scene), i);
+        if (f.scene.udFont != udFace) RaiseResize(f);
         AfterEventOnShown(f);
         return true;
     }
     if (control == "Command15" || control == "Command16") {
         if (control == "Command15") {
-            lesson::Command15_Click(f);
+            lesson::Command15_Click(f, ShownExercise(f.scene));
         } else {
-            lesson::Command16_Click(f);
+            lesson::Command16_Click(f, ShownExercise(f.scene));
         }
         AfterEventOnShown(f);
         return true;
@@ -233,32 +235,32 @@ void KeyOnShown(Form1& f, int key, int shift) {
 // Every event ends with the lesson's step, whichever exercise took it.
 bool RaiseClick(Form1& f, const std::string& control) {
     const bool raised = ClickOnShown(f, control);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
     return raised;
 }
 
 void RaiseChange(Form1& f, const std::string& control) {
     ChangeOnShown(f, control);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseResize(Form1& f) {
     ResizeShown(f);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y) {
     MouseOnShown(f, action, button, shift, x, y);
     if (action == MouseAction::Move) {
-        lesson::AfterMove(f);
+        lesson::AfterMove(f, ShownExercise(f.scene));
     } else {
-        lesson::AfterEvent(f);
+        lesson::AfterEvent(f, ShownExercise(f.scene));
     }
 }
 
 void RaiseKey(Form1& f, int key, int shift) {
     KeyOnShown(f, key, shift);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseTaskLink(Form1& f, const std::string& text) {
@@ -266,7 +268,7 @@ void RaiseTaskLink(Form1& f, const std::string& text) {
     OpenTaskLink(f, hash == std::string::npos ? std::string_view(text)
                                               : std::string_view(text).substr(hash + 1));
     AfterEventOnShown(f);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseShareSite(Form1& f, const std::string& typed) {
@@ -274,9 +276,11 @@ void RaiseShareSite(Form1& f, const std::string& typed) {
 }
 
 void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on) {
-    for (const std::string& name : on) lesson::TakeUpRemembered(f, name);
+    const bool udFace = f.scene.udFont;
+    for (const std::string& name : on) lesson::TakeUpRemembered(f, ShownExercise(f.scene), name);
+    if (f.scene.udFont != udFace) RaiseResize(f);
     AfterEventOnShown(f);
-    lesson::AfterEvent(f);
+    lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseShortcut(Form1& f, Shortcut shortcut) {
