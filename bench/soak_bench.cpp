@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     window.show();
     QCoreApplication::processEvents();
     window.findChild<QRadioButton*>("Option1(0)")->click();
-    window.findChild<QCheckBox*>("Check1")->click();
+    window.findChild<QCheckBox*>("panelCheckBox")->click();
     QScrollBar* theta = window.findChild<QScrollBar*>("HScroll1");
 
     const long redraws = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 100000;

@@ -584,8 +584,8 @@ int main(int argc, char* argv[]) {
         // drawn over the box's picture.
         window::RaiseClick(f, "mnuLesson(0)");
         w.form.findChild<QRadioButton*>("Option1(0)")->click();
-        w.form.findChild<QLineEdit*>("Text7")->setText(QStringLiteral("9"));
-        window::RaiseClick(f, "Command15");
+        w.form.findChild<QLineEdit*>("predictionBox")->setText(QStringLiteral("9"));
+        window::RaiseClick(f, "checkButton");
         const double checkRedraw = MedianOf([&] { w.redraw(); });
         window::RaiseClick(f, "mnuLesson(0)");
         window::RaiseClick(f, "Command3");

@@ -68,7 +68,7 @@ std::vector<double> LengthsAlong(const window::Form1& f, const DragEdge& e, Edge
 
 void DrawGraph(window::Form1& f, Edge edge, BoxLengths box) {
     if (edge == Edge::None) {
-        f.ui.Picture2.Clear();
+        f.ui.lengthGraph.Clear();
         return;
     }
     const DragEdge& e = DragEdgeOf(edge);
@@ -84,25 +84,25 @@ void DrawGraph(window::Form1& f, Edge edge, BoxLengths box) {
     graph.shortest = ShortestOver(edge, box);
     graph.nowAt = ScreenRatio(f.scene, e, BendRatio(f.scene, e));
     graph.now = DrawnStringLength(f.scene, edge);
-    draw::DrawLengthGraph(f.ui.Picture2, graph);
+    draw::DrawLengthGraph(f.ui.lengthGraph, graph);
 }
 
 }  // namespace
 
-void Check1_Click(window::Form1& f) {
-    const bool on = f.ui.Check1.value();
-    f.ui.Picture3.setVisible(on);
-    f.ui.Picture2.setVisible(on);
+void panelCheckBox_Click(window::Form1& f) {
+    const bool on = f.ui.panelCheckBox.value();
+    f.ui.lengthPanel.setVisible(on);
+    f.ui.lengthGraph.setVisible(on);
 }
 
 void UpdateLengthPanel(window::Form1& f) {
-    if (!f.ui.Check1.value()) return;
+    if (!f.ui.panelCheckBox.value()) return;
     const Edge edge = ChosenEdge(f);
     const BoxLengths box = DrawnBox(f.scene);
     std::vector<PanelLine> lines = PanelLines(f, edge, box);
     if (f.scene.ruby) AddReadings(lines);
-    DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
-    f.ui.Picture3.setDescription(SpokenPanelLines(lines));
+    DrawPanelLines(f.ui.lengthPanel, lines, kLargestPanelPoints);
+    f.ui.lengthPanel.setDescription(SpokenPanelLines(lines));
     DrawGraph(f, edge, box);
 }
 

@@ -10,7 +10,7 @@ struct Form1;
 namespace exercise {
 
 // The check box "ひもの長さを表示": shows or hides the length and its graph.
-void Check1_Click(window::Form1& f);
+void panelCheckBox_Click(window::Form1& f);
 
 // After every event: the length and the graph as the scene now is. Nothing is
 // computed or drawn while the check box is off.

@@ -31,7 +31,7 @@ std::string PictureDescription(const window::Form1& f) {
     if (edge == scene::Edge::None) return text + "ひもの通る辺はまだ選ばれていません。";
     text += std::string("ひもは頂点Aから辺") + EdgeName(edge) + "上を通って頂点Gまで。";
     text += "面を開いた角度は" + std::to_string(f.ui.HScroll5.value()) + "度。";
-    if (f.ui.Check1.value())
+    if (f.ui.panelCheckBox.value())
         text += "ひもの長さは" + scene::TwoPlaces(DrawnStringLength(f.scene, edge)) + "。";
     return text;
 }

@@ -34,23 +34,23 @@ struct Controls {
     toolkit::TextBox& Text6;
     toolkit::ScrollBar& HScroll5;
     // Beyond the exercise: the string's length, its graph, the figure.
-    toolkit::CheckBox& Check1;
-    toolkit::PictureBox& Picture3;
-    toolkit::PictureBox& Picture2;
-    toolkit::CommandButton& Command10;
-    toolkit::CommandButton& Command11;
+    toolkit::CheckBox& panelCheckBox;
+    toolkit::PictureBox& lengthPanel;
+    toolkit::PictureBox& lengthGraph;
+    toolkit::CommandButton& copyFigureButton;
+    toolkit::CommandButton& saveFigureButton;
     // The fourth dimension box's ▲ and ▼; Label6(3) and Text3(3) are its
     // label and box.
-    toolkit::CommandButton& Command12;
-    toolkit::CommandButton& Command13;
+    toolkit::CommandButton& fourthUpButton;
+    toolkit::CommandButton& fourthDownButton;
     // 共有: the task as a link and its QR code.
-    toolkit::CommandButton& Command14;
+    toolkit::CommandButton& shareButton;
     // 予想してから、たしかめる: the prediction's label and box, and たしかめる.
-    toolkit::Label& Label7;
-    toolkit::TextBox& Text7;
-    toolkit::CommandButton& Command15;
+    toolkit::Label& predictionLabel;
+    toolkit::TextBox& predictionBox;
+    toolkit::CommandButton& checkButton;
     // カードにする: the pupil's work as one picture to hand in.
-    toolkit::CommandButton& Command16;
+    toolkit::CommandButton& cardButton;
 };
 
 struct Form1 {

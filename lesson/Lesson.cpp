@@ -501,21 +501,21 @@ void OfferRoutesAnew(window::Form1& f, const solids::SolidExercise* shown) {
 }
 
 void ShowPredictionControls(window::Form1& f, bool shown) {
-    f.ui.Label7.setVisible(shown);
-    f.ui.Text7.setVisible(shown);
-    f.ui.Command15.setVisible(shown);
+    f.ui.predictionLabel.setVisible(shown);
+    f.ui.predictionBox.setVisible(shown);
+    f.ui.checkButton.setVisible(shown);
 }
 
 void HidePanel(window::Form1& f) {
-    if (!f.ui.Check1.value()) return;
-    f.ui.Check1.turnOff();
-    exercise::Check1_Click(f);
+    if (!f.ui.panelCheckBox.value()) return;
+    f.ui.panelCheckBox.turnOff();
+    exercise::panelCheckBox_Click(f);
 }
 
 void ShowPanel(window::Form1& f) {
-    f.ui.Check1.setVisible(true);
-    f.ui.Check1.turnOn();
-    exercise::Check1_Click(f);
+    f.ui.panelCheckBox.setVisible(true);
+    f.ui.panelCheckBox.turnOn();
+    exercise::panelCheckBox_Click(f);
 }
 
 void GlideOntoNet(window::Form1& f, const solids::SolidExercise* shown) {
@@ -535,15 +535,15 @@ void SetPredictFirst(window::Form1& f, const solids::SolidExercise* shown, bool 
     s.predictionChecked = false;
     s.checkDrawnAtPicture = -1;
     f.ui.form.CheckMenuItem(MenuItemName(kPredictFirst), on);
-    f.ui.Text7.setText("");
+    f.ui.predictionBox.setText("");
     ShowPredictionControls(f, on);
     if (on) {
         // The map would tell which route wins before the pupil says.
         if (s.mapShown) SetMapShown(f, shown, false);
         HidePanel(f);
-        f.ui.Check1.setVisible(false);
+        f.ui.panelCheckBox.setVisible(false);
     } else {
-        f.ui.Check1.setVisible(true);
+        f.ui.panelCheckBox.setVisible(true);
     }
     OfferRoutesAnew(f, shown);
     RedrawShown(f, shown);
@@ -593,8 +593,8 @@ void SetUdFace(window::Form1& f, bool on) {
     f.ui.form.CheckMenuItem(MenuItemName(kUdFace), on);
     const std::string face = on ? toolkit::kUdFace : "";
     f.ui.Picture1(1).setFaceForAll(face);
-    f.ui.Picture2.setFaceForAll(face);
-    f.ui.Picture3.setFaceForAll(face);
+    f.ui.lengthGraph.setFaceForAll(face);
+    f.ui.lengthPanel.setFaceForAll(face);
     f.ui.form.UseUdFace(on);
 }
 
@@ -630,10 +630,10 @@ void TakeUpRemembered(window::Form1& f, const solids::SolidExercise* shown,
     if (item == MenuItemName(kUdFace)) SetUdFace(f, true);
 }
 
-void Command15_Click(window::Form1& f, const solids::SolidExercise* shown) {
+void checkButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
     scene::Scene& s = f.scene;
     if (!s.predictFirst) return;
-    const Prediction predicted = ReadPrediction(f.ui.Text7.text());
+    const Prediction predicted = ReadPrediction(f.ui.predictionBox.text());
     if (!predicted.refusal.empty()) {
         f.ui.form.Notify(predicted.refusal);
         return;
@@ -685,7 +685,7 @@ void ShowReadingsOn(Control& control, bool ruby) {
 void ShowReadings(window::Form1& f) {
     window::Controls& ui = f.ui;
     const bool ruby = f.scene.ruby;
-    for (toolkit::Label* label : {&ui.w, &ui.Label2, &ui.Label3, &ui.Label4, &ui.Label7})
+    for (toolkit::Label* label : {&ui.w, &ui.Label2, &ui.Label3, &ui.Label4, &ui.predictionLabel})
         ShowReadingsOn(*label, ruby);
     for (int i = 0; i <= 2; ++i) {
         ShowReadingsOn(ui.Label5(i), ruby);
@@ -694,10 +694,10 @@ void ShowReadings(window::Form1& f) {
     for (int i = 0; i <= 3; ++i) ShowReadingsOn(ui.Label6(i), ruby);
     for (toolkit::CommandButton* button :
          {&ui.Command1, &ui.Command2, &ui.Command3, &ui.Command4, &ui.Command5, &ui.Command6,
-          &ui.Command7, &ui.Command8, &ui.Command9, &ui.Command10, &ui.Command11, &ui.Command12,
-          &ui.Command13, &ui.Command14, &ui.Command15, &ui.Command16})
+          &ui.Command7, &ui.Command8, &ui.Command9, &ui.copyFigureButton, &ui.saveFigureButton, &ui.fourthUpButton,
+          &ui.fourthDownButton, &ui.shareButton, &ui.checkButton, &ui.cardButton})
         ShowReadingsOn(*button, ruby);
-    ShowReadingsOn(ui.Check1, ruby);
+    ShowReadingsOn(ui.panelCheckBox, ruby);
 }
 
 // What the lesson adds to each new picture of the canvas: the map in its
@@ -730,13 +730,13 @@ void AfterEvent(window::Form1& f, const solids::SolidExercise* shown) {
             // A new box or a new start: a new prediction.
             s.predictionChecked = false;
             s.checkDrawnAtPicture = -1;
-            f.ui.Text7.setText("");
+            f.ui.predictionBox.setText("");
         }
         // Once checked, the prediction stands in the working on the canvas.
         ShowPredictionControls(f, scene::AnswerHidden(s));
         if (scene::AnswerHidden(s)) {
             HidePanel(f);
-            f.ui.Check1.setVisible(false);
+            f.ui.panelCheckBox.setVisible(false);
         }
     }
     DrawOntoNewPicture(f, shown);
@@ -744,7 +744,7 @@ void AfterEvent(window::Form1& f, const solids::SolidExercise* shown) {
     if (s.mapShown) f.ui.Picture1(1).setDescription(DescribeRouteMap(exercise::DrawnBox(s)));
 }
 
-void Command16_Click(window::Form1& f, const solids::SolidExercise* shown) {
+void cardButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
     const scene::Scene& s = f.scene;
     toolkit::Card card;
     card.title = toolkit::RubyWords(f.ui.w.caption());

@@ -43,11 +43,11 @@ void TakeUpRemembered(window::Form1& f, const solids::SolidExercise* shown,
 
 // たしかめる: the pupil's prediction read and kept, the answer opened, the
 // net shown with its right triangle and the working.
-void Command15_Click(window::Form1& f, const solids::SolidExercise* shown);
+void checkButton_Click(window::Form1& f, const solids::SolidExercise* shown);
 
 // カードにする: the task, the picture, the lengths, the prediction and the
 // result as one PNG.
-void Command16_Click(window::Form1& f, const solids::SolidExercise* shown);
+void cardButton_Click(window::Form1& f, const solids::SolidExercise* shown);
 
 // After every event: the answer kept hidden while a prediction is awaited,
 // and the map or the check drawn onto each new picture.

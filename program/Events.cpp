@@ -34,9 +34,9 @@ const std::map<std::string, Handler>& ClickHandlers() {
             {"Command3", Command3_Click},      {"Command4", Command4_Click},
             {"Command5", Command5_Click},      {"Command6", Command6_Click},
             {"Command7", Command7_Click},      {"Command8", Command8_Click},
-            {"Command9", net::Command9_Click}, {"Command10", Command10_Click},
-            {"Command11", Command11_Click},    {"Check1", exercise::Check1_Click},
-            {"Command14", Command14_Click},
+            {"Command9", net::Command9_Click}, {"copyFigureButton", copyFigureButton_Click},
+            {"saveFigureButton", saveFigureButton_Click},    {"panelCheckBox", exercise::panelCheckBox_Click},
+            {"shareButton", shareButton_Click},
         };
         for (int i = 0; i <= 2; ++i) {
             const std::string index = std::to_string(i);
@@ -120,18 +120,18 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     ThreeOf<Label>(find, "Label5"),
                     Find<TextBox>(find, "Text6"),
                     Find<ScrollBar>(find, "HScroll5"),
-                    Find<CheckBox>(find, "Check1"),
-                    Find<PictureBox>(find, "Picture3"),
-                    Find<PictureBox>(find, "Picture2"),
-                    Find<CommandButton>(find, "Command10"),
-                    Find<CommandButton>(find, "Command11"),
-                    Find<CommandButton>(find, "Command12"),
-                    Find<CommandButton>(find, "Command13"),
-                    Find<CommandButton>(find, "Command14"),
-                    Find<Label>(find, "Label7"),
-                    Find<TextBox>(find, "Text7"),
-                    Find<CommandButton>(find, "Command15"),
-                    Find<CommandButton>(find, "Command16")};
+                    Find<CheckBox>(find, "panelCheckBox"),
+                    Find<PictureBox>(find, "lengthPanel"),
+                    Find<PictureBox>(find, "lengthGraph"),
+                    Find<CommandButton>(find, "copyFigureButton"),
+                    Find<CommandButton>(find, "saveFigureButton"),
+                    Find<CommandButton>(find, "fourthUpButton"),
+                    Find<CommandButton>(find, "fourthDownButton"),
+                    Find<CommandButton>(find, "shareButton"),
+                    Find<Label>(find, "predictionLabel"),
+                    Find<TextBox>(find, "predictionBox"),
+                    Find<CommandButton>(find, "checkButton"),
+                    Find<CommandButton>(find, "cardButton")};
 }
 
 namespace {
@@ -152,11 +152,11 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
         AfterEventOnShown(f);
         return true;
     }
-    if (control == "Command15" || control == "Command16") {
-        if (control == "Command15") {
-            lesson::Command15_Click(f, ShownExercise(f.scene));
+    if (control == "checkButton" || control == "cardButton") {
+        if (control == "checkButton") {
+            lesson::checkButton_Click(f, ShownExercise(f.scene));
         } else {
-            lesson::Command16_Click(f, ShownExercise(f.scene));
+            lesson::cardButton_Click(f, ShownExercise(f.scene));
         }
         AfterEventOnShown(f);
         return true;
@@ -286,10 +286,10 @@ void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on) {
 void RaiseShortcut(Form1& f, Shortcut shortcut) {
     switch (shortcut) {
         case Shortcut::CopyFigure:
-            Command10_Click(f);
+            copyFigureButton_Click(f);
             break;
         case Shortcut::SaveFigure:
-            Command11_Click(f);
+            saveFigureButton_Click(f);
             break;
     }
 }

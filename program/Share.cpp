@@ -15,7 +15,7 @@ void ShowSheet(Form1& f, const std::string& site, bool siteIsPage) {
 
 }  // namespace
 
-void Command14_Click(Form1& f) {
+void shareButton_Click(Form1& f) {
     const toolkit::Site site = f.ui.form.SiteAddress();
     ShowSheet(f, site.address, site.isPage);
 }

@@ -8,7 +8,7 @@ namespace window {
 
 struct Form1;
 
-void Command14_Click(Form1& f);
+void shareButton_Click(Form1& f);
 
 // The teacher typed the class's site's address into the sheet: kept where it
 // can be used, and the sheet shown again.

@@ -38,14 +38,14 @@ const std::map<std::string, Handler>& ClickHandlers() {
         {"Command6", Step(1, -1)},
         {"Command7", Step(2, +1)},
         {"Command8", Step(2, -1)},
-        {"Command12", Step(3, +1)},
-        {"Command13", Step(3, -1)},
+        {"fourthUpButton", Step(3, +1)},
+        {"fourthDownButton", Step(3, -1)},
         {"Command3", Command3_Click},
         {"Command9", Command9_Click},
-        {"Command10", [](window::Form1& f, const SolidExercise&) { window::Command10_Click(f); }},
-        {"Command11", [](window::Form1& f, const SolidExercise&) { window::Command11_Click(f); }},
-        {"Command14", [](window::Form1& f, const SolidExercise&) { window::Command14_Click(f); }},
-        {"Check1", [](window::Form1& f, const SolidExercise&) { exercise::Check1_Click(f); }},
+        {"copyFigureButton", [](window::Form1& f, const SolidExercise&) { window::copyFigureButton_Click(f); }},
+        {"saveFigureButton", [](window::Form1& f, const SolidExercise&) { window::saveFigureButton_Click(f); }},
+        {"shareButton", [](window::Form1& f, const SolidExercise&) { window::shareButton_Click(f); }},
+        {"panelCheckBox", [](window::Form1& f, const SolidExercise&) { exercise::panelCheckBox_Click(f); }},
     };
     return handlers;
 }

@@ -58,8 +58,8 @@ void RestoreBoxControls(Form1& f) {
     // The fourth dimension box, which the box has no use for.
     ui.Label6(3).setVisible(false);
     ui.Text3(3).setVisible(false);
-    ui.Command12.setVisible(false);
-    ui.Command13.setVisible(false);
+    ui.fourthUpButton.setVisible(false);
+    ui.fourthDownButton.setVisible(false);
     ui.Picture1(1).setSpokenName(DefinitionOf("Picture1(1)").accessibleName);
 }
 

@@ -158,8 +158,8 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         }
     }
     if (task.panel) {
-        f.ui.Check1.turnOn();
-        exercise::Check1_Click(f);
+        f.ui.panelCheckBox.turnOn();
+        exercise::panelCheckBox_Click(f);
     }
     if (task.map != f.scene.mapShown) {
         if (shown == nullptr) {
@@ -205,7 +205,7 @@ tasklink::TaskState CurrentTask(const Form1& f) {
     task.theta = f.ui.HScroll1.value();
     task.phi = f.ui.VScroll1.value();
     task.unfold = f.ui.HScroll5.value();
-    task.panel = f.ui.Check1.value() && !f.scene.predictFirst;
+    task.panel = f.ui.panelCheckBox.value() && !f.scene.predictFirst;
     task.predictFirst = f.scene.predictFirst;
     task.lockPredictFirst = f.scene.predictFirstLocked;
     task.map = f.scene.mapShown;

@@ -34,7 +34,7 @@ std::array<toolkit::CommandButton*, 2> StepButtons(const window::Form1& f, int b
     if (box == 0) return {&ui.Command2, &ui.Command4};
     if (box == 1) return {&ui.Command5, &ui.Command6};
     if (box == 2) return {&ui.Command7, &ui.Command8};
-    return {&ui.Command12, &ui.Command13};
+    return {&ui.fourthUpButton, &ui.fourthDownButton};
 }
 
 // A sphere round a set of points: the middle of their extent, and the
@@ -207,9 +207,9 @@ void Command3_Click(window::Form1& f, const SolidExercise& shown) {
     f.ui.Text6.setText("0");
     SetView(f, kStartTheta, kStartPhi);
     Redraw(f, shown);
-    f.ui.Check1.turnOff();
-    f.ui.Picture3.setVisible(false);
-    f.ui.Picture2.setVisible(false);
+    f.ui.panelCheckBox.turnOff();
+    f.ui.lengthPanel.setVisible(false);
+    f.ui.lengthGraph.setVisible(false);
 }
 
 void Redraw(window::Form1& f, const SolidExercise& shown) {
@@ -357,19 +357,19 @@ void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
 }
 
 void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {
-    if (!f.ui.Check1.value()) return;
+    if (!f.ui.panelCheckBox.value()) return;
     std::vector<exercise::PanelLine> lines = shown.panelLines(f.scene);
     if (f.scene.ruby) exercise::AddReadings(lines);
-    exercise::DrawPanelLines(f.ui.Picture3, lines, kLargestPanelPoints);
-    f.ui.Picture3.setDescription(exercise::SpokenPanelLines(lines));
+    exercise::DrawPanelLines(f.ui.lengthPanel, lines, kLargestPanelPoints);
+    f.ui.lengthPanel.setDescription(exercise::SpokenPanelLines(lines));
     if (std::optional<draw::LengthGraph> graph = shown.graph(f.scene)) {
         if (f.scene.ruby) {
             graph->leftEnd = exercise::WithReadings(graph->leftEnd);
             graph->rightEnd = exercise::WithReadings(graph->rightEnd);
         }
-        draw::DrawLengthGraph(f.ui.Picture2, *graph);
+        draw::DrawLengthGraph(f.ui.lengthGraph, *graph);
     } else {
-        f.ui.Picture2.Clear();
+        f.ui.lengthGraph.Clear();
     }
 }
 
@@ -377,7 +377,7 @@ void DescribePicture(window::Form1& f, const SolidExercise& shown) {
     const scene::Scene& s = f.scene;
     std::string text = std::string(shown.task()) + "。";
     text += "側面を開いた角度は" + std::to_string(f.ui.HScroll5.value()) + "度。";
-    if (f.ui.Check1.value()) text += "ひもの長さは" + scene::TwoPlaces(shown.drawnLength(s)) + "。";
+    if (f.ui.panelCheckBox.value()) text += "ひもの長さは" + scene::TwoPlaces(shown.drawnLength(s)) + "。";
     f.ui.Picture1(1).setDescription(text);
 }
 

@@ -27,16 +27,16 @@ double Distance(Vec3 a, Vec3 b) {
 class AdditionsTest : public WindowFixture {
   protected:
     void showLengths() {
-        QCheckBox* box = qobject_cast<QCheckBox*>(widget("Check1"));
+        QCheckBox* box = qobject_cast<QCheckBox*>(widget("panelCheckBox"));
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
         QCoreApplication::processEvents();
     }
     // The panel as a screen reader reads it, a line for each line drawn.
     QStringList panelLines() {
-        return widget("Picture3")->accessibleDescription().split(QLatin1Char('\n'));
+        return widget("lengthPanel")->accessibleDescription().split(QLatin1Char('\n'));
     }
     toolkit::qt::QtPictureBox& panel() {
-        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);
     }
     void setBox(const char* const typed[3]) {
         const char* boxes[] = {"Text3(0)", "Text3(1)", "Text3(2)"};
@@ -47,7 +47,7 @@ class AdditionsTest : public WindowFixture {
         }
     }
     toolkit::qt::QtPictureBox& graph() {
-        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+        return dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthGraph);
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         canvasWidget()->setFocus();
@@ -57,9 +57,9 @@ class AdditionsTest : public WindowFixture {
 };
 
 TEST_F(AdditionsTest, OffAtStartAndNothingOfItIsDrawnWhileOff) {
-    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
-    EXPECT_FALSE(widget("Picture3")->isVisible());
-    EXPECT_FALSE(widget("Picture2")->isVisible());
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("panelCheckBox"))->isChecked());
+    EXPECT_FALSE(widget("lengthPanel")->isVisible());
+    EXPECT_FALSE(widget("lengthGraph")->isVisible());
     clickOption(0);
     press(1.2, 0);
     moveTo(1.2, 0.1);
@@ -71,8 +71,8 @@ TEST_F(AdditionsTest, OffAtStartAndNothingOfItIsDrawnWhileOff) {
 TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     clickOption(1);
     showLengths();
-    EXPECT_TRUE(widget("Picture3")->isVisible());
-    EXPECT_TRUE(widget("Picture2")->isVisible());
+    EXPECT_TRUE(widget("lengthPanel")->isVisible());
+    EXPECT_TRUE(widget("lengthGraph")->isVisible());
     const QStringList expected = {"いまの長さ 8.60",   "辺BCを通る最短 8.60", "辺BF 3√10 ≈ 9.49",
                                   "辺BC √74 ≈ 8.60 ★", "辺CD 4√5 ≈ 8.94",     "★ いちばん短い"};
     EXPECT_EQ(panelLines(), expected);
@@ -103,7 +103,7 @@ TEST_F(AdditionsTest, TheLengthsFollowTheStringAndTheRoutesCompare) {
     release(0, 0);
     // Off again: hidden, and no longer drawn.
     showLengths();
-    EXPECT_FALSE(widget("Picture3")->isVisible());
+    EXPECT_FALSE(widget("lengthPanel")->isVisible());
     const int clears = graph().clearCount();
     setBar("HScroll1", 20);
     EXPECT_EQ(graph().clearCount(), clears);
@@ -216,11 +216,11 @@ TEST_F(AdditionsTest, ThePanelFitsItsRoomAndGrowsWithTheWindow) {
     for (const QSize size : {QSize(705, 569), QSize(721, 596), QSize(1100, 850)}) {
         form().resize(size);
         QCoreApplication::processEvents();
-        const QRect room = widget("Picture3")->geometry();
+        const QRect room = widget("lengthPanel")->geometry();
         SCOPED_TRACE(size.width());
         EXPECT_LE(room.right(), form().width() - 1);
-        EXPECT_FALSE(room.intersects(widget("Picture2")->geometry()));
-        EXPECT_LE(widget("Picture2")->geometry().bottom(), widget("Command9")->geometry().top());
+        EXPECT_FALSE(room.intersects(widget("lengthGraph")->geometry()));
+        EXPECT_LE(widget("lengthGraph")->geometry().bottom(), widget("Command9")->geometry().top());
         for (int i = 0; i < 27; ++i) {
             const char* box[3];
             for (int k = 0, code = i; k < 3; ++k, code /= 3) box[k] = typed[code % 3];
@@ -295,9 +295,9 @@ TEST_F(AdditionsTest, TheResetTurnsThePanelOff) {
     clickOption(0);
     showLengths();
     click(button("Command3"));
-    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("Check1"))->isChecked());
-    EXPECT_FALSE(widget("Picture3")->isVisible());
-    EXPECT_FALSE(widget("Picture2")->isVisible());
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(widget("panelCheckBox"))->isChecked());
+    EXPECT_FALSE(widget("lengthPanel")->isVisible());
+    EXPECT_FALSE(widget("lengthGraph")->isVisible());
     showLengths();
     EXPECT_EQ(panelLines()[0], "いまの長さ ―");
 }
@@ -390,7 +390,7 @@ TEST_F(AdditionsTest, TheFigureIsTheCanvasDrawingAsSvgAndPng) {
 
     // The button and Ctrl+C put both on the clipboard.
     QGuiApplication::clipboard()->clear();
-    click(button("Command10"));
+    click(button("copyFigureButton"));
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->data("image/svg+xml").toStdString(), svg);
@@ -441,7 +441,7 @@ TEST_F(AdditionsTest, TheSaveDialogSpeaksJapaneseAndTheChosenTypeDecides) {
             name->setText(QString::fromUtf8(c.typed));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        click(button("Command11"));
+        click(button("saveFigureButton"));
         QFile file(dir.filePath(QString::fromUtf8(c.written)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.begins));

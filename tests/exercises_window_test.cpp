@@ -65,7 +65,7 @@ class ExerciseWindow : public WindowFixture {
     }
 
     // What the length panel says, as a screen reader reads it.
-    std::string panelWords() { return widget("Picture3")->accessibleDescription().toStdString(); }
+    std::string panelWords() { return widget("lengthPanel")->accessibleDescription().toStdString(); }
 
     std::string labelText(const char* name) { return label(name)->text().toStdString(); }
     std::string boxText(const char* name) { return box(name)->text().toStdString(); }
@@ -144,7 +144,7 @@ TEST_F(ExerciseWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
 
 TEST_F(ExerciseWindow, DraggingPAlongTheLineOppositeABSetsTheLengthWorkedOutByHand) {
     cylinder();
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     // P starts at 4/5 of the height.
     const toolkit::UserPoint start = ProjectedByHand(50, 16, OnCylinder(1, 4, kPi, 3.2));
     expectMarkerAt("P", start);
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConeNet,
 
 TEST_F(ExerciseWindow, TheConeFromHalfATurnOnSaysTheWayThroughO) {
     cone();
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     clickTimes("Command5", 4);  // ℓ = 5
     clickTimes("Command2", 4);  // r = 3: 216°
     EXPECT_EQ(boxText("Text3(0)"), "3");
@@ -285,7 +285,7 @@ TEST_F(ExerciseWindow, DimensionsStayWithinTheirBoundsAndAConeNeedsRUnderL) {
 TEST_F(ExerciseWindow, InitialScreenRestoresTheExercisesStart) {
     cone();
     const std::vector<CanvasOp> start = canvas().record();
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     clickTimes("Command5", 2);
     setBar("HScroll5", 40);
     setBar("HScroll1", 120);
@@ -294,7 +294,7 @@ TEST_F(ExerciseWindow, InitialScreenRestoresTheExercisesStart) {
     EXPECT_TRUE(canvas().record() == start);
     EXPECT_EQ(boxText("Text3(1)"), "3");
     EXPECT_EQ(boxText("Text6"), "0");
-    EXPECT_TRUE(widget("Picture3")->isHidden());
+    EXPECT_TRUE(widget("lengthPanel")->isHidden());
 }
 
 TEST_F(ExerciseWindow, AResizeKeepsThePupilsWork) {
@@ -334,7 +334,7 @@ TEST_F(TwoPointsWindow, OpensWithPAtAAndQAtGAndTheirRoutes) {
     expectMarkerAt("Q", ProjectedByHand(50, 16, OnBox(-2.5, 2, -1.5)));
     EXPECT_EQ(option(2)->text().toStdString(), "道3");
     EXPECT_FALSE(option(2)->isHidden());
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     // Over BC (or its mirror HE) √((EF + AE)² + FG²) = √74, then over CD √80
     // = 4√5.
     const std::string words = panelWords();
@@ -348,10 +348,10 @@ TEST_F(TwoPointsWindow, TheRouteOverBCBendsWhereItsNetSaysAndGlidesStraight) {
     // of FG beyond the middle, from A's side: x = 2.5 - 5 × 4/7.
     for (int choice = 0; choice <= 1; ++choice) {
         clickOption(choice);
-        click(widget("Check1"));
+        click(widget("panelCheckBox"));
         const bool overBC =
             panelWords().find("道" + std::to_string(choice + 1) + " 辺BC") != std::string::npos;
-        click(widget("Check1"));
+        click(widget("panelCheckBox"));
         if (!overBC) continue;
         const std::vector<CanvasOp> string = stringLines();
         ASSERT_EQ(string.size(), 2u);
@@ -378,7 +378,7 @@ TEST_F(TwoPointsWindow, TheRouteOverBCBendsWhereItsNetSaysAndGlidesStraight) {
 }
 
 TEST_F(TwoPointsWindow, DraggingPOntoTheTopFaceFindsItsNewRoutes) {
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     const toolkit::UserPoint from = marker("P");
     const toolkit::UserPoint to = ProjectedByHand(50, 16, OnBox(0, 0, 1.5));
     press(from.x, from.y);
@@ -403,7 +403,7 @@ TEST_F(TwoPointsWindow, DraggingPOntoTheTopFaceFindsItsNewRoutes) {
 // A to G on 3 × 4 × 5: over BC and over HE alike √((4 + 3)² + 5²) = √74,
 // both marked shortest; over CD √((5 + 3)² + 4²) = √80 = 4√5 is not.
 TEST_F(TwoPointsWindow, BothTiedRoutesOfRoot74CarryTheStar) {
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     std::map<std::string, std::string> lineOf;
     std::istringstream words(panelWords());
     for (std::string line; std::getline(words, line);)
@@ -425,11 +425,11 @@ TEST_F(TwoPointsWindow, BothTiedRoutesOfRoot74CarryTheStar) {
 TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
     for (int choice = 0; choice <= 1; ++choice) {
         clickOption(choice);
-        click(widget("Check1"));
+        click(widget("panelCheckBox"));
         const bool overBC =
             panelWords().find("道" + std::to_string(choice + 1) + " 辺BC") != std::string::npos;
         if (overBC) break;
-        click(widget("Check1"));
+        click(widget("panelCheckBox"));
     }
     // B (2.5, 2, 1.5) to C (-2.5, 2, 1.5); the crossing a quarter of the way.
     const auto onBC = [](double t) { return Vec3{2.5 - 5 * t, 2, 1.5}; };
@@ -468,7 +468,7 @@ TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
 // with the shortest string its diagonal BD′, √3 × 4, halved in the scene.
 TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
     chooseFromMenu("mnuSolid(6)");
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     EXPECT_NE(panelWords().find("4√3 ≈ 6.93"), std::string::npos) << panelWords();
     click(button("Command9"));
     EXPECT_EQ(boxText("Text1"), "0");
@@ -496,7 +496,7 @@ TEST_F(ExerciseWindow, TheTetrahedronsNetIsARhombusWithTheStringItsDiagonal) {
 // shortest its diagonal √(18² + 3²) = 3√37.
 TEST_F(ExerciseWindow, TheBandsNetIsAStripWithTheStartDrawnTwice) {
     chooseFromMenu("mnuSolid(4)");
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     EXPECT_NE(panelWords().find("3√37 ≈ 18.25"), std::string::npos) << panelWords();
     expectMarkerAt("S", ProjectedByHand(50, 16, OnBox(2.5, -2, -1.5)));
     click(button("Command9"));
@@ -516,7 +516,7 @@ TEST_F(ExerciseWindow, TheBandsNetIsAStripWithTheStartDrawnTwice) {
 TEST_F(ExerciseWindow, ThePrismsFourBoxesItsTriangleAndItsNet) {
     const QPoint boxAt = box("Text3(1)")->pos(), labelAt = label("Label6(1)")->pos();
     chooseFromMenu("mnuSolid(5)");
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     EXPECT_FALSE(box("Text3(3)")->isHidden());
     EXPECT_EQ(labelText("Label6(3)"), "AD=");
     EXPECT_NE(panelWords().find("4√10 ≈ 12.65"), std::string::npos) << panelWords();
@@ -524,7 +524,7 @@ TEST_F(ExerciseWindow, ThePrismsFourBoxesItsTriangleAndItsNet) {
     expectMarkerAt("E", ProjectedByHand(50, 16, OnBox(4.0 / 3, 1, 2)));
 
     // AD 4.5: the diagonal √(12² + 4.5²) = √(576 + 81)/2 = √657/2 = 3√73/2.
-    click(button("Command12"));
+    click(button("fourthUpButton"));
     EXPECT_EQ(boxText("Text3(3)"), "4.5");
     EXPECT_NE(panelWords().find("2分の3√73"), std::string::npos) << panelWords();
 
@@ -657,7 +657,7 @@ std::string DecodedShareCode(QDialog* dialog) {
 TEST_F(ExerciseWindow, ShareGivesTheSitesAddressWithTheTaskAndItsQrCode) {
     const std::string task = "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5";
     window::RaiseTaskLink(system(), task);
-    click(button("Command14"));
+    click(button("shareButton"));
     auto* dialog = topWindow().findChild<QDialog*>("share");
     ASSERT_NE(dialog, nullptr);
     auto* site = dialog->findChild<QLineEdit*>("shareSite");
@@ -687,7 +687,7 @@ TEST_F(ExerciseWindow, ShareGivesTheSitesAddressWithTheTaskAndItsQrCode) {
     QCoreApplication::processEvents();
     EXPECT_EQ(topWindow().findChild<QDialog*>("share"), nullptr);
     EXPECT_EQ(form().SiteAddress().address, "https://school.example/math/");
-    click(button("Command14"));
+    click(button("shareButton"));
     dialog = topWindow().findChild<QDialog*>("share");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLineEdit*>("shareLink")->text().toStdString(), address);
@@ -699,7 +699,7 @@ TEST_F(ExerciseWindow, ShareGivesTheSitesAddressWithTheTaskAndItsQrCode) {
 TEST_F(ExerciseWindow, ASiteGivenToTheProgramIsTheSheetsSite) {
     form().RememberSiteAddress("https://old.example/");
     form().giveSiteAddress("https://school.example/math/");
-    click(button("Command14"));
+    click(button("shareButton"));
     auto* dialog = topWindow().findChild<QDialog*>("share");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLineEdit*>("shareSite")->text(), "https://school.example/math/");
@@ -744,7 +744,7 @@ TEST_F(ExerciseWindow, EveryStateTheControlsReachReopensFromItsLink) {
         SCOPED_TRACE(state.name);
         chooseFromMenu("mnuSolid(0)");
         state.reach();
-        auto* check = static_cast<QAbstractButton*>(widget("Check1"));
+        auto* check = static_cast<QAbstractButton*>(widget("panelCheckBox"));
         if (!check->isChecked()) click(check);
         const std::string link = tasklink::WriteTaskLink(window::CurrentTask(system()));
         const std::vector<CanvasOp> picture = canvas().record();
@@ -928,7 +928,7 @@ TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
                            "ex=cone&dims=1,2.5&panel=show", "ex=cylinder&dims=1,4,4&panel=show",
                            "ex=tetrahedron&choice=2&panel=show", "ex=band&choice=2&panel=show",
                            "ex=box&panel=show", "ex=box&choice=1&panel=show", "ex=twopoints&panel=show"};
-    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);
     for (const char* task : tasks) {
         SCOPED_TRACE(task);
         window::RaiseTaskLink(system(), task);
@@ -939,7 +939,7 @@ TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
             smallest = std::min(smallest, op.fontSize);
         }
         ASSERT_GT(words, 0) << "the panel has words";
-        EXPECT_GE(words * 96 / 72, 9) << widget("Picture3")->accessibleDescription().toStdString();
+        EXPECT_GE(words * 96 / 72, 9) << widget("lengthPanel")->accessibleDescription().toStdString();
         EXPECT_GE(smallest, 0.5 * words - 1e-9);
     }
 }
@@ -959,7 +959,7 @@ TEST_F(PanelSizes, EveryLineAndItsReadingsStandWholeAtNinePixelsOrMore) {
                            "ex=prism&panel=show"};
     const std::regex kanji("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF]");
     const std::regex kana("(\\xE3[\\x81-\\x83][\\x80-\\xBF])+");
-    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
+    const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);
     const auto em = [](const CanvasOp& op) { return op.fontSize * 96 / 72; };
     for (const char* ruby : {"&ruby=off", "&ruby=on"}) {
         for (const char* task : tasks) {
@@ -985,7 +985,7 @@ TEST_F(PanelSizes, EveryLineAndItsReadingsStandWholeAtNinePixelsOrMore) {
             EXPECT_EQ(!readings.empty(), std::string(ruby) == "&ruby=on");
             double largest = 0;
             for (const CanvasOp& w : words) largest = std::max(largest, em(w));
-            EXPECT_GE(largest, 9) << widget("Picture3")->accessibleDescription().toStdString();
+            EXPECT_GE(largest, 9) << widget("lengthPanel")->accessibleDescription().toStdString();
             // Each text's box: its width across, an em down from its top.
             const auto apart = [&](const CanvasOp& a, const CanvasOp& b) {
                 const auto wide = [&](const CanvasOp& op) {
@@ -1017,7 +1017,7 @@ class GraphEnds : public WindowFixture {
 
 // The graph's end words, and their readings, stand whole inside its canvas.
 TEST_F(GraphEnds, StandWholeInsideTheGraph) {
-    const auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    const auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthGraph);
     for (const char* task : {"ex=cone&panel=show", "ex=cone&panel=show&ruby=on", "ex=cylinder&panel=show&ruby=on",
                              "ex=box&choice=1&panel=show&ud=on"}) {
         SCOPED_TRACE(task);

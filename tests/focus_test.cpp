@@ -95,13 +95,13 @@ TEST_F(FocusTest, AMenuItemChosenByKeyGivesTheFocusBack) {
 TEST_F(FocusTest, TheCheckByKeyPassesTheFocusOnToTheNextControl) {
     chooseFromMenu("mnuLesson(0)");
     clickOption(0);
-    typeInto("Text7", QStringLiteral("9"));
+    typeInto("predictionBox", QStringLiteral("9"));
     press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), widget("Command15"));
+    ASSERT_EQ(QApplication::focusWidget(), widget("checkButton"));
     press(Qt::Key_Space);
-    EXPECT_FALSE(widget("Command15")->isVisible()) << "the check was not made";
-    // Command15 hid itself; after it in the window's Tab order comes カードにする.
-    EXPECT_EQ(QApplication::focusWidget(), widget("Command16"));
+    EXPECT_FALSE(widget("checkButton")->isVisible()) << "the check was not made";
+    // checkButton hid itself; after it in the window's Tab order comes カードにする.
+    EXPECT_EQ(QApplication::focusWidget(), widget("cardButton"));
 }
 
 }  // namespace

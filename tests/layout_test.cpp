@@ -222,9 +222,9 @@ TEST_F(LayoutTest, BelowItsMinimumTheWindowWouldLetControlsCollide) {
 // exercise's own controls, so nothing in its numbers keeps them clear.
 TEST_F(LayoutTest, TheAdditionsMeetNoOtherControl) {
     clickOption(0);  // the drag instruction shown along the bottom
-    static_cast<QAbstractButton*>(widget("Check1"))->click();  // the panel shown
-    const std::set<std::string> additions = {"Check1", "Picture3", "Picture2", "Command10",
-                                             "Command11"};
+    static_cast<QAbstractButton*>(widget("panelCheckBox"))->click();  // the panel shown
+    const std::set<std::string> additions = {"panelCheckBox", "lengthPanel", "lengthGraph", "copyFigureButton",
+                                             "saveFigureButton"};
     for (const QSize size : {QSize(721, 596), QSize(705, 569), QSize(1400, 900)}) {
         SCOPED_TRACE(size.width());
         resizeTo(size.width(), size.height());

@@ -47,7 +47,7 @@ TEST_F(LessonPath, TheTeacherSharesATaskWithTheClasssSite) {
     setBar("VScroll1", 30);
     window::RaiseClick(system(), "mnuLesson(0)");
     ASSERT_TRUE(scene().predictFirst);
-    click(button("Command14"));
+    click(button("shareButton"));
     auto* dialog = topWindow().findChild<QDialog*>("share");
     ASSERT_NE(dialog, nullptr);
     QTest::keyClicks(dialog->findChild<QLineEdit*>("shareSite"),
@@ -110,14 +110,14 @@ TEST_F(LessonPath, StatesReachedOnTheDesktopGoToThePage) {
         chooseFromMenu("mnuSolid(0)");
         click(button("Command3"));
         state.reach();
-        auto* check = static_cast<QAbstractButton*>(widget("Check1"));
+        auto* check = static_cast<QAbstractButton*>(widget("panelCheckBox"));
         if (!check->isChecked()) click(check);
         written.append(QJsonObject{
             {"name", QString::fromUtf8(state.name)},
             {"link", QString::fromStdString(tasklink::WriteTaskLink(window::CurrentTask(system())))},
             {"lines", Ops(lines())},
             {"dots", Ops(dots())},
-            {"panel", widget("Picture3")->accessibleDescription()},
+            {"panel", widget("lengthPanel")->accessibleDescription()},
         });
     }
     QFile out(QDir(QString::fromUtf8(folder)).filePath("desktop-states.json"));

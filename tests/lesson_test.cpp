@@ -85,8 +85,8 @@ class LessonWindow : public WindowFixture {
     }
 
     void predict(const QString& length) {
-        typeInto("Text7", length);
-        click(button("Command15"));
+        typeInto("predictionBox", length);
+        click(button("checkButton"));
     }
 };
 
@@ -97,23 +97,23 @@ double Length(double x, double y) {
 TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
     lesson(0);
     EXPECT_TRUE(ticked(0));
-    EXPECT_TRUE(widget("Check1")->isHidden());
-    EXPECT_FALSE(widget("Text7")->isHidden());
-    EXPECT_FALSE(widget("Command15")->isHidden());
+    EXPECT_TRUE(widget("panelCheckBox")->isHidden());
+    EXPECT_FALSE(widget("predictionBox")->isHidden());
+    EXPECT_FALSE(widget("checkButton")->isHidden());
     clickOption(0);
-    EXPECT_TRUE(widget("Picture3")->isHidden());
+    EXPECT_TRUE(widget("lengthPanel")->isHidden());
     EXPECT_FALSE(drawsText("√"));
 
-    click(button("Command15"));
+    click(button("checkButton"));
     EXPECT_EQ(form().lastNotice(), "ひもの長さの予想を数で入れてください。例：9.5、√74、3√10");
     predict(QStringLiteral("約9"));
-    EXPECT_TRUE(widget("Picture3")->isHidden()) << "a length with words is no number";
+    EXPECT_TRUE(widget("lengthPanel")->isHidden()) << "a length with words is no number";
 
     // Full-width figures, as a Japanese keyboard types them.
     predict(QStringLiteral("９．５"));
-    EXPECT_FALSE(widget("Picture3")->isHidden());
-    EXPECT_FALSE(widget("Check1")->isHidden());
-    EXPECT_TRUE(widget("Command15")->isHidden());
+    EXPECT_FALSE(widget("lengthPanel")->isHidden());
+    EXPECT_FALSE(widget("panelCheckBox")->isHidden());
+    EXPECT_TRUE(widget("checkButton")->isHidden());
     // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10; BC gives 74,
     // √74 = 8.602, and the prediction is 0.898 off that, the task's answer.
     expectInOrder({"予想 辺BF上・約9.5", "AG² = (4 + 5)² + 3²", "= 9² + 3²", "= 81 + 9", "= 90",
@@ -145,19 +145,19 @@ TEST_F(LessonWindow, PredictingFirstKeepsTheLengthsHiddenUntilTheCheck) {
 
     // A new box asks for a new prediction.
     click(button("Command2"));
-    EXPECT_TRUE(widget("Picture3")->isHidden());
-    EXPECT_TRUE(widget("Check1")->isHidden());
-    EXPECT_FALSE(widget("Command15")->isHidden());
+    EXPECT_TRUE(widget("lengthPanel")->isHidden());
+    EXPECT_TRUE(widget("panelCheckBox")->isHidden());
+    EXPECT_FALSE(widget("checkButton")->isHidden());
     EXPECT_FALSE(drawsText("AG²"));
-    EXPECT_EQ(box("Text7")->text(), QString());
+    EXPECT_EQ(box("predictionBox")->text(), QString());
 }
 
 TEST_F(LessonWindow, EnterInThePredictionChecksIt) {
     lesson(0);
     clickOption(1);
-    typeInto("Text7", QStringLiteral("8.5"));
-    QTest::keyClick(box("Text7"), Qt::Key_Return);
-    EXPECT_FALSE(widget("Picture3")->isHidden());
+    typeInto("predictionBox", QStringLiteral("8.5"));
+    QTest::keyClick(box("predictionBox"), Qt::Key_Return);
+    EXPECT_FALSE(widget("lengthPanel")->isHidden());
     expectInOrder({"予想 辺BC上・約8.5", "AG = √74 ≈ 8.60"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(LessonWindow, TheBoxNeedsARouteChosenBeforeTheCheck) {
     lesson(0);
     predict(QStringLiteral("8"));
     EXPECT_EQ(form().lastNotice(), "いちばん短いと思う辺を、下のボタンで選んでください。");
-    EXPECT_TRUE(widget("Picture3")->isHidden());
+    EXPECT_TRUE(widget("lengthPanel")->isHidden());
 }
 
 struct Worked {
@@ -231,10 +231,10 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
     for (const Worked& c : cases) {
         SCOPED_TRACE(c.menuItem);
         chooseFromMenu(c.menuItem);
-        EXPECT_TRUE(widget("Picture3")->isHidden());
+        EXPECT_TRUE(widget("lengthPanel")->isHidden());
         if (c.option >= 0) clickOption(c.option);
         predict(QStringLiteral("5"));
-        EXPECT_FALSE(widget("Picture3")->isHidden());
+        EXPECT_FALSE(widget("lengthPanel")->isHidden());
         expectInOrder(c.lines);
         const std::vector<CanvasOp> l = legs();
         if (c.legRatio == 0) {
@@ -528,7 +528,7 @@ void ExpectEveryKanjiRead(const std::string& text) {
 TEST_F(LessonWindow, ReadingsStandOverEveryKanjiOfTheTaskTheHintsAndThePanel) {
     lesson(2);
     EXPECT_TRUE(ticked(2));
-    click(widget("Check1"));
+    click(widget("panelCheckBox"));
     for (int item = 0; item <= 6; ++item) {
         SCOPED_TRACE(item);
         chooseFromMenu(("mnuSolid(" + std::to_string(item) + ")").c_str());
@@ -538,7 +538,7 @@ TEST_F(LessonWindow, ReadingsStandOverEveryKanjiOfTheTaskTheHintsAndThePanel) {
             ExpectEveryKanjiRead(l->caption());
         // The panel sets each word's reading at half its size right after it.
         const std::vector<CanvasOp>& panel =
-            dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3).record();
+            dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel).record();
         for (std::size_t i = 0; i + 1 < panel.size(); ++i) {
             const CanvasOp& op = panel[i];
             if (op.kind != CanvasOp::Kind::Text) continue;
@@ -612,15 +612,15 @@ class ReadingWindow : public LessonWindow {
         };
         for (toolkit::Label* l :
              {&ui.w, &ui.Label2, &ui.Label5(0), &ui.Label5(1), &ui.Label5(2), &ui.Label6(0),
-              &ui.Label6(1), &ui.Label6(2), &ui.Label6(3), &ui.Label7})
+              &ui.Label6(1), &ui.Label6(2), &ui.Label6(3), &ui.predictionLabel})
             caption(*l, l->caption());
         for (int i = 0; i <= 2; ++i) caption(ui.Option1(i), ui.Option1(i).caption());
         for (toolkit::CommandButton* b :
-             {&ui.Command1, &ui.Command3, &ui.Command9, &ui.Command10, &ui.Command11, &ui.Command14,
-              &ui.Command15, &ui.Command16})
+             {&ui.Command1, &ui.Command3, &ui.Command9, &ui.copyFigureButton, &ui.saveFigureButton, &ui.shareButton,
+              &ui.checkButton, &ui.cardButton})
             caption(*b, b->caption());
-        caption(ui.Check1, ui.Check1.caption());
-        for (toolkit::PictureBox* picture : {&ui.Picture1(1), &ui.Picture2, &ui.Picture3}) {
+        caption(ui.panelCheckBox, ui.panelCheckBox.caption());
+        for (toolkit::PictureBox* picture : {&ui.Picture1(1), &ui.lengthGraph, &ui.lengthPanel}) {
             if (!picture->visible()) continue;
             const std::vector<CanvasOp>& drawn = picture->record();
             for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -647,7 +647,7 @@ TEST_F(ReadingWindow, WithReadingsOnEveryKanjiThePupilSeesHasItsReading) {
         chooseFromMenu(where.c_str());
         if (item == 0) clickOption(0);
         expectAllRead(where + " at the start");
-        click(widget("Check1"));
+        click(widget("panelCheckBox"));
         expectAllRead(where + " with the panel");
         click(button("Command9"));
         expectAllRead(where + " on the net");
@@ -671,20 +671,20 @@ TEST_F(ReadingWindow, WithReadingsOnEveryKanjiThePupilSeesHasItsReading) {
     // Off again, the words alone.
     lesson(2);
     EXPECT_EQ(system().ui.Option1(0).caption(), "道1");
-    EXPECT_EQ(system().ui.Label7.caption(), "ひもの長さを予想：約");
+    EXPECT_EQ(system().ui.predictionLabel.caption(), "ひもの長さを予想：約");
 }
 
 // Each kind of control shows the readings it is given above its words, and
 // keeps the words alone as its text.
 TEST_F(ReadingWindow, TheControlsSetTheirReadingsAboveTheirWords) {
     const auto picture = [](QWidget* w) { return w->grab().toImage(); };
-    QWidget* shown[] = {widget("Option1(0)"), widget("Check1"), widget("Command3")};
+    QWidget* shown[] = {widget("Option1(0)"), widget("panelCheckBox"), widget("Command3")};
     std::vector<QImage> before;
     for (QWidget* w : shown) before.push_back(picture(w));
     lesson(2);
     EXPECT_EQ(system().ui.Option1(0).caption(), "辺《へん》BF上《じょう》");
     EXPECT_EQ(option(0)->text().toStdString(), "辺BF上");
-    EXPECT_EQ(system().ui.Check1.caption(), "ひもの長《なが》さを表示《ひょうじ》");
+    EXPECT_EQ(system().ui.panelCheckBox.caption(), "ひもの長《なが》さを表示《ひょうじ》");
     EXPECT_EQ(caption("Command3"), "初期画面《しょきがめん》に戻《もど》る");
     EXPECT_EQ(shownCaption("Command3").join("").toStdString(), "初期画面に戻る");
     for (std::size_t i = 0; i < std::size(shown); ++i)
@@ -735,7 +735,7 @@ TEST_F(ReadingWindow, TheReadingsStandWholeAndClearOfTheControlsAround) {
         const QRect title = widget("w")->geometry();
         EXPECT_GE(title.top(), 0);
         EXPECT_LE(title.bottom(), 8 + 19) << "the words no lower than without readings";
-        for (const char* neighbour : {"Label2", "Command16", "Command14", "Command10", "Command11"})
+        for (const char* neighbour : {"Label2", "cardButton", "shareButton", "copyFigureButton", "saveFigureButton"})
             EXPECT_FALSE(title.intersects(widget(neighbour)->geometry())) << neighbour;
         for (const char* name : {"w", "Label2", "Label5(0)", "Label5(1)"}) {
             const std::vector<bool> rows = InkRows(widget(name)->grab().toImage());
@@ -914,8 +914,8 @@ TEST_F(ReadingWindow, EveryNoticeReadsEachOfItsKanji) {
     const auto predicted = [this](const char* task, const char* typed) {
         return [this, task, typed] {
             window::RaiseTaskLink(system(), task);
-            typeInto("Text7", QString::fromUtf8(typed));
-            click(button("Command15"));
+            typeInto("predictionBox", QString::fromUtf8(typed));
+            click(button("checkButton"));
         };
     };
     const struct {
@@ -980,7 +980,7 @@ class CardWindow : public LessonWindow {
             name->setText(QStringLiteral("カード"));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        click(button("Command16"));
+        click(button("cardButton"));
         return QImage(dir_.filePath(QStringLiteral("カード.png")));
     }
 
@@ -1075,8 +1075,8 @@ TEST_F(CardWindow, NothingOfTheAnswerShowsBeforeTheCheckInAnyExerciseAndAllOfItA
         // The rhombus of side 4: its diagonal 4√3 = 6.928.
         {"mnuSolid(6)", -1, {"4√3", "6.93"}},
     };
-    auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3);
-    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);
+    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthGraph);
     lesson(0);
     for (const Answer& a : answers) {
         SCOPED_TRACE(a.menuItem);
@@ -1170,7 +1170,7 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
         EXPECT_EQ(option(i)->text().toStdString(), "道" + std::to_string(i + 1));
         EXPECT_EQ(option(i)->isChecked(), i == 0);
     }
-    const std::string panel = widget("Picture3")->accessibleDescription().toStdString();
+    const std::string panel = widget("lengthPanel")->accessibleDescription().toStdString();
     EXPECT_NE(panel.find("いまの長さ 8.60"), std::string::npos) << panel;
     // A new start asks again, with nothing chosen.
     click(button("Command3"));
@@ -1295,7 +1295,7 @@ TEST_F(LessonWindow, ThePredictionTakesDecimalsAndRootsAndSaysWhatItCannotHold) 
         predict(QString::fromUtf8(c.typed));
         if (c.line == nullptr) {
             EXPECT_EQ(form().lastNotice(), c.notice);
-            EXPECT_TRUE(widget("Picture3")->isHidden());
+            EXPECT_TRUE(widget("lengthPanel")->isHidden());
             EXPECT_FALSE(drawsText("AG²"));
             continue;
         }
@@ -1342,12 +1342,12 @@ TEST_F(LessonWindow, TheOptionTickedAtTheStartIsTheOneDrawn) {
 TEST_F(LessonWindow, TheRoutesBeyondTheButtonsSayHowManyAreAlsoShortest) {
     const std::regex more("ほかに([0-9]+)本（うち3本も★）");
     window::RaiseTaskLink(system(), "ex=twopoints&dims=2,2,2&panel=show");
-    const std::string cube = widget("Picture3")->accessibleDescription().toStdString();
+    const std::string cube = widget("lengthPanel")->accessibleDescription().toStdString();
     std::smatch found;
     ASSERT_TRUE(std::regex_search(cube, found, more)) << cube;
     EXPECT_GE(std::stoi(found[1]), 3);
     window::RaiseTaskLink(system(), "ex=twopoints&panel=show");
-    const std::string box = widget("Picture3")->accessibleDescription().toStdString();
+    const std::string box = widget("lengthPanel")->accessibleDescription().toStdString();
     EXPECT_NE(box.find("ほかに"), std::string::npos) << box;
     EXPECT_EQ(box.find("うち"), std::string::npos) << box;
 }
@@ -1377,7 +1377,7 @@ TEST_F(LessonWindow, TheGraphsCurveReachesBothEndsAndTheDotOfNowLiesOnIt) {
         {"ex=cone", -1},  {"ex=twopoints", -1},   {"ex=band", -1},
         {"ex=prism", -1}, {"ex=tetrahedron", -1}, {"ex=tetrahedron&choice=2", -1},
     };
-    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture2);
+    auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthGraph);
     for (const Graphed& c : cases) {
         SCOPED_TRACE(std::string(c.link) + " " + std::to_string(c.option));
         window::RaiseTaskLink(system(), std::string(c.link) + "&panel=show");

@@ -45,7 +45,7 @@ TEST_F(LinksFromThePage, OpenInTheWindowAsThePageShowedThem) {
         EXPECT_EQ(form().lastNotice(), "") << link;
         ExpectSame(lines(), state.value("lines").toArray(), "line");
         ExpectSame(dots(), state.value("dots").toArray(), "dot");
-        EXPECT_EQ(widget("Picture3")->accessibleDescription(), state.value("panel").toString()) << link;
+        EXPECT_EQ(widget("lengthPanel")->accessibleDescription(), state.value("panel").toString()) << link;
     }
 }
 

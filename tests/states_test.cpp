@@ -102,7 +102,7 @@ TEST_P(States, PictureAndPanelAsRecorded) {
     QCoreApplication::processEvents();
     for (const std::string& step : state.steps) take(step);
     const std::string now =
-        Written(canvas().record(), widget("Picture3")->accessibleDescription().toStdString());
+        Written(canvas().record(), widget("lengthPanel")->accessibleDescription().toStdString());
     const std::string path = kStates + "/qt/" + state.name + ".txt";
     if (std::getenv("SURFACE_PATH_WRITE_STATES") != nullptr) {
         std::ofstream(path) << now;

@@ -68,7 +68,7 @@ class StormTest : public WindowFixture {
         switch (pick(withMenu() ? 12 : 10)) {
             case 0:
                 if (QWidget* b = anyShown({"Command2", "Command3", "Command4", "Command5",
-                                           "Command6", "Command7", "Command8", "Command10"}))
+                                           "Command6", "Command7", "Command8", "copyFigureButton"}))
                     static_cast<QPushButton*>(b)->click();
                 break;
             case 1:
@@ -81,7 +81,7 @@ class StormTest : public WindowFixture {
                 if (QWidget* l = anyShown({"Label5(0)", "Label5(1)", "Label5(2)"}))
                     QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
                 else
-                    qobject_cast<QCheckBox*>(widget("Check1"))->click();
+                    qobject_cast<QCheckBox*>(widget("panelCheckBox"))->click();
                 break;
             case 4: {
                 const char* bars[] = {"HScroll1", "VScroll1", "HScroll5"};
@@ -141,11 +141,11 @@ class StormTest : public WindowFixture {
                     const int items = static_cast<int>(window::LessonMenu().items.size());
                     const std::string item = "mnuLesson(" + std::to_string(pick(items)) + ")";
                     chooseFromMenu(item.c_str());
-                } else if (!widget("Command15")->isHidden()) {
-                    box("Text7")->setText(QString::fromUtf8(
+                } else if (!widget("checkButton")->isHidden()) {
+                    box("predictionBox")->setText(QString::fromUtf8(
                         chance(0.1) ? kHostileTexts[pick(std::size(kHostileTexts))]
                                     : std::to_string(between(0, 30)).c_str()));
-                    button("Command15")->click();
+                    button("checkButton")->click();
                 }
                 break;
         }
@@ -153,7 +153,7 @@ class StormTest : public WindowFixture {
     }
 
     ::testing::AssertionResult sound() {
-        for (const toolkit::Canvas* c : {&system().ui.Picture1(1), &system().ui.Picture2})
+        for (const toolkit::Canvas* c : {&system().ui.Picture1(1), &system().ui.lengthGraph})
             for (const CanvasOp& op : c->record())
                 if (!std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(op.x2) ||
                     !std::isfinite(op.y2))

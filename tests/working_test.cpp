@@ -332,8 +332,8 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
             SCOPED_TRACE(std::string(link) + " at " + std::to_string(size.width()) + " x " +
                          std::to_string(size.height()));
             window::RaiseTaskLink(system(), link);
-            typeInto("Text7", QStringLiteral("5"));
-            click(button("Command15"));
+            typeInto("predictionBox", QStringLiteral("5"));
+            click(button("checkButton"));
             ASSERT_EQ(bar("HScroll5")->value(), 90);
             const std::vector<CanvasOp>& record = canvas().record();
             const auto device = [&](float x, float y) { return canvas().toDevice(x, y); };
@@ -448,13 +448,13 @@ TEST_F(WorkingTest, TheConesPictureAndPanelHaveNoTrigonometry) {
                              "ex=cone&dims=0.5,3&panel=after", "ex=cone&dims=1.5,3&panel=after"}) {
         SCOPED_TRACE(link);
         window::RaiseTaskLink(system(), link);
-        typeInto("Text7", QStringLiteral("5"));
-        click(button("Command15"));
-        ASSERT_FALSE(widget("Picture3")->isHidden());
+        typeInto("predictionBox", QStringLiteral("5"));
+        click(button("checkButton"));
+        ASSERT_FALSE(widget("lengthPanel")->isHidden());
         std::vector<std::string> texts;
         for (const CanvasOp& op : letters()) texts.push_back(op.text);
         for (const CanvasOp& op :
-             dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.Picture3).record())
+             dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel).record())
             if (op.kind == CanvasOp::Kind::Text) texts.push_back(op.text);
         // The working and the panel's shortest are there to be read.
         const auto shows = [&](const std::string& part) {

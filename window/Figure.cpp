@@ -5,11 +5,11 @@
 
 namespace window {
 
-void Command10_Click(Form1& f) {
+void copyFigureButton_Click(Form1& f) {
     f.ui.form.CopyFigure(toolkit::SvgFigure(f.ui.Picture1(1)));
 }
 
-void Command11_Click(Form1& f) {
+void saveFigureButton_Click(Form1& f) {
     f.ui.form.SaveFigure(toolkit::SvgFigure(f.ui.Picture1(1)));
 }
 

@@ -6,7 +6,7 @@ namespace window {
 
 struct Form1;
 
-void Command10_Click(Form1& f);
-void Command11_Click(Form1& f);
+void copyFigureButton_Click(Form1& f);
+void saveFigureButton_Click(Form1& f);
 
 }  // namespace window

@@ -34,8 +34,8 @@ void Command3_Click(Form1& f) {
     f.ui.Command9.setCaption("展開図へ視点切り替え");
     f.scene.netViewState = 0;
     // The initial screen has the length panel off, as at start-up.
-    f.ui.Check1.turnOff();
-    exercise::Check1_Click(f);
+    f.ui.panelCheckBox.turnOff();
+    exercise::panelCheckBox_Click(f);
 }
 
 }  // namespace window

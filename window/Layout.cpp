@@ -53,20 +53,20 @@ void SetCanvasScale(Form1& f) {
 // at 9 pixels or more at the opening size, their readings over them. The
 // check box keeps its distance from FG's ▼, which a finger's tap needs.
 void PlaceAdditions(Controls& ui) {
-    Place(ui.Check1, 33.5f, 17);
-    Place(ui.Picture3, 33.5f, 17.95f);
-    ui.Picture3.setWidth(6.4f);
-    ui.Picture3.setHeight(4.15f);
-    Place(ui.Picture2, 33.5f, 22.15f);
-    ui.Picture2.setWidth(6.2f);
-    ui.Picture2.setHeight(1.25f);
-    Place(ui.Label7, 33.5f, 17);
-    Place(ui.Text7, 33.5f, 18.1f);
-    Place(ui.Command15, 33.5f, 19.8f);
-    Place(ui.Command16, 14.9f, 1.35f);
-    Place(ui.Command14, 19.6f, 1.35f);
-    Place(ui.Command10, 24, 1.35f);
-    Place(ui.Command11, 28.6f, 1.35f);
+    Place(ui.panelCheckBox, 33.5f, 17);
+    Place(ui.lengthPanel, 33.5f, 17.95f);
+    ui.lengthPanel.setWidth(6.4f);
+    ui.lengthPanel.setHeight(4.15f);
+    Place(ui.lengthGraph, 33.5f, 22.15f);
+    ui.lengthGraph.setWidth(6.2f);
+    ui.lengthGraph.setHeight(1.25f);
+    Place(ui.predictionLabel, 33.5f, 17);
+    Place(ui.predictionBox, 33.5f, 18.1f);
+    Place(ui.checkButton, 33.5f, 19.8f);
+    Place(ui.cardButton, 14.9f, 1.35f);
+    Place(ui.shareButton, 19.6f, 1.35f);
+    Place(ui.copyFigureButton, 24, 1.35f);
+    Place(ui.saveFigureButton, 28.6f, 1.35f);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ describe('axe-core', () => {
 
   test('finds nothing with the 共有 sheet open', async () => {
     const page = await open(browser);
-    await click(page, 'Command14');
+    await click(page, 'shareButton');
     assert.equal(await page.$eval('#share', (el) => el.hidden), false);
     assert.deepEqual(await violations(page), []);
     await page.close();
@@ -63,7 +63,7 @@ describe('axe-core', () => {
     const page = await open(browser);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny' });
-    await click(page, 'Command11');
+    await click(page, 'saveFigureButton');
     assert.equal(await page.$eval('.notice button', (el) => el.textContent), 'SVGでも保存');
     assert.deepEqual(await violations(page), []);
     await page.close();
@@ -71,7 +71,7 @@ describe('axe-core', () => {
 
   test('hears 「カードにする」 and 「共有」 first in their buttons\' names', async () => {
     const page = await open(browser);
-    for (const [name, caption] of [['Command16', 'カードにする'], ['Command14', '共有']]) {
+    for (const [name, caption] of [['cardButton', 'カードにする'], ['shareButton', '共有']]) {
       const handle = await page.$(`[data-name="${name}"]`);
       const node = await page.accessibility.snapshot({ root: handle });
       assert.ok(node.name.startsWith(caption), `${name}: ${node.name}`);

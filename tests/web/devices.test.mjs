@@ -287,7 +287,7 @@ describe('the figure', () => {
         return Promise.resolve();
       };
     });
-    await click(page, 'Command10');
+    await click(page, 'copyFigureButton');
     assert.deepEqual(await page.evaluate(() => window.written), [{ inClick: true, promise: true }]);
     assert.match(await page.$eval('.notice', (el) => el.textContent), /コピーしました/);
     await page.close();
@@ -296,7 +296,7 @@ describe('the figure', () => {
   test('a refused copy tells the pupil', async () => {
     const page = await open(browser);
     await page.evaluate(() => { navigator.clipboard.write = () => Promise.reject(new Error('NotAllowedError')); });
-    await click(page, 'Command10');
+    await click(page, 'copyFigureButton');
     await page.waitForSelector('.notice');
     assert.match(await page.$eval('.notice', (el) => el.textContent), /図をコピーできません/);
     await page.close();
@@ -306,8 +306,8 @@ describe('the figure', () => {
     const page = await open(browser);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'deny' });
-    assert.equal(await caption(page, 'Command11'), '図を保存');
-    await click(page, 'Command11');
+    assert.equal(await caption(page, 'saveFigureButton'), '図を保存');
+    await click(page, 'saveFigureButton');
     await page.click('.notice button');
     await sleep(1500);
     const files = await page.evaluate(async () => Promise.all(SurfacePath.downloads().map(async (address) => {
@@ -363,7 +363,7 @@ describe('what a screen reader is told', () => {
     const spoken = async () => (await axNode(page, 'Picture1(1)')).name;
     assert.match(await spoken(), /^直方体の図。.*まだ選ばれていません/);
     await clickOption(page, 1);
-    await (await page.$('[data-name="Check1"] input')).click();
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
     await settle(page);
     for (let i = 0; i < 30; ++i) await pressKey(page, 'HScroll5', 'ArrowRight');
     const text = await spoken();
@@ -376,7 +376,7 @@ describe('what a screen reader is told', () => {
   test('Tab goes through the form as it is read, and pinch zoom is allowed', async () => {
     const page = await open(browser);
     await clickOption(page, 0);
-    await page.focus('[data-name="Command10"]');
+    await page.focus('[data-name="copyFigureButton"]');
     const visited = [];
     for (let i = 0; i < 22; ++i) {
       visited.push(await page.evaluate(() => {
@@ -385,9 +385,9 @@ describe('what a screen reader is told', () => {
       }));
       await page.keyboard.press('Tab');
     }
-    assert.deepEqual(visited, ['Command10', 'Command11', 'Text1', 'HScroll1', 'Command3', 'Text2',
+    assert.deepEqual(visited, ['copyFigureButton', 'saveFigureButton', 'Text1', 'HScroll1', 'Command3', 'Text2',
       'VScroll1', 'Picture1(1)', 'Text3(0)', 'Command2', 'Command4', 'Text3(1)', 'Command5', 'Command6',
-      'Text3(2)', 'Command7', 'Command8', 'Check1', 'Command9', 'Text6', 'HScroll5', 'Option1(0)']);
+      'Text3(2)', 'Command7', 'Command8', 'panelCheckBox', 'Command9', 'Text6', 'HScroll5', 'Option1(0)']);
     const viewport = await page.$eval('meta[name=viewport]', (el) => el.content);
     assert.doesNotMatch(viewport, /user-scalable=no|maximum-scale/);
     await page.close();

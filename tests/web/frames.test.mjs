@@ -28,7 +28,7 @@ const movesInOneFrame = (page, points) => page.evaluate((list) => {
 
 // The task as 共有 gives it, after "#".
 async function task(page) {
-  await click(page, 'Command14');
+  await click(page, 'shareButton');
   const link = await page.$eval('#share-link', (el) => el.textContent);
   await page.keyboard.press('Escape');
   return link.slice(link.indexOf('#') + 1);

@@ -28,7 +28,7 @@ const ticked = (page, item) =>
 // The last card カードにする offered for download: its PNG signature, its
 // size, and the words its iTXt chunk carries.
 async function card(page) {
-  await click(page, 'Command16');
+  await click(page, 'cardButton');
   const address = (await page.evaluate(() => SurfacePath.downloads())).at(-1);
   return page.evaluate(async (url) => {
     const bytes = new Uint8Array(await (await fetch(url)).arrayBuffer());
@@ -61,14 +61,14 @@ describe('予想してから、たしかめる', () => {
     assert.equal(await ticked(page, 'mnuLesson(0)'), true);
     assert.equal(await page.$eval('[data-name="mnuLesson(0)"]', (el) => el.getAttribute('role')),
                  'menuitemcheckbox');
-    assert.equal(await shown(page, 'Check1'), false);
+    assert.equal(await shown(page, 'panelCheckBox'), false);
     await clickOption(page, 0);
-    assert.equal(await shown(page, 'Picture3'), false);
+    assert.equal(await shown(page, 'lengthPanel'), false);
     assert.ok(!(await texts(page)).some((t) => t.includes('√')));
-    await type(page, 'Text7', '9.5');
+    await type(page, 'predictionBox', '9.5');
     await page.keyboard.press('Enter');
     await settle(page, 60000);
-    assert.equal(await shown(page, 'Picture3'), true, 'Enter in the box checks it');
+    assert.equal(await shown(page, 'lengthPanel'), true, 'Enter in the box checks it');
     const drawn = await texts(page);
     // AE 3, EF 4, FG 5 over BF: (4 + 5)² + 3² = 90 = 9 × 10.
     for (const line of ['AG² = (4 + 5)² + 3²', '= 90', 'AG = √90 = 3√10 ≈ 9.49', '× いちばん短いのは辺BC上を通る道'])
@@ -109,8 +109,8 @@ describe('nothing of the answer before the check', () => {
       if (option >= 0) await clickOption(page, option);
       const before = await allSaid(page);
       for (const form of forms) assert.ok(!before.includes(form), `${form} before the check in ${before}`);
-      await type(page, 'Text7', '5');
-      await click(page, 'Command15');
+      await type(page, 'predictionBox', '5');
+      await click(page, 'checkButton');
       await settle(page, 60000);
       const after = await allSaid(page);
       for (const form of forms) assert.ok(after.includes(form), `${form} after the check in ${after}`);
@@ -129,13 +129,13 @@ describe('nothing of the answer before the check', () => {
     assert.ok((await texts(page)).includes('P') && (await texts(page)).includes('Q'));
     await clickOption(page, 2);
     assert.equal((await navy()).length, 2, 'the string over CD, on two faces');
-    await type(page, 'Text7', '9');
-    await click(page, 'Command15');
+    await type(page, 'predictionBox', '9');
+    await click(page, 'checkButton');
     await settle(page, 60000);
     assert.deepEqual(await Promise.all([0, 1, 2].map((i) => caption(page, `Option1(${i})`))),
                      ['道1', '道2', '道3']);
     // Then the shortest is drawn, over BC: (4 + 3)² + 5² = 74.
-    assert.match(await caption(page, 'Picture3'), /いまの長さ 8\.60/);
+    assert.match(await caption(page, 'lengthPanel'), /いまの長さ 8\.60/);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -147,7 +147,7 @@ describe('nothing of the answer before the check', () => {
                    locked ? '予想してから、たしかめる（課題で指定）' : '予想してから、たしかめる', hash);
       await choose(page, 'mnuLesson(0)');
       assert.equal(await ticked(page, 'mnuLesson(0)'), locked, hash);
-      assert.equal(await shown(page, 'Text7'), locked, hash);
+      assert.equal(await shown(page, 'predictionBox'), locked, hash);
       if (locked)
         assert.equal(await page.$eval('.notice', (el) => el.textContent),
                      'この課題では、予想してからたしかめます。先生が決めています。');
@@ -176,8 +176,8 @@ describe('the check', () => {
     test(`the box 3, 5, 5 over option ${option}, predicted ${typed}`, async () => {
       const page = await open(browser, undefined, '#ex=box&dims=3,5,5&panel=after');
       await clickOption(page, option);
-      await type(page, 'Text7', typed);
-      await click(page, 'Command15');
+      await type(page, 'predictionBox', typed);
+      await click(page, 'checkButton');
       await settle(page, 60000);
       const drawn = await texts(page);
       for (const line of expected) assert.ok(drawn.includes(line), `${line} in ${drawn.join('\n')}`);
@@ -192,11 +192,11 @@ describe('the check', () => {
       ['0', 'ひもの長さは0より長くなります。0より大きい数で予想しましょう。'],
       ['20000000', 'その数は大きすぎて、予想の欄には書けません。10000000までの数で入れてください。'],
       ['約9', 'ひもの長さの予想を数で入れてください。例：9.5、√74、3√10']]) {
-      await page.$eval('[data-name="Text7"]', (el) => { el.value = ''; });
-      await type(page, 'Text7', typed);
-      await click(page, 'Command15');
+      await page.$eval('[data-name="predictionBox"]', (el) => { el.value = ''; });
+      await type(page, 'predictionBox', typed);
+      await click(page, 'checkButton');
       assert.equal(await page.$eval('.notice', (el) => el.textContent), notice, typed);
-      assert.equal(await shown(page, 'Picture3'), false, typed);
+      assert.equal(await shown(page, 'lengthPanel'), false, typed);
     }
     assert.deepEqual(page.errors, []);
     await page.close();
@@ -216,7 +216,7 @@ describe('the check', () => {
   test('the routes past the buttons say how many of them are also shortest', async () => {
     // The cube of 2 from A to G: six routes of √(4² + 2²), three past the buttons.
     const page = await open(browser, undefined, '#ex=twopoints&dims=2,2,2&panel=show');
-    assert.match(await caption(page, 'Picture3'), /ほかに[0-9]+本（うち3本も★）/);
+    assert.match(await caption(page, 'lengthPanel'), /ほかに[0-9]+本（うち3本も★）/);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -341,8 +341,8 @@ describe('ふりがな on every word', () => {
       const predicting = await open(browser, undefined, `#ex=${exercise}&ruby=on&panel=after`);
       if (exercise === 'box') await clickOption(predicting, 1);
       assert.deepEqual(await unread(predicting), [], 'asked to predict');
-      await type(predicting, 'Text7', '9');
-      await click(predicting, 'Command15');
+      await type(predicting, 'predictionBox', '9');
+      await click(predicting, 'checkButton');
       await settle(predicting, 60000);
       assert.deepEqual(await unread(predicting), [], 'checked');
       if (exercise === 'box') {
@@ -359,8 +359,8 @@ describe('ふりがな on every word', () => {
 describe('カードにする', () => {
   test('one PNG with the picture and, in its words, the task, the prediction and the result', async () => {
     const page = await open(browser, undefined, '#ex=cylinder&panel=after');
-    await type(page, 'Text7', '7');
-    await click(page, 'Command15');
+    await type(page, 'predictionBox', '7');
+    await click(page, 'checkButton');
     await settle(page, 60000);
     const saved = await card(page);
     assert.deepEqual(saved.signature, [0x89, 0x50, 0x4e, 0x47]);
@@ -383,8 +383,8 @@ describe('the working beside the figure', () => {
     for (const [width, height, deviceScaleFactor] of viewports) {
       test(`${hash} at ${width} x ${height}: no line of the working covers a letter, line or point`, async () => {
         const page = await open(browser, { width, height, deviceScaleFactor }, `#${hash}&panel=after`);
-        await type(page, 'Text7', '5');
-        await click(page, 'Command15');
+        await type(page, 'predictionBox', '5');
+        await click(page, 'checkButton');
         await settle(page, 60000);
         const ops = (await page.evaluate(() => SurfacePath.record())).ops;
         const isBand = (o) => o.kind === 'line' && o.colour.join() === '255,255,210';

@@ -95,9 +95,9 @@ describe('a whole lesson from the desktop to the pupils\' tablets', () => {
       await page.evaluate(() => document.querySelector('[data-name="Option1(1)"] input').click());
       await settle(page);
       for (const part of ANSWER) assert.ok(!(await page.evaluate(READABLE)).includes(part), part);
-      await page.focus('[data-name="Text7"]');
+      await page.focus('[data-name="predictionBox"]');
       await page.keyboard.type('9');
-      await page.evaluate(() => document.querySelector('[data-name="Command15"]').click());
+      await page.evaluate(() => document.querySelector('[data-name="checkButton"]').click());
       await settle(page, 60000);
       const checked = await page.evaluate(READABLE);
       for (const part of ANSWER) assert.ok(checked.includes(part), `${part} after the check`);

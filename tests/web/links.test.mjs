@@ -22,7 +22,7 @@ describe('a task as a link', () => {
     assert.equal(await text(page), 'ABP');
     assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2'), await boxText(page, 'Text6'),
                       await boxText(page, 'Text3(2)')], ['60', '20', '30', '2']);
-    assert.equal(await shown(page, 'Picture3'), true);
+    assert.equal(await shown(page, 'lengthPanel'), true);
     assert.equal(await page.$eval('[data-name="mnuSolid(1)"]', (el) => el.getAttribute('aria-checked')), 'true');
     await page.evaluate(() => { location.hash = '#ex=cone&view=0,90'; });
     await settle(page);
@@ -66,7 +66,7 @@ describe('共有', () => {
   test('from a file: the task and what the code needs, then the site typed in and its QR code', async () => {
     const task = 'ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75';
     const page = await open(browser, { width: 1180, height: 820 }, '#' + task);
-    await click(page, 'Command14');
+    await click(page, 'shareButton');
     const sheet = () => page.evaluate(() => ({
       link: document.getElementById('share-link').textContent,
       problem: document.getElementById('share-problem').hidden ? '' : document.getElementById('share-problem').textContent,
@@ -95,7 +95,7 @@ describe('共有', () => {
     // Kept for the next lesson.
     await page.reload();
     await settle(page);
-    await click(page, 'Command14');
+    await click(page, 'shareButton');
     assert.equal(await page.$eval('#share-site', (el) => el.value), 'https://school.example/math/');
     assert.equal((await sheet()).link, address);
     assert.deepEqual(page.errors, []);
@@ -108,7 +108,7 @@ describe('共有', () => {
     const page = await browser.newPage();
     await page.goto(`${server.address}/surface-path.html#${task}`);
     await settle(page);
-    await click(page, 'Command14');
+    await click(page, 'shareButton');
     const address = `${server.address}/surface-path.html#${task}`;
     assert.equal(await page.$eval('#share-link', (el) => el.textContent), address);
     assert.equal(await page.$eval('#share-site', (el) => el.readOnly), true);

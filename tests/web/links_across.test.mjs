@@ -19,7 +19,7 @@ const SPOKEN = 'ひもの長さ。';
 async function picture(page) {
   const ops = (await record(page)).ops;
   const of = (kind) => ops.filter((o) => o.kind === kind).map((o) => [o.x1, o.y1, o.x2, o.y2]);
-  const label = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label') || '');
+  const label = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label') || '');
   return { lines: of('line'), dots: of('dot'), panel: label.startsWith(SPOKEN) ? label.slice(SPOKEN.length) : label };
 }
 
@@ -96,10 +96,10 @@ describe('links between the desktop and the page', () => {
     for (const [name, reach] of reached) {
       const page = await open(browser);
       await reach(page);
-      if (!(await page.$eval('[data-name="Check1"] input', (el) => el.checked)))
-        await page.evaluate(() => document.querySelector('[data-name="Check1"] input').click());
+      if (!(await page.$eval('[data-name="panelCheckBox"] input', (el) => el.checked)))
+        await page.evaluate(() => document.querySelector('[data-name="panelCheckBox"] input').click());
       await settle(page);
-      await click(page, 'Command14');
+      await click(page, 'shareButton');
       const link = await page.$eval('#share-link', (el) => el.textContent);
       await page.keyboard.press('Escape');
       assert.match(link, /^ex=/, `${name}: the task's text, from a file`);

@@ -257,12 +257,12 @@ describe('screens', () => {
 describe('beyond the exercise', () => {
   test('the length panel, the keys on the canvas and the figure as in the window', async () => {
     const page = await open(browser);
-    assert.equal(await shown(page, 'Picture3'), false);
+    assert.equal(await shown(page, 'lengthPanel'), false);
     await clickOption(page, 1);
-    await (await page.$('[data-name="Check1"] input')).click();
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
     await settle(page);
-    assert.equal(await shown(page, 'Picture3'), true);
-    const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+    assert.equal(await shown(page, 'lengthPanel'), true);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
     assert.match(spoken, /^ひもの長さ。/);
     const panel = spoken.replace(/^ひもの長さ。/, '').split('\n');
     assert.deepEqual(panel, ['いまの長さ 8.60', '辺BCを通る最短 8.60', '辺BF 3√10 ≈ 9.49',
@@ -284,7 +284,7 @@ describe('beyond the exercise', () => {
     const stepped = (await routeLines(page))[0];
     const rightEnd = project(50, 16, [bLeft ? -1.25 : 1.25, 1, 0.75]);
     assert.ok(stepped.x2 < rightEnd[0] - 1e-3, JSON.stringify(stepped));
-    await click(page, 'Command10');
+    await click(page, 'copyFigureButton');
     const figure = await page.evaluate(() => {
       const svg = new DOMParser().parseFromString(SurfacePath.lastFigure, 'image/svg+xml');
       return { lines: svg.querySelectorAll('line').length, circles: svg.querySelectorAll('circle').length,
@@ -301,7 +301,7 @@ describe('beyond the exercise', () => {
 
   test("the figure's SVG, drawn by the browser, has every letter where the canvas has it", async () => {
     const page = await open(browser);
-    await click(page, 'Command11');
+    await click(page, 'saveFigureButton');
     const offsets = await page.evaluate(async () => {
       const c = SurfacePath.canvas, r = c.getBoundingClientRect(), border = SurfacePath.zoom();
       const d = c.width / (r.width - 2 * border);
@@ -348,7 +348,7 @@ describe('beyond the exercise', () => {
 
   test('the panel keeps everything inside its room, clear of the graph', async () => {
     const page = await open(browser, { width: 800, height: 661 });
-    await (await page.$('[data-name="Check1"] input')).click();
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
     for (let i = 0; i < 8; ++i) {
       for (const [k, [name, raise]] of [['Text3(0)', 'Command2'], ['Text3(1)', 'Command5'],
                                         ['Text3(2)', 'Command7']].entries()) {
@@ -359,8 +359,8 @@ describe('beyond the exercise', () => {
       await settle(page);
       // Text cut at the panel's edge would leave ink in its outermost pixels.
       const room = await page.evaluate(() => {
-        const panel = document.querySelector('[data-name="Picture3"]');
-        const graph = document.querySelector('[data-name="Picture2"]').getBoundingClientRect();
+        const panel = document.querySelector('[data-name="lengthPanel"]');
+        const graph = document.querySelector('[data-name="lengthGraph"]').getBoundingClientRect();
         const form = document.querySelector('#form').getBoundingClientRect();
         const r = panel.getBoundingClientRect();
         const c = panel.getContext('2d');

@@ -157,7 +157,7 @@ describe('ふりがな beyond the form', () => {
     // この課題のリンク; 生徒のタブレットで開くQRコードには、この教材を置いた
     // サイトのアドレスが要ります。「ページのアドレス」に入れてください。サイト
     // の作り方は、説明書（README）の…; 閉じる.
-    ['the 共有 sheet', '#ex=box&ruby=on', (page) => click(page, 'Command14'), '#share',
+    ['the 共有 sheet', '#ex=box&ruby=on', (page) => click(page, 'shareButton'), '#share',
      ['かだい', 'せいと', 'ひら', 'きょうざい', 'お', 'い', 'い', 'つく', 'かた', 'せつめいしょ', 'と']],
   ];
   for (const [where, hash, step, selector, expected] of cases) {

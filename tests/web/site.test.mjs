@@ -349,7 +349,7 @@ async function hostName(open) {
     await tab.click('[data-name="Option1(1)"] input');
     assert.equal(await tab.run(() => SurfacePath.record().ops.filter((o) => o.kind === 'line').length), 45 + 2,
                  'the exercise runs online');
-    await tab.click('[data-name="Command14"]');
+    await tab.click('[data-name="shareButton"]');
     assert.deepEqual(await tab.run(() => {
       const note = document.getElementById('share-offline');
       return [note.closest('#share') !== null, note.checkVisibility(), note.textContent.trim()];

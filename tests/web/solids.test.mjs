@@ -44,7 +44,7 @@ const onConeLine = (r, l, t) => {
 
 // The first length the panel reads out.
 async function drawnLength(page) {
-  const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+  const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
   return +spoken.match(/いまの長さ\s*([0-9.]+)/)[1];
 }
 
@@ -95,7 +95,7 @@ describe('the cylinder', () => {
     test(`a ${how} drag moves P up and down the line opposite AB`, async () => {
       const page = await open(browser, { width: 1024, height: 768, hasTouch: how === 'touch' });
       await choose(page, 1);
-      await (await page.$('[data-name="Check1"] input')).click();
+      await (await page.$('[data-name="panelCheckBox"] input')).click();
       await settle(page);
       const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'P')));
       const target = project(50, 16, onCylinder(1, 4, PI, 1));
@@ -171,7 +171,7 @@ describe('two points on the box', () => {
     const page = await open(browser, { width: 1024, height: 768, hasTouch: true });
     await choose(page, 3);
     assertNear(await marker(page, 'P'), project(50, 16, onBox(2.5, -2, 1.5)), 1e-4, 'P at A');
-    await (await page.$('[data-name="Check1"] input')).click();
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
     await settle(page);
     const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'P')));
     const target = project(50, 16, onBox(0, 0, 1.5));
@@ -181,7 +181,7 @@ describe('two points on the box', () => {
     await page.touchscreen.touchEnd();
     await settle(page);
     assertNear(await marker(page, 'P'), target, 2e-2, 'P on the top');
-    const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
     // From the top's middle over BC: √(2.5² + (2 + 3)²) ≈ 5.59, then over CD ≈ 5.85.
     assert.match(spoken, /道1 辺BC ≈ 5\.(58|59|60)/);
     assert.match(spoken, /道2 辺CD ≈ 5\.8/);
@@ -211,9 +211,9 @@ describe('the band, the prism and the tetrahedron', () => {
       const page = await open(browser, { width: 1180, height: 820 });
       await choose(page, index);
       assert.equal(await page.$eval(`[data-name="mnuSolid(${index})"]`, (el) => el.textContent), name);
-      await (await page.$('[data-name="Check1"] input')).click();
+      await (await page.$('[data-name="panelCheckBox"] input')).click();
       await settle(page);
-      const spoken = await page.$eval('[data-name="Picture3"]', (el) => el.getAttribute('aria-label'));
+      const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
       assert.ok(spoken.includes(shortest), spoken);
       await click(page, 'Command9');
       await settle(page, 20000);
@@ -231,11 +231,11 @@ describe('the band, the prism and the tetrahedron', () => {
     // Hidden until now, it is fitted as the others: their letters as large.
     const size = (name) => page.$eval(`[data-name="${name}"]`, (el) => getComputedStyle(el).fontSize);
     assert.equal(await size('Text3(3)'), await size('Text3(0)'));
-    await click(page, 'Command12');
+    await click(page, 'fourthUpButton');
     assert.equal(await boxText(page, 'Text3(3)'), '4.5');
     await choose(page, 1);
     assert.equal(await shown(page, 'Text3(3)'), false);
-    assert.equal(await shown(page, 'Command12'), false);
+    assert.equal(await shown(page, 'fourthUpButton'), false);
     await page.close();
   });
 });

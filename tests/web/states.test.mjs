@@ -41,7 +41,7 @@ for (const { name, link, steps } of table) {
   test(`${name}: the picture and the panel as recorded`, async () => {
     const page = await open(browser, undefined, `#${link}`);
     for (const step of steps) await take(page, step);
-    const now = written((await record(page)).ops, await caption(page, 'Picture3'));
+    const now = written((await record(page)).ops, await caption(page, 'lengthPanel'));
     const path = `${STATES}web/${name}.txt`;
     if (process.env.SURFACE_PATH_WRITE_STATES) {
       writeFileSync(path, now);

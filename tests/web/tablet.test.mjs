@@ -30,7 +30,7 @@ function layout() {
     scale: window.visualViewport ? visualViewport.scale : 1,
     form: document.getElementById('form').getBoundingClientRect().toJSON(),
     rightmost: Math.max(...shown.map((el) => el.getBoundingClientRect().right)),
-    check1: document.querySelector('[data-name="Check1"]').getBoundingClientRect().right,
+    check1: document.querySelector('[data-name="panelCheckBox"]').getBoundingClientRect().right,
   };
 }
 
@@ -247,14 +247,14 @@ describe('the keyboard', () => {
   });
 
   test('the check, by a button or Enter, passes the focus on to the next control, not to the page', async () => {
-    for (const [from, key] of [['Command15', 'Enter'], ['Command15', ' '], ['Text7', 'Enter']]) {
+    for (const [from, key] of [['checkButton', 'Enter'], ['checkButton', ' '], ['predictionBox', 'Enter']]) {
       const page = await open(browser, { width: 1024, height: 768 }, '#panel=after');
       await clickOption(page, 0);
-      await typeInto(page, 'Text7', '9');
+      await typeInto(page, 'predictionBox', '9');
       await page.focus(`[data-name="${from}"]`);
       await page.keyboard.press(key);
       await settle(page);
-      assert.equal(await page.$eval('[data-name="Command15"]', (el) => el.style.display), 'none', 'not checked');
+      assert.equal(await page.$eval('[data-name="checkButton"]', (el) => el.style.display), 'none', 'not checked');
       // After たしかめる, as the form is read, comes 展開図へ視点切り替え.
       assert.equal(await focused(page), 'Command9', `${key} in ${from}`);
       await page.close();
@@ -271,7 +271,7 @@ describe('the keyboard', () => {
       ['a tap beside the sheet', () => page.mouse.click(5, 5)],
     ];
     for (const [way, close] of ways) {
-      await page.focus('[data-name="Command14"]');
+      await page.focus('[data-name="shareButton"]');
       await page.keyboard.press('Enter');
       await settle(page);
       assert.ok(await sheetOpen(), way);
@@ -286,7 +286,7 @@ describe('the keyboard', () => {
       await close();
       await settle(page);
       assert.equal(await sheetOpen(), false, way);
-      assert.equal(await focused(page), 'Command14', way);
+      assert.equal(await focused(page), 'shareButton', way);
     }
     await page.close();
   });
@@ -312,7 +312,7 @@ describe('図を保存', () => {
       const page = await open(browser);
       const cdp = await page.createCDPSession();
       await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-      await page.click('[data-name="Command11"]');
+      await page.click('[data-name="saveFigureButton"]');
       await settle(page);
       await until(() => existsSync(join(folder, '図.png')), 'no PNG');
       assert.match(await page.$eval('.notice', (el) => el.textContent), /PNGで保存しました/);
@@ -361,7 +361,7 @@ describe('in WebKit', () => {
   test('図を保存 saves the PNG, then the SVG from the notice', async () => {
     await webkit.go(pathToFileURL(PAGE).href);
     await webkit.settle();
-    await webkit.click('[data-name="Command11"]');
+    await webkit.click('[data-name="saveFigureButton"]');
     const files = () => ['図.png', '図.svg'].filter((name) => existsSync(join(home, name)));
     await webkit.until(() => document.querySelector('.notice button') !== null, 'the notice');
     await sleep(1000);

@@ -121,24 +121,24 @@ describe('in WebKit', () => {
     const readings = await webkit.run(() => [...document.querySelectorAll('[data-name="w"] .reading')].map((el) => el.textContent));
     assert.deepEqual(readings, ['ちょくほうたい', 'ちょうてん', 'ひょうめんじょう', 'なが', 'みじか']);
     assert.ok((await ops('text')).every((l) => l.font === 'BIZ UDPゴシック'));
-    assert.equal(await webkit.run(() => document.querySelector('[data-name="Check1"]').style.display), 'none');
+    assert.equal(await webkit.run(() => document.querySelector('[data-name="panelCheckBox"]').style.display), 'none');
     await clickControl('[data-name="Option1(1)"] input');
     await webkit.run(() => {
-      const box = document.querySelector('[data-name="Text7"]');
+      const box = document.querySelector('[data-name="predictionBox"]');
       box.value = '8.6';
       box.dispatchEvent(new Event('input'));
     });
     await webkit.settle();
-    await webkit.click('[data-name="Command15"]');
+    await webkit.click('[data-name="checkButton"]');
     await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'AG = √74 ≈ 8.60'),
                        'the working on the net', 20000);
     await webkit.settle();
-    assert.notEqual(await webkit.run(() => document.querySelector('[data-name="Picture3"]').style.display), 'none');
+    assert.notEqual(await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').style.display), 'none');
   });
 
   test('図をコピー tells the pupil how it went', async () => {
     await openPage();
-    await clickControl('[data-name="Command10"]');
+    await clickControl('[data-name="copyFigureButton"]');
     await webkit.until(() => document.querySelector('.notice'), 'a notice');
     // Its words, without the readings an earlier test's ふりがな, which the
     // page remembers, sets over them.
