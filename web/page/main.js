@@ -95,7 +95,8 @@ document.addEventListener("keydown", (e) => {
 });
 fitPage();
 
-window.Module = /** @type {EmscriptenModule} */ ({
+/** @type {EmscriptenSettings} */
+const settings = {
   postRun: [() => {
     api.flushLines();
     api.started();
@@ -103,4 +104,6 @@ window.Module = /** @type {EmscriptenModule} */ ({
   print: () => {},
   printErr: () => {},
   onAbort: ShowCannotRun,
-});
+};
+// The glue adds the runtime to the object it finds.
+window.Module = /** @type {EmscriptenModule} */ (settings);

@@ -143,7 +143,7 @@ function disc(diameter, colour, density) {
   c.fill();
   /** @type {{ image: HTMLCanvasElement | ImageBitmap, size: number }} */
   const made = discs[key] = { image, size: image.width };
-  if (window.createImageBitmap)
+  if (typeof window.createImageBitmap === "function")
     createImageBitmap(image).then((bitmap) => { made.image = bitmap; }, () => {});
   return made;
 }
@@ -199,7 +199,7 @@ function onceEach(l) {
  */
 function runsOnStraight(ax, ay, bx, by) {
   const lengths = Math.hypot(ax, ay) * Math.hypot(bx, by);
-  return lengths > 0 && (ax * bx + ay * by) / lengths < -0.98480775301220806;
+  return lengths > 0 && (ax * bx + ay * by) / lengths < -0.984807753012208;
 }
 
 // Butt ends keep a thick line on the browser's cheap path; the round ends

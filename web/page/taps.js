@@ -9,7 +9,7 @@ import { applyGeometry, elements, geometry, zoom } from "./layout.js";
 /** @typedef {"top" | "right" | "bottom" | "left"} Side */
 /** @typedef {{ room: number, open: boolean, lost: number }} Room */
 
-export const touch = window.matchMedia ? matchMedia("(any-pointer: coarse)") : null;
+export const touch = typeof window.matchMedia === "function" ? matchMedia("(any-pointer: coarse)") : null;
 let finger = 0;
 /** @type {Sides} */
 export const noGrowth = { top: 0, right: 0, bottom: 0, left: 0 };
