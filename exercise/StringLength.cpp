@@ -82,6 +82,13 @@ bool IsShortestRoute(Edge edge, BoxLengths box) {
     return true;
 }
 
+std::vector<Edge> ShortestEdges(BoxLengths box) {
+    std::vector<Edge> edges;
+    for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
+        if (IsShortestRoute(edge, box)) edges.push_back(edge);
+    return edges;
+}
+
 double ShortestRatio(Edge edge, BoxLengths b) {
     // From the unfolded straight line: BF is crossed FG / (EF + FG) of the way
     // up from F, BC AE / (EF + AE) from C, and CD FG / (FG + AE) from D.

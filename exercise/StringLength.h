@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scene/Edge.h"
 #include "scene/Scene.h"
@@ -29,6 +30,9 @@ double ShortestOver(scene::Edge edge, BoxLengths box);
 // routes differ in their squares by twice a product of the lengths, such as
 // BF^2 - BC^2 = 2 EF (FG - AE), whose sign needs no rounding.
 bool IsShortestRoute(scene::Edge edge, BoxLengths box);
+
+// Every edge whose route is as short as the shortest, in the buttons' order.
+std::vector<scene::Edge> ShortestEdges(BoxLengths box);
 
 // Where the shortest string over the edge crosses it, from 0 at the end the
 // bend point is measured from (F, C, D) to 1 at the other.

@@ -53,6 +53,9 @@ struct Controls {
     toolkit::CommandButton& cardButton;
 };
 
+// What the pointer did on the canvas Picture1(1).
+enum class MouseAction { Down, Move, Up };
+
 struct Form1 {
     scene::Scene scene;
     Controls ui;

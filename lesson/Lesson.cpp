@@ -15,14 +15,12 @@
 #include "form/Form1.h"
 #include "lesson/CanvasWords.h"
 #include "lesson/RouteMap.h"
-#include "net/ViewSwitch.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
-#include "solids/Exercise.h"
+#include "solids/MenuExercise.h"
 #include "toolkit/Faces.h"
 #include "toolkit/Ruby.h"
 #include "window/EdgeLengths.h"
-#include "window/Redraw.h"
 
 namespace lesson {
 
@@ -113,30 +111,6 @@ Prediction ReadPrediction(const std::string& typed) {
     return p;
 }
 
-void RedrawShown(window::Form1& f, const solids::SolidExercise* shown) {
-    if (shown != nullptr) {
-        solids::Redraw(f, *shown);
-    } else {
-        window::RedrawTurnedView(f);
-    }
-}
-
-std::optional<exercise::ShortestCheck> CheckOf(const window::Form1& f,
-                                               const solids::SolidExercise* shown) {
-    if (shown != nullptr) return shown->check(f.scene);
-    const Edge edge = exercise::ChosenEdge(f);
-    if (edge == Edge::None) return std::nullopt;
-    return exercise::BoxCheck(f.scene, edge);
-}
-
-// Every edge whose route is as short as the shortest, in the buttons' order.
-std::vector<Edge> ShortestEdges(exercise::BoxLengths box) {
-    std::vector<Edge> edges;
-    for (const Edge edge : {Edge::BF, Edge::BC, Edge::CD})
-        if (exercise::IsShortestRoute(edge, box)) edges.push_back(edge);
-    return edges;
-}
-
 // "辺BC上と辺CD上".
 std::string Named(const std::vector<Edge>& edges) {
     std::string names;
@@ -169,7 +143,7 @@ std::string PredictionLine(const scene::Scene& s) {
 std::string Verdict(const scene::Scene& s) {
     const exercise::BoxLengths box = exercise::DrawnBox(s);
     const Edge predicted = static_cast<Edge>(s.predictedEdge);
-    std::vector<Edge> shortest = ShortestEdges(box);
+    std::vector<Edge> shortest = exercise::ShortestEdges(box);
     if (!exercise::IsShortestRoute(predicted, box))
         return "× いちばん短いのは" + Named(shortest) + "を通る道";
     std::erase(shortest, predicted);
@@ -184,25 +158,16 @@ std::string EqualOrAbout(double length) {
     return "≈ " + scene::TwoPlaces(length);
 }
 
-// The shortest string of the task: on the box over any edge, in the others
-// the check's own.
-double ShortestOfTask(const window::Form1& f, const solids::SolidExercise* shown,
-                      const exercise::ShortestCheck& check) {
-    if (shown != nullptr) return check.length;
-    const exercise::BoxLengths box = exercise::DrawnBox(f.scene);
-    return exercise::ShortestOver(ShortestEdges(box).front(), box);
-}
-
 // The prediction, the working, and how the prediction came out: against
 // the shortest string, which the task asks for, beside the pupil's own
 // route where the pupil chose one.
-std::vector<std::string> ResultLines(const window::Form1& f, const solids::SolidExercise* shown,
+std::vector<std::string> ResultLines(const window::Form1& f, const solids::MenuExercise& shown,
                                      const exercise::ShortestCheck& check) {
     const scene::Scene& s = f.scene;
     std::vector<std::string> lines{PredictionLine(s)};
     lines.insert(lines.end(), check.working.begin(), check.working.end());
     if (s.predictedEdge > 0) lines.push_back(Verdict(s));
-    const double shortest = ShortestOfTask(f, shown, check);
+    const double shortest = shown.shortestOfTask(f, check);
     if (s.predictedRouteLength > 0) {
         lines.push_back("予想した道のひもの長さ " + EqualOrAbout(s.predictedRouteLength));
         lines.push_back("いちばん短いひもの長さ " + EqualOrAbout(shortest));
@@ -464,8 +429,8 @@ void DrawTriangleWhereShown(window::Form1& f, const exercise::ShortestCheck& che
 // the working's room (solids::Redraw keeps it free) and draws the triangle
 // again; the box, or a figure that still leaves none, takes the corner that
 // covers least.
-void DrawCheck(window::Form1& f, const solids::SolidExercise* shown) {
-    const std::optional<exercise::ShortestCheck> check = CheckOf(f, shown);
+void DrawCheck(window::Form1& f, const solids::MenuExercise& shown) {
+    const std::optional<exercise::ShortestCheck> check = shown.shortestCheck(f);
     if (!check) return;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     scene::Scene& s = f.scene;
@@ -476,7 +441,7 @@ void DrawCheck(window::Form1& f, const solids::SolidExercise* shown) {
     double points = s.workingRoomWidth > 0 ? s.workingRoomPoints : kWorkingPoints;
     Block block = BlockOf(canvas, said, points);
     std::optional<toolkit::DeviceRect> place = ClearPlace(canvas, block);
-    if (!place && shown != nullptr) {
+    if (!place && shown.figureMakesRoom()) {
         points = PointsLeavingRoom(canvas, said);
         block = BlockOf(canvas, said, points);
         const Block room = RoomFor(block);
@@ -484,20 +449,12 @@ void DrawCheck(window::Form1& f, const solids::SolidExercise* shown) {
             s.workingRoomWidth = room.width;
             s.workingRoomHeight = room.height;
             s.workingRoomPoints = points;
-            RedrawShown(f, shown);
+            shown.redraw(f);
             DrawTriangleWhereShown(f, *check);
         }
         place = ClearPlace(canvas, block);
     }
     DrawWorkingAt(canvas, said, place ? *place : LeastCoveringCorner(canvas, block), points);
-}
-
-// The routes' option buttons, which offer the routes otherwise once the
-// answer opens or hides: none chosen among them.
-void OfferRoutesAnew(window::Form1& f, const solids::SolidExercise* shown) {
-    if (shown == nullptr || !shown->choicesNameRoutes()) return;
-    shown->choose(f.scene, -1);
-    solids::ShowChoices(f, *shown);
 }
 
 void ShowPredictionControls(window::Form1& f, bool shown) {
@@ -518,18 +475,14 @@ void ShowPanel(window::Form1& f) {
     exercise::panelCheckBox_Click(f);
 }
 
-void GlideOntoNet(window::Form1& f, const solids::SolidExercise* shown) {
+void GlideOntoNet(window::Form1& f, const solids::MenuExercise& shown) {
     if (f.scene.netViewState != 0) return;
-    if (shown != nullptr) {
-        solids::Command9_Click(f, *shown);
-    } else {
-        net::Command9_Click(f);
-    }
+    shown.glideOntoNet(f);
 }
 
 }  // namespace
 
-void SetPredictFirst(window::Form1& f, const solids::SolidExercise* shown, bool on) {
+void SetPredictFirst(window::Form1& f, const solids::MenuExercise& shown, bool on) {
     scene::Scene& s = f.scene;
     s.predictFirst = on;
     s.predictionChecked = false;
@@ -545,8 +498,8 @@ void SetPredictFirst(window::Form1& f, const solids::SolidExercise* shown, bool 
     } else {
         f.ui.panelCheckBox.setVisible(true);
     }
-    OfferRoutesAnew(f, shown);
-    RedrawShown(f, shown);
+    shown.offerRoutesAnew(f);
+    shown.redraw(f);
 }
 
 void LockPredictFirst(window::Form1& f, bool locked) {
@@ -556,9 +509,9 @@ void LockPredictFirst(window::Form1& f, bool locked) {
     f.ui.form.CaptionMenuItem(MenuItemName(kPredictFirst), caption);
 }
 
-void SetMapShown(window::Form1& f, const solids::SolidExercise* shown, bool on) {
+void SetMapShown(window::Form1& f, const solids::MenuExercise& shown, bool on) {
     scene::Scene& s = f.scene;
-    if (on && shown != nullptr) {
+    if (on && !shown.hasMap()) {
         f.ui.form.Notify("地図は直方体の問題で使えます。");
         on = false;
     } else if (on && scene::AnswerHidden(s)) {
@@ -568,7 +521,7 @@ void SetMapShown(window::Form1& f, const solids::SolidExercise* shown, bool on) 
     s.mapShown = on;
     s.mapDrawnAtPicture = -1;
     f.ui.form.CheckMenuItem(MenuItemName(kMap), on);
-    if (!on && shown == nullptr) RedrawShown(f, shown);
+    if (!on && shown.hasMap()) shown.redraw(f);
 }
 
 void MapMouseDown(window::Form1& f, float x, float y) {
@@ -580,12 +533,12 @@ void MapMouseDown(window::Form1& f, float x, float y) {
     window::Command1_Click(f);
 }
 
-void SetRuby(window::Form1& f, const solids::SolidExercise* shown, bool on) {
+void SetRuby(window::Form1& f, const solids::MenuExercise& shown, bool on) {
     f.scene.ruby = on;
     f.ui.form.CheckMenuItem(MenuItemName(kRuby), on);
     f.ui.form.ShowReadings(on);
     // The canvas's words drawn again, with their readings or without.
-    RedrawShown(f, shown);
+    shown.redraw(f);
 }
 
 void SetUdFace(window::Form1& f, bool on) {
@@ -598,7 +551,7 @@ void SetUdFace(window::Form1& f, bool on) {
     f.ui.form.UseUdFace(on);
 }
 
-void mnuLesson_Click(window::Form1& f, const solids::SolidExercise* shown, int index) {
+void mnuLesson_Click(window::Form1& f, const solids::MenuExercise& shown, int index) {
     scene::Scene& s = f.scene;
     switch (index) {
         case kPredictFirst:
@@ -624,13 +577,13 @@ void mnuLesson_Click(window::Form1& f, const solids::SolidExercise* shown, int i
     }
 }
 
-void TakeUpRemembered(window::Form1& f, const solids::SolidExercise* shown,
+void TakeUpRemembered(window::Form1& f, const solids::MenuExercise& shown,
                       const std::string& item) {
     if (item == MenuItemName(kRuby)) SetRuby(f, shown, true);
     if (item == MenuItemName(kUdFace)) SetUdFace(f, true);
 }
 
-void checkButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
+void checkButton_Click(window::Form1& f, const solids::MenuExercise& shown) {
     scene::Scene& s = f.scene;
     if (!s.predictFirst) return;
     const Prediction predicted = ReadPrediction(f.ui.predictionBox.text());
@@ -638,34 +591,23 @@ void checkButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
         f.ui.form.Notify(predicted.refusal);
         return;
     }
-    const Edge edge = exercise::ChosenEdge(f);
-    if (shown == nullptr && edge == Edge::None) {
-        f.ui.form.Notify("いちばん短いと思う辺を、下のボタンで選んでください。");
+    const std::string notReady = shown.notReadyToCheck(f);
+    if (!notReady.empty()) {
+        f.ui.form.Notify(notReady);
         return;
     }
     s.predictedLength = predicted.value;
     s.predictedText = predicted.written;
-    s.predictedEdge = shown == nullptr ? static_cast<int>(edge) : 0;
-    s.predictedRouteLength = 0;
-    s.predictedRoute.clear();
-    if (shown == nullptr) {
-        s.predictedRouteLength = exercise::ShortestOver(edge, exercise::DrawnBox(s));
-    } else if (shown->choicesNameRoutes() && s.chosenOption >= 0) {
-        // The route taut, wherever the pupil moved its crossings.
-        scene::Scene taut = s;
-        shown->choose(taut, s.chosenOption);
-        s.predictedRouteLength = shown->drawnLength(taut);
-        s.predictedRoute = shown->choices(s)[static_cast<std::size_t>(s.chosenOption)];
-    }
+    shown.keepPredictedChoice(f);
     s.predictionChecked = true;
     s.checkedAtResets = s.screenResets;
     s.workingRoomWidth = s.workingRoomHeight = s.workingRoomPoints = 0;
     s.checkDrawnAtPicture = -1;
     ShowPredictionControls(f, false);
     ShowPanel(f);
-    OfferRoutesAnew(f, shown);
+    shown.offerRoutesAnew(f);
     // The shortest route drawn before the glide, which opens its net.
-    RedrawShown(f, shown);
+    shown.redraw(f);
     GlideOntoNet(f, shown);
 }
 
@@ -702,7 +644,7 @@ void ShowReadings(window::Form1& f) {
 
 // What the lesson adds to each new picture of the canvas: the map in its
 // place, drawn again whenever the box drew itself, or the check over it.
-void DrawOntoNewPicture(window::Form1& f, const solids::SolidExercise* shown) {
+void DrawOntoNewPicture(window::Form1& f, const solids::MenuExercise& shown) {
     scene::Scene& s = f.scene;
     toolkit::PictureBox& canvas = f.ui.Picture1(1);
     if (s.mapShown && canvas.clearCount() != s.mapDrawnAtPicture) {
@@ -717,14 +659,14 @@ void DrawOntoNewPicture(window::Form1& f, const solids::SolidExercise* shown) {
 
 }  // namespace
 
-void AfterMove(window::Form1& f, const solids::SolidExercise* shown) {
+void AfterMove(window::Form1& f, const solids::MenuExercise& shown) {
     DrawOntoNewPicture(f, shown);
 }
 
-void AfterEvent(window::Form1& f, const solids::SolidExercise* shown) {
+void AfterEvent(window::Form1& f, const solids::MenuExercise& shown) {
     scene::Scene& s = f.scene;
     ShowReadings(f);
-    if (s.mapShown && shown != nullptr) SetMapShown(f, shown, false);
+    if (s.mapShown && !shown.hasMap()) SetMapShown(f, shown, false);
     if (s.predictFirst) {
         if (s.predictionChecked && s.checkedAtResets != s.screenResets) {
             // A new box or a new start: a new prediction.
@@ -744,7 +686,7 @@ void AfterEvent(window::Form1& f, const solids::SolidExercise* shown) {
     if (s.mapShown) f.ui.Picture1(1).setDescription(DescribeRouteMap(exercise::DrawnBox(s)));
 }
 
-void cardButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
+void cardButton_Click(window::Form1& f, const solids::MenuExercise& shown) {
     const scene::Scene& s = f.scene;
     toolkit::Card card;
     card.title = toolkit::RubyWords(f.ui.w.caption());
@@ -756,7 +698,7 @@ void cardButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
         sizes += f.ui.Text3(i).text();
     }
     card.lines.push_back(sizes);
-    const std::optional<exercise::ShortestCheck> check = CheckOf(f, shown);
+    const std::optional<exercise::ShortestCheck> check = shown.shortestCheck(f);
     if (!check) {
         card.lines.push_back("ひもをかける辺をまだ選んでいません");
         f.ui.form.SaveCard(card);
@@ -768,8 +710,7 @@ void cardButton_Click(window::Form1& f, const solids::SolidExercise* shown) {
         f.ui.form.SaveCard(card);
         return;
     }
-    const double now =
-        shown ? shown->drawnLength(s) : exercise::DrawnStringLength(s, exercise::ChosenEdge(f));
+    const double now = shown.stringLength(f);
     std::string nowLine = "いまのひもの長さ ";
     nowLine += scene::TwoPlaces(now);
     card.lines.push_back(nowLine);

@@ -1,25 +1,15 @@
 #include "program/Events.h"
 
+#include <functional>
 #include <map>
 
-#include "exercise/Drag.h"
-#include "exercise/Keyboard.h"
 #include "exercise/LengthPanel.h"
-#include "exercise/PictureDescription.h"
 #include "form/ControlTable.h"
 #include "lesson/Lesson.h"
-#include "net/Unfold.h"
-#include "net/ViewSwitch.h"
 #include "program/Share.h"
-#include "program/SolidEvents.h"
 #include "program/Solids.h"
 #include "program/TaskLinks.h"
-#include "window/EdgeChoice.h"
-#include "window/EdgeLengths.h"
 #include "window/Figure.h"
-#include "window/InitialScreen.h"
-#include "window/Startup.h"
-#include "window/ViewAngles.h"
 
 namespace window {
 
@@ -27,50 +17,16 @@ namespace {
 
 using Handler = std::function<void(Form1&)>;
 
-const std::map<std::string, Handler>& ClickHandlers() {
-    static const std::map<std::string, Handler> handlers = [] {
-        std::map<std::string, Handler> all{
-            {"Command1", Command1_Click},      {"Command2", Command2_Click},
-            {"Command3", Command3_Click},      {"Command4", Command4_Click},
-            {"Command5", Command5_Click},      {"Command6", Command6_Click},
-            {"Command7", Command7_Click},      {"Command8", Command8_Click},
-            {"Command9", net::Command9_Click}, {"copyFigureButton", copyFigureButton_Click},
-            {"saveFigureButton", saveFigureButton_Click},    {"panelCheckBox", exercise::panelCheckBox_Click},
-            {"shareButton", shareButton_Click},
-        };
-        for (int i = 0; i <= 2; ++i) {
-            const std::string index = std::to_string(i);
-            all["Option1(" + index + ")"] = [i](Form1& f) { exercise::Option1_Click(f, i); };
-            all["Label5(" + index + ")"] = [i](Form1& f) { exercise::Label5_Click(f, i); };
-        }
-        return all;
-    }();
-    return handlers;
-}
-
-const std::map<std::string, Handler>& ChangeHandlers() {
+// The figure's buttons, 共有 and the length panel's check box, the same for
+// every exercise.
+const std::map<std::string, Handler>& FormClickHandlers() {
     static const std::map<std::string, Handler> handlers{
-        {"HScroll1", HScroll1_Change},
-        {"VScroll1", VScroll1_Change},
-        {"HScroll5", net::HScroll5_Change},
+        {"copyFigureButton", copyFigureButton_Click},
+        {"saveFigureButton", saveFigureButton_Click},
+        {"panelCheckBox", exercise::panelCheckBox_Click},
+        {"shareButton", shareButton_Click},
     };
     return handlers;
-}
-
-// What follows the scene after any event: the length panel and the words
-// that describe the picture.
-void AfterEvent(Form1& f) {
-    exercise::UpdateLengthPanel(f);
-    exercise::DescribePicture(f);
-}
-
-// The same for whichever exercise an event left shown.
-void AfterEventOnShown(Form1& f) {
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::AfterEvent(f, *shown);
-    } else {
-        AfterEvent(f);
-    }
 }
 
 template <typename T>
@@ -141,7 +97,7 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
     for (int i = 0; i < static_cast<int>(SolidMenu().items.size()); ++i) {
         if (control != SolidMenu().items[static_cast<std::size_t>(i)].name) continue;
         mnuSolid_Click(f, i);
-        AfterEventOnShown(f);
+        ShownExercise(f.scene).afterEvent(f);
         return true;
     }
     for (int i = 0; i < static_cast<int>(LessonMenu().items.size()); ++i) {
@@ -149,7 +105,7 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
         const bool udFace = f.scene.udFont;
         lesson::mnuLesson_Click(f, ShownExercise(f.scene), i);
         if (f.scene.udFont != udFace) RaiseResize(f);
-        AfterEventOnShown(f);
+        ShownExercise(f.scene).afterEvent(f);
         return true;
     }
     if (control == "checkButton" || control == "cardButton") {
@@ -158,7 +114,7 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
         } else {
             lesson::cardButton_Click(f, ShownExercise(f.scene));
         }
-        AfterEventOnShown(f);
+        ShownExercise(f.scene).afterEvent(f);
         return true;
     }
     return false;
@@ -166,68 +122,24 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
 
 bool ClickOnShown(Form1& f, const std::string& control) {
     if (RaiseLessonClick(f, control)) return true;
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene))
-        return solids::RaiseClick(f, *shown, control);
-    const auto handler = ClickHandlers().find(control);
-    if (handler == ClickHandlers().end()) return false;
+    const solids::MenuExercise& shown = ShownExercise(f.scene);
+    const auto handler = FormClickHandlers().find(control);
+    if (handler == FormClickHandlers().end()) return shown.raiseClick(f, control);
     handler->second(f);
-    AfterEvent(f);
+    shown.afterEvent(f);
     return true;
 }
 
-void ChangeOnShown(Form1& f, const std::string& control) {
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::RaiseChange(f, *shown, control);
-        return;
-    }
-    const auto handler = ChangeHandlers().find(control);
-    if (handler == ChangeHandlers().end()) return;
-    handler->second(f);
-    AfterEvent(f);
-}
-
-void ResizeShown(Form1& f) {
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::RaiseResize(f, *shown);
-        return;
-    }
-    Form_Resize(f);
-    AfterEvent(f);
-}
-
 void MouseOnShown(Form1& f, MouseAction action, int button, int shift, float x, float y) {
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::RaiseMouse(f, *shown, action, x, y);
-        return;
-    }
-    // On the map only a press does something: it sets the box.
+    const solids::MenuExercise& shown = ShownExercise(f.scene);
+    // On the box's map only a press does something: it sets the box.
     if (f.scene.mapShown) {
         if (action != MouseAction::Down) return;
         lesson::MapMouseDown(f, x, y);
-        AfterEvent(f);
+        shown.afterEvent(f);
         return;
     }
-    switch (action) {
-        case MouseAction::Down:
-            exercise::Picture1_MouseDown(f, 1, button, shift, x, y);
-            break;
-        case MouseAction::Move:
-            exercise::Picture1_MouseMove(f, 1, button, shift, x, y);
-            break;
-        case MouseAction::Up:
-            exercise::Picture1_MouseUp(f, 1, button, shift, x, y);
-            break;
-    }
-    AfterEvent(f);
-}
-
-void KeyOnShown(Form1& f, int key, int shift) {
-    if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::RaiseKey(f, *shown, key, shift);
-        return;
-    }
-    exercise::Picture1_KeyDown(f, 1, key, shift);
-    AfterEvent(f);
+    shown.raiseMouse(f, action, button, shift, x, y);
 }
 
 }  // namespace
@@ -240,12 +152,12 @@ bool RaiseClick(Form1& f, const std::string& control) {
 }
 
 void RaiseChange(Form1& f, const std::string& control) {
-    ChangeOnShown(f, control);
+    ShownExercise(f.scene).raiseChange(f, control);
     lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
 void RaiseResize(Form1& f) {
-    ResizeShown(f);
+    ShownExercise(f.scene).raiseResize(f);
     lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
@@ -259,7 +171,7 @@ void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, fl
 }
 
 void RaiseKey(Form1& f, int key, int shift) {
-    KeyOnShown(f, key, shift);
+    ShownExercise(f.scene).raiseKey(f, key, shift);
     lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
@@ -267,7 +179,7 @@ void RaiseTaskLink(Form1& f, const std::string& text) {
     const std::size_t hash = text.find('#');
     OpenTaskLink(f, hash == std::string::npos ? std::string_view(text)
                                               : std::string_view(text).substr(hash + 1));
-    AfterEventOnShown(f);
+    ShownExercise(f.scene).afterEvent(f);
     lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 
@@ -279,7 +191,7 @@ void RaiseRememberedSwitches(Form1& f, const std::vector<std::string>& on) {
     const bool udFace = f.scene.udFont;
     for (const std::string& name : on) lesson::TakeUpRemembered(f, ShownExercise(f.scene), name);
     if (f.scene.udFont != udFace) RaiseResize(f);
-    AfterEventOnShown(f);
+    ShownExercise(f.scene).afterEvent(f);
     lesson::AfterEvent(f, ShownExercise(f.scene));
 }
 

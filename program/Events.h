@@ -25,8 +25,6 @@ void RaiseChange(Form1& f, const std::string& control);
 // The window's size changed, or it was first shown.
 void RaiseResize(Form1& f);
 
-enum class MouseAction { Down, Move, Up };
-
 // A mouse event of the canvas Picture1(1), at user coordinates.
 void RaiseMouse(Form1& f, MouseAction action, int button, int shift, float x, float y);
 

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "scene/Scene.h"
-#include "solids/SolidExercise.h"
+#include "solids/MenuExercise.h"
 
 namespace window {
 
 struct Form1;
 
-// The exercise shown beyond the box; none while the box is.
-const solids::SolidExercise* ShownExercise(const scene::Scene& s);
+// The exercise shown: the box or another of the menu's.
+const solids::MenuExercise& ShownExercise(const scene::Scene& s);
 
 // The menu's item `index`: the box (0), the cylinder (1), the cone (2),
 // two points on the box (3), the band round its sides (4), the triangular

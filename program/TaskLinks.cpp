@@ -32,43 +32,15 @@ int ExerciseIndex(const std::string& name) {
 void StartExercise(Form1& f, int index) {
     if (index != f.scene.solid) {
         mnuSolid_Click(f, index);
-    } else if (const solids::SolidExercise* shown = ShownExercise(f.scene)) {
-        solids::Command3_Click(f, *shown);
     } else {
-        Command3_Click(f);
+        ShownExercise(f.scene).restart(f);
     }
-}
-
-// The box takes typed lengths when サイズ変更 applies them, as far as its
-// boxes hold them.
-std::string SetBoxLengths(Form1& f, const std::vector<double>& lengths) {
-    constexpr double kLongest = 1e6;
-    if (lengths.size() != 3) return "直方体の寸法はAE、EF、FGの3つの数です";
-    for (const double length : lengths)
-        if (!(std::fabs(length) <= kLongest)) return "辺の長さは-1000000から1000000までです";
-    for (int i = 0; i <= 2; ++i)
-        f.ui.Text3(i).setText(scene::NumberToText(lengths[static_cast<std::size_t>(i)]));
-    Command1_Click(f);
-    return "";
 }
 
 // A part left out, with why, as the notice names it.
 std::string LeftOut(const char* part, std::string reason) {
     if (reason.ends_with("。")) reason.resize(reason.size() - std::string_view("。").size());
     return std::string(part) + "（" + reason + "）";
-}
-
-bool Choose(Form1& f, const solids::SolidExercise* shown, int choice) {
-    const int index = choice - 1;
-    if (shown == nullptr) {
-        f.ui.Option1(index).turnOn();
-        exercise::Option1_Click(f, index);
-        return true;
-    }
-    if (shown->choices(f.scene)[static_cast<std::size_t>(index)].empty()) return false;
-    f.ui.Option1(index).turnOn();
-    solids::Option1_Click(f, *shown, index);
-    return true;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -95,7 +67,7 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         index = 0;
     }
     StartExercise(f, index);
-    const solids::SolidExercise* shown = ShownExercise(f.scene);
+    const solids::MenuExercise& shown = ShownExercise(f.scene);
     // Predicting first before the choice, which it offers in another order.
     if (task.predictFirst != f.scene.predictFirst)
         lesson::SetPredictFirst(f, shown, task.predictFirst);
@@ -105,23 +77,21 @@ void OpenTaskLink(Form1& f, std::string_view text) {
     lesson::LockPredictFirst(f, task.lockPredictFirst && task.predictFirst);
 
     if (!task.dimensions.empty()) {
-        const std::string refusal = shown ? solids::SetDimensions(f, *shown, task.dimensions)
-                                          : SetBoxLengths(f, task.dimensions);
+        const std::string refusal = shown.takeDimensions(f, task.dimensions);
         if (!refusal.empty()) ignored.push_back(LeftOut("寸法", refusal));
     }
     if (task.from || task.to) {
-        const std::optional<std::array<scene::SpacePoint, 2>> now =
-            shown ? shown->ends(f.scene) : std::nullopt;
+        const std::optional<std::array<scene::SpacePoint, 2>> now = shown.points(f);
         const auto point = [](const std::optional<std::vector<double>>& given,
                               scene::SpacePoint otherwise) {
             return given ? scene::SpacePoint{(*given)[0], (*given)[1], (*given)[2]} : otherwise;
         };
         if (!now)
             ignored.push_back(LeftOut("2点の位置", "この問題には動かす2点がありません"));
-        else if (!solids::SetEnds(f, *shown, point(task.from, (*now)[0]), point(task.to, (*now)[1])))
+        else if (!shown.takePoints(f, point(task.from, (*now)[0]), point(task.to, (*now)[1])))
             ignored.push_back(LeftOut("2点の位置", "点が直方体の表面にありません"));
     }
-    if (task.choice > 0 && !Choose(f, shown, task.choice))
+    if (task.choice > 0 && !shown.takeChoice(f, task.choice - 1))
         ignored.push_back(LeftOut("選ぶもの", "この問題にはその番号のボタンがありません"));
     if (task.theta && task.phi) {
         if (*task.theta >= 0 && *task.theta <= 180 && *task.phi >= 0 && *task.phi <= 90) {
@@ -141,28 +111,19 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         }
     }
     if (!task.crossings.empty()) {
-        if (shown && shown->putCrossings(f.scene, task.crossings)) {
-            solids::Redraw(f, *shown);
-        } else {
+        if (!shown.takeCrossings(f, task.crossings))
             ignored.push_back(LeftOut("辺を通る位置", "いまの道とは通る辺の数がちがいます"));
-        }
     }
     if (task.placeOfP) {
-        if (shown && shown->putP(f.scene, *task.placeOfP)) {
-            solids::Redraw(f, *shown);
-        } else if (!shown && exercise::ChosenEdge(f) != scene::Edge::None) {
-            exercise::PlaceBendPoint(f, *task.placeOfP);
-        } else {
-            ignored.push_back(LeftOut("点Pの位置", shown ? "この問題には動かす点Pがありません"
-                                                        : "先に辺を選ぶと動かせます"));
-        }
+        const std::string refusal = shown.takePlaceOfP(f, *task.placeOfP);
+        if (!refusal.empty()) ignored.push_back(LeftOut("点Pの位置", refusal));
     }
     if (task.panel) {
         f.ui.panelCheckBox.turnOn();
         exercise::panelCheckBox_Click(f);
     }
     if (task.map != f.scene.mapShown) {
-        if (shown == nullptr) {
+        if (shown.hasMap()) {
             lesson::SetMapShown(f, shown, task.map);
         } else {
             ignored.push_back(LeftOut("地図", "直方体の問題で使えます"));
@@ -183,25 +144,7 @@ tasklink::TaskState CurrentTask(const Form1& f) {
     tasklink::TaskState task;
     const int index = f.scene.solid;
     task.exercise = SolidMenu().items[static_cast<std::size_t>(index)].linkName;
-    const solids::SolidExercise* shown = ShownExercise(f.scene);
-    if (shown == nullptr) {
-        const exercise::BoxLengths box = exercise::DrawnBox(f.scene);
-        task.dimensions = {box.AE, box.EF, box.FG};
-        const scene::Edge edge = exercise::ChosenEdge(f);
-        task.choice = static_cast<int>(edge);  // BF 1, BC 2, CD 3, none 0
-        if (edge != scene::Edge::None)
-            task.placeOfP = exercise::BendRatio(f.scene, exercise::DragEdgeOf(edge));
-    } else {
-        for (std::size_t i = 0; i < shown->dimensions().size(); ++i)
-            task.dimensions.push_back(f.scene.solidDimensions[i]);
-        if (!shown->choices(f.scene)[0].empty()) task.choice = f.scene.chosenOption + 1;
-        task.placeOfP = shown->placeOfP(f.scene);
-        if (const std::optional<std::array<scene::SpacePoint, 2>> ends = shown->ends(f.scene)) {
-            task.from = std::vector<double>{(*ends)[0].x, (*ends)[0].y, (*ends)[0].z};
-            task.to = std::vector<double>{(*ends)[1].x, (*ends)[1].y, (*ends)[1].z};
-        }
-        task.crossings = shown->crossings(f.scene);
-    }
+    ShownExercise(f.scene).writeTask(f, task);
     task.theta = f.ui.HScroll1.value();
     task.phi = f.ui.VScroll1.value();
     task.unfold = f.ui.HScroll5.value();

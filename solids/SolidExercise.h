@@ -15,6 +15,7 @@
 #include "scene/Scene.h"
 #include "scene/ScreenLine.h"
 #include "scene/SpacePoint.h"
+#include "solids/MenuExercise.h"
 #include "toolkit/Canvas.h"
 
 namespace solids {
@@ -44,9 +45,38 @@ struct CanvasKey {
     double step = 0.05;                   // of the line, 0.01 with Shift
 };
 
-class SolidExercise {
+class SolidExercise : public MenuExercise {
   public:
-    virtual ~SolidExercise() = default;
+    // What the program asks of every exercise, answered by the handlers that
+    // the exercises beyond the box share.
+    void show(window::Form1& f) const final;
+    void restart(window::Form1& f) const final;
+    bool raiseClick(window::Form1& f, const std::string& control) const final;
+    void raiseChange(window::Form1& f, const std::string& control) const final;
+    void raiseResize(window::Form1& f) const final;
+    void raiseMouse(window::Form1& f, window::MouseAction action, int button, int shift, float x,
+                    float y) const final;
+    void raiseKey(window::Form1& f, int key, int shift) const final;
+    void afterEvent(window::Form1& f) const final;
+    std::string takeDimensions(window::Form1& f,
+                               const std::vector<double>& dimensions) const final;
+    bool takeChoice(window::Form1& f, int index) const final;
+    std::optional<std::array<scene::SpacePoint, 2>> points(const window::Form1& f) const final;
+    bool takePoints(window::Form1& f, scene::SpacePoint from, scene::SpacePoint to) const final;
+    bool takeCrossings(window::Form1& f, const std::vector<double>& crossings) const final;
+    std::string takePlaceOfP(window::Form1& f, double place) const final;
+    void writeTask(const window::Form1& f, tasklink::TaskState& task) const final;
+    void redraw(window::Form1& f) const final;
+    std::optional<exercise::ShortestCheck> shortestCheck(const window::Form1& f) const final;
+    double shortestOfTask(const window::Form1& f,
+                          const exercise::ShortestCheck& check) const final;
+    double stringLength(const window::Form1& f) const final;
+    void glideOntoNet(window::Form1& f) const final;
+    std::string notReadyToCheck(const window::Form1& f) const final;
+    void keepPredictedChoice(window::Form1& f) const final;
+    void offerRoutesAnew(window::Form1& f) const final;
+    bool hasMap() const final { return false; }
+    bool figureMakesRoom() const final { return true; }
 
     // "円柱": the canvas is "円柱の図".
     virtual const char* name() const = 0;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,22 +28,20 @@ class WorkingTest : public WindowFixture {
     exercise::ShortestCheck checkOf(const std::string& link, const char* predictedRoute = "") {
         window::RaiseTaskLink(system(), link);
         scene().predictedRoute = predictedRoute;
-        if (const solids::SolidExercise* shown = window::ShownExercise(scene()))
-            return shown->check(scene());
-        return exercise::BoxCheck(scene(), exercise::ChosenEdge(system()));
+        const std::optional<exercise::ShortestCheck> check =
+            window::ShownExercise(scene()).shortestCheck(system());
+        EXPECT_TRUE(check.has_value()) << link;
+        return check.value_or(exercise::ShortestCheck{});
     }
 
     // The panel's lines as they are read aloud, but for the string's length
     // where P now is.
     std::vector<std::string> shortestPanelLines(const std::string& link) {
-        window::RaiseTaskLink(system(), link);
-        const solids::SolidExercise* shown = window::ShownExercise(scene());
-        if (shown == nullptr) return {};
+        window::RaiseTaskLink(system(), link + "&panel=show");
         std::vector<std::string> lines;
-        for (const exercise::PanelLine& line : shown->panelLines(scene())) {
-            const std::string spoken = exercise::SpokenPanelLines({line});
+        std::istringstream said(widget("lengthPanel")->accessibleDescription().toStdString());
+        for (std::string spoken; std::getline(said, spoken);)
             if (spoken.rfind("いまの長さ", 0) != 0) lines.push_back(spoken);
-        }
         return lines;
     }
 };

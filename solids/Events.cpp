@@ -1,13 +1,10 @@
-#include "program/SolidEvents.h"
+#include "solids/Events.h"
 
 #include <functional>
 #include <map>
 
-#include "exercise/LengthPanel.h"
 #include "form/Form1.h"
-#include "program/Share.h"
 #include "solids/Exercise.h"
-#include "window/Figure.h"
 #include "window/Layout.h"
 
 namespace solids {
@@ -42,10 +39,6 @@ const std::map<std::string, Handler>& ClickHandlers() {
         {"fourthDownButton", Step(3, -1)},
         {"Command3", Command3_Click},
         {"Command9", Command9_Click},
-        {"copyFigureButton", [](window::Form1& f, const SolidExercise&) { window::copyFigureButton_Click(f); }},
-        {"saveFigureButton", [](window::Form1& f, const SolidExercise&) { window::saveFigureButton_Click(f); }},
-        {"shareButton", [](window::Form1& f, const SolidExercise&) { window::shareButton_Click(f); }},
-        {"panelCheckBox", [](window::Form1& f, const SolidExercise&) { exercise::panelCheckBox_Click(f); }},
     };
     return handlers;
 }

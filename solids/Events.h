@@ -1,10 +1,10 @@
-// The window's events while a round solid is shown, by the names of the
-// controls that raise them, as the box's are.
+// The window's events while an exercise beyond the box is shown, by the
+// names of the controls that raise them, as the box's are.
 #pragma once
 
 #include <string>
 
-#include "program/Events.h"
+#include "form/Form1.h"
 #include "solids/SolidExercise.h"
 
 namespace solids {
