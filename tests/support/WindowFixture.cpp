@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <cmath>
 
@@ -24,6 +25,7 @@ std::unique_ptr<toolkit::qt::QtForm1> MakeWindow(VirtualClock& clock) {
 }
 
 void WindowFixture::SetUp() {
+    rememberedSite_ = QSettings().value(QStringLiteral("site"));
     if (withMenu()) {
         auto main = std::make_unique<toolkit::qt::QtMainWindow>(&clock_);
         window_ = &main->form();
@@ -41,6 +43,13 @@ void WindowFixture::SetUp() {
 void WindowFixture::TearDown() {
     clock_.window = nullptr;
     top_.reset();
+    // A site typed into 共有 stays with this test, not with the next.
+    QSettings settings;
+    if (rememberedSite_.isValid()) {
+        settings.setValue(QStringLiteral("site"), rememberedSite_);
+    } else {
+        settings.remove(QStringLiteral("site"));
+    }
 }
 
 void WindowFixture::chooseFromMenu(const char* item) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -105,6 +106,7 @@ class WindowFixture : public ::testing::Test {
 
     std::unique_ptr<QWidget> top_;
     toolkit::qt::QtForm1* window_ = nullptr;
+    QVariant rememberedSite_;
 };
 
 // Near-equality for coordinates that went through single precision.
