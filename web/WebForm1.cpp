@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "exercise/Keyboard.h"
 #include "exercise/Readings.h"
 #include "program/Events.h"
 #include "toolkit/Faces.h"
@@ -75,14 +76,17 @@ void WebEventPump::ProcessPendingEvents(std::uint32_t waitMs) {
 
 WebForm1::WebForm1()
     : ScaledForm([] {
-          const emscripten::val size = Page().call<emscripten::val>("clientSize");
-          return DeviceRect{0, 0, size[0].as<double>(), size[1].as<double>()};
+          const window::PixelRect client = window::Form1Definition().client;
+          return DeviceRect{0, 0, static_cast<double>(client.width),
+                            static_cast<double>(client.height)};
       }),
       pump_(*this) {
+    handInputCodes();
     for (const FaceFamily& family : FaceFamilies())
         Page().call<void>("setFamily", std::string(family.face), CssFamily(family.face));
     const window::WindowDefinition& window = window::Form1Definition();
-    Page().call<void>("formLook", std::string(window.title), Packed(window.background));
+    Page().call<void>("formLook", std::string(window.title), Packed(window.background),
+                      window.client.width, window.client.height);
     createMenu(window::SolidMenu());
     createMenu(window::LessonMenu());
     for (const window::ControlDefinition& definition : window.controls) createControl(definition);
@@ -271,6 +275,23 @@ void WebForm1::show() {
     const std::string task = Page().call<std::string>("hash");
     if (!task.empty()) window::RaiseTaskLink(*system_, task);
     showPageReadings();
+}
+
+// The page posts the picture's keys and the pointer's actions by the codes
+// the system reads, so that both front ends raise the same events.
+void WebForm1::handInputCodes() {
+    emscripten::val keys = emscripten::val::object();
+    keys.set("ArrowLeft", exercise::kKeyLeft);
+    keys.set("ArrowUp", exercise::kKeyUp);
+    keys.set("ArrowRight", exercise::kKeyRight);
+    keys.set("ArrowDown", exercise::kKeyDown);
+    keys.set("Home", exercise::kKeyHome);
+    keys.set("End", exercise::kKeyEnd);
+    emscripten::val actions = emscripten::val::object();
+    actions.set("down", static_cast<int>(window::MouseAction::Down));
+    actions.set("move", static_cast<int>(window::MouseAction::Move));
+    actions.set("up", static_cast<int>(window::MouseAction::Up));
+    Page().call<void>("inputCodes", keys, actions);
 }
 
 // Whenever the browser gets the thread back, it shows what was drawn.

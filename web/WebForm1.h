@@ -63,6 +63,7 @@ class WebForm1 : public ScaledForm {
     void createControl(const window::ControlDefinition& definition);
     void createMenu(const window::MenuDefinition& menu);
     void dispatch(const emscripten::val& event);
+    void handInputCodes();
     // Before the page shows or reads the canvases.
     void showPictures();
     // A text of the program's for the page, with its readings while ふりがな

@@ -1,8 +1,8 @@
 // The form's controls as the program makes and changes them: labels, text
 // boxes, buttons, option buttons, check boxes, scroll bars and canvases.
 import { cssFont, measuredWidth } from "./fonts.js";
-import { applyGeometry, design, elements, focusAfter, fonts, form, geometry, zoom } from "./layout.js";
-import { post } from "./queue.js";
+import { applyGeometry, design, elements, fitPage, focusAfter, fonts, form, geometry, zoom } from "./layout.js";
+import { mouseActions, post } from "./queue.js";
 import { makeBar } from "./scrollbar.js";
 import { addSurface, rgb } from "./surface.js";
 import { fitTaps } from "./taps.js";
@@ -21,34 +21,46 @@ function shiftOf(e) { return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.alt
 
 /**
  * @param {HTMLCanvasElement} canvas
- * @param {0 | 1 | 2} action press, move or release
+ * @param {"down" | "move" | "up"} which press, move or release
  * @returns {(e: PointerEvent) => void}
  */
-function pointerEvent(canvas, action) {
+function pointerEvent(canvas, which) {
   return (e) => {
     e.preventDefault();
-    if (action === 0) {
+    const action = mouseActions[which];
+    if (which === "down") {
       canvas.setPointerCapture(e.pointerId);
       canvas.focus();
     }
     const r = canvas.getBoundingClientRect();
-    const button = action === 1 ? (e.buttons & 7) : e.button === 1 ? 4 : e.button === 2 ? 2 : 1;
+    const button = which === "move" ? (e.buttons & 7) : e.button === 1 ? 4 : e.button === 2 ? 2 : 1;
     post({ type: "mouse", action, button, shift: shiftOf(e),
            x: (e.clientX - r.left) / zoom, y: (e.clientY - r.top) / zoom });
   };
 }
 
-/** @type {Record<string, number>} the desktop's codes of the keys the picture takes */
-const pictureKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35 };
+/** @type {Record<string, number>} the system's codes of the keys the picture takes, by the page's names */
+let pictureKeys = {};
+
+/**
+ * The codes the system reads for the picture's keys and the pointer's
+ * actions, as it gives them before it makes the controls.
+ * @param {Record<string, number>} keys
+ * @param {{ down: number, move: number, up: number }} actions
+ */
+export function inputCodes(keys, actions) {
+  pictureKeys = keys;
+  Object.assign(mouseActions, actions);
+}
 
 // The first canvas is the picture of the box; it takes the mouse and keys.
 /** @param {HTMLCanvasElement} el */
 function takePointerAndKeys(el) {
   el.tabIndex = 0;
-  el.addEventListener("pointerdown", pointerEvent(el, 0));
-  el.addEventListener("pointermove", pointerEvent(el, 1));
-  el.addEventListener("pointerup", pointerEvent(el, 2));
-  el.addEventListener("pointercancel", pointerEvent(el, 2));
+  el.addEventListener("pointerdown", pointerEvent(el, "down"));
+  el.addEventListener("pointermove", pointerEvent(el, "move"));
+  el.addEventListener("pointerup", pointerEvent(el, "up"));
+  el.addEventListener("pointercancel", pointerEvent(el, "up"));
   el.addEventListener("contextmenu", (e) => { e.preventDefault(); });
   el.addEventListener("keydown", (e) => {
     const key = pictureKeys[e.key];
@@ -186,12 +198,18 @@ export function style(name, face, points, bold, background, text) {
 }
 
 /**
+ * The window's title, colour and size, from the control table.
  * @param {string} title
  * @param {number} background
+ * @param {number} width in the window's pixels
+ * @param {number} height
  */
-export function formLook(title, background) {
+export function formLook(title, background, width, height) {
   document.title = title;
   form.style.background = rgb(background);
+  design.width = width;
+  design.height = height;
+  fitPage();
 }
 
 // The elements in the order the eye reads the form, so that Tab and a
@@ -415,5 +433,3 @@ export function describe(name, text) {
   const el = elements[name], spoken = el.dataset.spoken ? el.dataset.spoken + "。" + text : text;
   if (el.getAttribute("aria-label") !== spoken) el.setAttribute("aria-label", spoken);
 }
-
-export function clientSize() { return [design.width, design.height]; }

@@ -15,7 +15,8 @@ export const elements = {};
 export const geometry = {};
 /** @type {Record<string, Font>} by control name */
 export const fonts = {};
-export const design = { width: 721, height: 596 };
+// The window's size, in its own pixels, as the system gives it.
+export const design = { width: 0, height: 0 };
 export let zoom = 1;
 
 // iOS zooms into a focused text box whose letters are under 16 px. Such a

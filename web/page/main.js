@@ -2,7 +2,7 @@
 // calls, and the page's own events. The program is the Emscripten module,
 // which finds its settings in Module.
 import {
-  caption, checked, clientSize, create, describe, focus, focusOrder, formLook, place, roomAbove, setCaption,
+  caption, checked, create, describe, inputCodes, focus, focusOrder, formLook, place, roomAbove, setCaption,
   setFontPoints, setOptionCaption, setSpokenName, setText, setVisible, showCaption, sizeLabel, style, text,
   textRoom, turnOff, turnOn, visible,
 } from "./controls.js";
@@ -40,7 +40,7 @@ const api = {
     chooseFaceForAll(face);
     fitPage();
   },
-  saveCard, tickMenuItem, hash, clientSize,
+  saveCard, tickMenuItem, hash, inputCodes,
   surfaceOf, fitRaster, paintText, setFamily, textAscent, line, flushLines, fill, keep, restore, dot,
   copyFigure, saveFigure, describe, nextEvent, wait,
   started: () => {

@@ -16,8 +16,11 @@ let wake = null;
 /** @type {number | undefined} when the system started, by performance.now(), its first picture drawn */
 export let startedAt;
 
+/** @type {{ down: number, move: number, up: number }} the system's codes of the pointer's actions */
+export const mouseActions = { down: -1, move: -1, up: -1 };
+
 /** @param {PageEvent | null | undefined} event */
-function isMove(event) { return !!event && event.type === "mouse" && event.action === 1; }
+function isMove(event) { return !!event && event.type === "mouse" && event.action === mouseActions.move; }
 
 // A pointer move waits for the browser's next frame, and only the latest
 // one counts: one picture a frame, none the screen would never show.
