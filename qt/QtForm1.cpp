@@ -326,16 +326,15 @@ void QtForm1::SaveFigure(const std::string& svg) {
 QImage QrCodeImage(const std::string& text, int pixelsPerModule) {
     const qrcodegen::QrCode code =
         qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
-    constexpr int kQuietZone = 4;
-    const int modules = code.getSize() + 2 * kQuietZone;
+    const int modules = code.getSize() + 2 * kQrQuietZone;
     QImage image(modules * pixelsPerModule, modules * pixelsPerModule, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     for (int y = 0; y < code.getSize(); ++y)
         for (int x = 0; x < code.getSize(); ++x)
             if (code.getModule(x, y))
-                painter.fillRect((x + kQuietZone) * pixelsPerModule,
-                                 (y + kQuietZone) * pixelsPerModule, pixelsPerModule,
+                painter.fillRect((x + kQrQuietZone) * pixelsPerModule,
+                                 (y + kQrQuietZone) * pixelsPerModule, pixelsPerModule,
                                  pixelsPerModule, Qt::black);
     return image;
 }

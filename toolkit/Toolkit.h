@@ -98,6 +98,10 @@ struct ShareSheet {
     std::string problem;       // what the teacher must know, in Japanese
 };
 
+// The white border round the sheet's QR code, in modules: the standard's
+// quiet zone, which readers need to find the code.
+inline constexpr int kQrQuietZone = 4;
+
 // The address of the class's site, where the pupils' tablets open tasks.
 struct Site {
     std::string address;

@@ -196,6 +196,7 @@ void WebForm1::ShowShare(const ShareSheet& sheet) {
     shown.set("siteIsPage", sheet.siteIsPage);
     shown.set("task", sheet.task);
     shown.set("address", sheet.address);
+    shown.set("quietZone", kQrQuietZone);
     shown.set("problem", sheet.problem);
     shown.set("problemPieces", piecesOf(sheet.problem));
     Page().call<void>("share", shown);

@@ -10,6 +10,7 @@ import { showText } from "./words.js";
  * @property {string} site the class's site, as the box shows it
  * @property {boolean} siteIsPage whether the site is where the page is served from
  * @property {string} address the address a tablet opens, "" where there is none
+ * @property {number} quietZone the white border round the QR code, in modules
  * @property {string} task the task as text, shown where there is no address
  * @property {string} problem what the teacher must know, or ""
  * @property {import("./words.js").Piece[]} problemPieces its readings
@@ -86,7 +87,7 @@ export function share(sheet) {
     const code = qrcode(0, "M");
     code.addData(sheet.address);
     code.make();
-    const modules = code.getModuleCount() + 8;
+    const zone = sheet.quietZone, modules = code.getModuleCount() + 2 * zone;
     const room = Math.min(window.innerWidth, window.innerHeight) * 0.6;
     const pixel = Math.max(2, Math.floor(room / modules));
     c.width = c.height = modules * pixel;
@@ -94,9 +95,9 @@ export function share(sheet) {
     ctx.fillStyle = "#fff";
     ctx.fillRect(0, 0, c.width, c.height);
     ctx.fillStyle = "#000";
-    for (let r = 0; r < modules - 8; ++r)
-      for (let k = 0; k < modules - 8; ++k)
-        if (code.isDark(r, k)) ctx.fillRect((k + 4) * pixel, (r + 4) * pixel, pixel, pixel);
+    for (let r = 0; r < code.getModuleCount(); ++r)
+      for (let k = 0; k < code.getModuleCount(); ++k)
+        if (code.isDark(r, k)) ctx.fillRect((k + zone) * pixel, (r + zone) * pixel, pixel, pixel);
   }
   if (!dialog.hidden) return;
   dialog.hidden = false;
