@@ -45,7 +45,6 @@ async function redrawAndClear() {
     while (!SurfacePath.idle()) await null;
     let start = performance.now();
     bar.dispatchEvent(new KeyboardEvent('keydown', { key: i % 2 ? 'ArrowLeft' : 'ArrowRight' }));
-    SurfacePath.flushLines();
     readBack();
     redraw += performance.now() - start;
     start = performance.now();

@@ -14,6 +14,7 @@
 #include "form/ControlTable.h"
 #include "form/Form1.h"
 #include "lesson/CanvasWords.h"
+#include "lesson/Card.h"
 #include "lesson/RouteMap.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
@@ -686,10 +687,13 @@ void AfterEvent(window::Form1& f, const solids::MenuExercise& shown) {
     if (s.mapShown) f.ui.Picture1(1).setDescription(DescribeRouteMap(exercise::DrawnBox(s)));
 }
 
-void cardButton_Click(window::Form1& f, const solids::MenuExercise& shown) {
+namespace {
+
+// The card's words, after its title: the lengths given, then what the pupil
+// has done so far.
+std::vector<std::string> CardLines(window::Form1& f, const solids::MenuExercise& shown) {
     const scene::Scene& s = f.scene;
-    toolkit::Card card;
-    card.title = toolkit::RubyWords(f.ui.w.caption());
+    std::vector<std::string> lines;
     std::string sizes = "長さ ";
     for (int i = 0; i <= 3; ++i) {
         if (!f.ui.Text3(i).visible()) continue;
@@ -697,30 +701,41 @@ void cardButton_Click(window::Form1& f, const solids::MenuExercise& shown) {
         sizes += toolkit::RubyWords(f.ui.Label6(i).caption());
         sizes += f.ui.Text3(i).text();
     }
-    card.lines.push_back(sizes);
+    lines.push_back(sizes);
     const std::optional<exercise::ShortestCheck> check = shown.shortestCheck(f);
     if (!check) {
-        card.lines.push_back("ひもをかける辺をまだ選んでいません");
-        f.ui.form.SaveCard(card);
-        return;
+        lines.push_back("ひもをかける辺をまだ選んでいません");
+        return lines;
     }
     // Before the check even the string's length as drawn can be the answer.
     if (scene::AnswerHidden(s)) {
-        card.lines.push_back("予想はまだたしかめていません");
-        f.ui.form.SaveCard(card);
-        return;
+        lines.push_back("予想はまだたしかめていません");
+        return lines;
     }
-    const double now = shown.stringLength(f);
     std::string nowLine = "いまのひもの長さ ";
-    nowLine += scene::TwoPlaces(now);
-    card.lines.push_back(nowLine);
+    nowLine += scene::TwoPlaces(shown.stringLength(f));
+    lines.push_back(nowLine);
     if (s.predictFirst) {
         const std::vector<std::string> result = ResultLines(f, shown, *check);
-        card.lines.insert(card.lines.end(), result.begin(), result.end());
+        lines.insert(lines.end(), result.begin(), result.end());
     } else {
-        card.lines.insert(card.lines.end(), check->working.begin(), check->working.end());
+        lines.insert(lines.end(), check->working.begin(), check->working.end());
     }
-    f.ui.form.SaveCard(card);
+    return lines;
+}
+
+}  // namespace
+
+void cardButton_Click(window::Form1& f, const solids::MenuExercise& shown) {
+    toolkit::PictureBox& picture = f.ui.Picture1(1);
+    const toolkit::DeviceRect figure = picture.area();
+    const std::string face = picture.faceOf(window::Form1Definition().face);
+    const toolkit::Form& form = f.ui.form;
+    const auto widthOf = [&](const std::string& text, double pixels, bool bold) {
+        return form.cardTextWidth(text, face, pixels, bold);
+    };
+    f.ui.form.SaveCard(LayOutCard(toolkit::RubyWords(f.ui.w.caption()), CardLines(f, shown), face,
+                                  figure.width, figure.height, widthOf));
 }
 
 }  // namespace lesson

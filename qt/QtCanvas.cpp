@@ -40,35 +40,6 @@ QPointF OnRaster(DevicePoint p) {
     return QPointF(p.x - kBorder, p.y - kBorder);
 }
 
-bool Before(QPointF a, QPointF b) {
-    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-}
-
-// Two faces share each edge, so most edges come twice: each line once, in
-// any order, as they are all of one pen.
-void OnceEach(std::vector<QLineF>& lines) {
-    for (QLineF& line : lines) {
-        if (Before(line.p2(), line.p1())) line = QLineF(line.p2(), line.p1());
-    }
-    const auto order = [](const QLineF& a, const QLineF& b) {
-        if (a.p1() != b.p1()) return Before(a.p1(), b.p1());
-        return Before(a.p2(), b.p2());
-    };
-    std::sort(lines.begin(), lines.end(), order);
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-}
-
-// Two pieces of a curve that meet running on almost straight leave no gap
-// at their flat ends worth a disc: under a fifth of a pixel for a 4-pixel
-// line turning 10°.
-bool RunsOnStraight(QPointF away, QPointF otherAway) {
-    constexpr double kCosineOf170Degrees = -0.98480775301220806;
-    const double lengths =
-        std::hypot(away.x(), away.y()) * std::hypot(otherAway.x(), otherAway.y());
-    if (!(lengths > 0)) return false;
-    return (away.x() * otherAway.x() + away.y() * otherAway.y()) / lengths < kCosineOf170Degrees;
-}
-
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -258,10 +229,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 QtPictureBox::QtPictureBox(CanvasWidget* widget, const FormScale& scale)
     : QtControl(widget, scale) {
     widget_->onRasterLost = [this] { replay(); };
-    widget_->onFinishPicture = [this] {
-        finishPicture();
-        drawWaitingLines();
-    };
+    widget_->onFinishPicture = [this] { finishPicture(); };
     widget_->onPaintOverKept = [this](QPainter& painter) { paintOverKept(painter); };
 }
 
@@ -278,13 +246,10 @@ bool QtPictureBox::paintsNow() {
 void QtPictureBox::paintOverKept(QPainter& painter) {
     paintingOver_ = &painter;
     paintFrom(overFrom_);
-    drawWaitingLines();
     paintingOver_ = nullptr;
 }
 
 void QtPictureBox::fillBackground(Rgb colour) {
-    // The fill covers every line still waiting.
-    pensWaiting_ = 0;
     widget_->leaveKeptRaster();
     QPainter& painter = widget_->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -314,64 +279,25 @@ const QImage& QtPictureBox::disc(double diameter, Rgb colour) {
     return discs_.emplace(key, image).first->second;
 }
 
-void QtPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                              PenStyle style) {
+// Flat ends keep wide lines on Qt's fast rasteriser, many times cheaper than
+// the general stroker that round caps need.
+void QtPictureBox::strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                               PenStyle style) {
     if (!paintsNow()) return;
-    if (pensWaiting_ > 0 && waiting_.front().pen.colour != colour) drawWaitingLines();
-    addWaitingLine(Pen{colour, width, style}, QLineF(OnRaster(from), OnRaster(to)));
-}
-
-void QtPictureBox::addWaitingLine(const Pen& pen, const QLineF& line) {
-    std::size_t bucket = 0;
-    while (bucket < pensWaiting_ && !(waiting_[bucket].pen == pen)) ++bucket;
-    if (bucket == pensWaiting_) {
-        if (bucket == waiting_.size()) waiting_.emplace_back();
-        waiting_[bucket].pen = pen;
-        waiting_[bucket].lines.clear();
-        ++pensWaiting_;
-    }
-    waiting_[bucket].lines.push_back(line);
-}
-
-void QtPictureBox::drawWaitingLines() {
-    if (pensWaiting_ == 0) return;
-    QPainter& painter = this->painter();
-    for (std::size_t bucket = 0; bucket < pensWaiting_; ++bucket)
-        drawLinesOfOnePen(painter, waiting_[bucket]);
-    pensWaiting_ = 0;
-}
-
-// Flat caps keep wide lines on Qt's fast rasteriser, many times cheaper than
-// the general stroker that round caps need; the round ends are stamped on
-// afterwards from cached discs, so the lines look round-capped all the same.
-void QtPictureBox::drawLinesOfOnePen(QPainter& painter, WaitingLines& waiting) {
-    const Pen& pen = waiting.pen;
-    OnceEach(waiting.lines);
-    QPen qpen(ToQColor(pen.colour), pen.style == PenStyle::Dotted ? 0 : pen.width);
-    qpen.setCapStyle(Qt::FlatCap);
-    if (pen.style == PenStyle::Dotted) {
+    onRaster_.clear();
+    for (const DeviceLine& line : lines)
+        onRaster_.emplace_back(OnRaster(line.from), OnRaster(line.to));
+    QPen pen(ToQColor(colour), style == PenStyle::Dotted ? 0 : width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (style == PenStyle::Dotted) {
         // A dot and two gaps of one pixel each, at every ratio.
         const double ratio = widget_->devicePixelRatioF();
-        qpen.setCosmetic(true);
-        qpen.setDashPattern({ratio, 2 * ratio});
+        pen.setCosmetic(true);
+        pen.setDashPattern({ratio, 2 * ratio});
     }
-    painter.setPen(qpen);
-    painter.drawLines(waiting.lines.data(), static_cast<int>(waiting.lines.size()));
-    if (pen.style != PenStyle::Solid || pen.width <= 1) return;
-    ends_.clear();
-    for (const QLineF& line : waiting.lines) {
-        ends_.push_back({line.p1(), line.p2() - line.p1()});
-        ends_.push_back({line.p2(), line.p1() - line.p2()});
-    }
-    std::sort(ends_.begin(), ends_.end(),
-              [](const LineEnd& a, const LineEnd& b) { return Before(a.at, b.at); });
-    for (std::size_t first = 0; first < ends_.size();) {
-        std::size_t last = first + 1;
-        while (last < ends_.size() && ends_[last].at == ends_[first].at) ++last;
-        if (!(last - first == 2 && RunsOnStraight(ends_[first].away, ends_[first + 1].away)))
-            stampDisc(painter, ends_[first].at, pen.width, pen.colour);
-        first = last;
-    }
+    QPainter& painter = this->painter();
+    painter.setPen(pen);
+    painter.drawLines(onRaster_.data(), static_cast<int>(onRaster_.size()));
 }
 
 void QtPictureBox::stampDisc(QPainter& painter, QPointF centre, double diameter, Rgb colour) {
@@ -382,13 +308,10 @@ void QtPictureBox::stampDisc(QPainter& painter, QPointF centre, double diameter,
 }
 
 void QtPictureBox::keepRaster() {
-    drawWaitingLines();
     widget_->keepRaster();
 }
 
 bool QtPictureBox::restoreKeptRaster() {
-    // The kept raster covers every line still waiting.
-    pensWaiting_ = 0;
     if (!widget_->showKeptRaster()) return false;
     overFrom_ = keptLength();
     return true;
@@ -396,7 +319,6 @@ bool QtPictureBox::restoreKeptRaster() {
 
 void QtPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {
     if (!paintsNow()) return;
-    drawWaitingLines();
     stampDisc(painter(), OnRaster(centre), diameter, colour);
 }
 
@@ -433,7 +355,6 @@ double QtPictureBox::textWidth(const std::string& text, const std::string& fontN
 void QtPictureBox::paintText(DevicePoint topLeft, const std::string& text,
                              const std::string& fontName, double fontSize, Rgb colour) {
     if (!paintsNow()) return;
-    drawWaitingLines();
     QPainter& painter = this->painter();
     Face& face = faceFor(fontName, fontSize);
     painter.setFont(face.font);

@@ -97,8 +97,8 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
   protected:
     DeviceRect interior() const override { return widget_->interior(); }
     void fillBackground(Rgb colour) override;
-    void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                    PenStyle style) override;
+    void strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                     PenStyle style) override;
     void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
     void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
                    double fontSize, Rgb colour) override;
@@ -108,24 +108,6 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     void pictureWaits() override { widget_->changed(); }
 
   private:
-    struct Pen {
-        Rgb colour;
-        int width = 1;
-        PenStyle style = PenStyle::Solid;
-        bool operator==(const Pen& other) const {
-            return colour == other.colour && width == other.width && style == other.style;
-        }
-    };
-    struct WaitingLines {
-        Pen pen;
-        std::vector<QLineF> lines;
-    };
-    // Lines of one colour wait here, sorted by pen, and each pen's are drawn
-    // in one call when another colour or another kind of operation follows,
-    // or when the picture is shown.
-    void addWaitingLine(const Pen& pen, const QLineF& line);
-    void drawWaitingLines();
-    void drawLinesOfOnePen(QPainter& painter, WaitingLines& waiting);
     // The raster's painter, or the screen's while the rest of the picture is
     // painted over the kept raster there.
     QPainter& painter();
@@ -152,16 +134,8 @@ class QtPictureBox : public QtControl<PictureBox, CanvasWidget> {
     // Looking a face up is slow next to drawing a letter; one redraw writes
     // fourteen letters in the same face.
     mutable std::map<std::string, std::map<double, Face>> faces_;
-    // The buckets are kept from picture to picture; the first pensWaiting_
-    // are in use.
-    std::vector<WaitingLines> waiting_;
-    std::size_t pensWaiting_ = 0;
-    // The ends of one pen's lines, each with the way its line runs from it,
-    // to find the corners that need a round end.
-    struct LineEnd {
-        QPointF at, away;
-    };
-    std::vector<LineEnd> ends_;
+    // The lines being stroked, on the raster.
+    std::vector<QLineF> onRaster_;
     QPainter* paintingOver_ = nullptr;
     std::size_t overFrom_ = 0;
 };

@@ -92,6 +92,13 @@ QRect ToQRect(window::PixelRect rect) {
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
+QFont CardFont(const std::string& face, double pixels, bool bold) {
+    QFont font(QString::fromStdString(face));
+    font.setPixelSize(qRound(pixels));
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace
 
 QtEventPump::QtEventPump(const QtForm1& window) : window_(window) {
@@ -518,7 +525,7 @@ void QtForm1::ShowReadings(bool on) {
 }
 
 void QtForm1::SaveCard(const Card& card) {
-    const QImage image = CardImage(card, canvas_->widget()->raster(), font().family());
+    const QImage image = CardImage(card, canvas_->widget()->raster());
     const QString path =
         askWhereToSave(QStringLiteral("カードにする"), QStringLiteral("カード.png"),
                        QStringLiteral("PNG 画像 (*.png)"));
@@ -527,6 +534,12 @@ void QtForm1::SaveCard(const Card& card) {
         QMessageBox::warning(
             this, QStringLiteral("カードにする"),
             QStringLiteral("カードを保存できませんでした。保存する場所を変えてください。"));
+}
+
+double QtForm1::cardTextWidth(const std::string& text, const std::string& face, double pixels,
+                              bool bold) const {
+    return QFontMetricsF(CardFont(face, pixels, bold))
+        .horizontalAdvance(QString::fromStdString(text));
 }
 
 // Each control keeps its size and weight; only the face changes.
@@ -545,44 +558,21 @@ void QtForm1::UseUdFace(bool on) {
         if (auto* label = dynamic_cast<QtLabel*>(control)) label->setCaption(label->caption());
 }
 
-QImage CardImage(const Card& card, const QImage& figure, const QString& family) {
-    constexpr int kMargin = 16;
-    QFont titleFont(family);
-    titleFont.setPixelSize(20);
-    titleFont.setBold(true);
-    QFont lineFont(family);
-    lineFont.setPixelSize(18);
-    const QFontMetrics titleMetrics(titleFont), lineMetrics(lineFont);
-    const QSize figureSize = figure.deviceIndependentSize().toSize();
-    const int width = std::max(figureSize.width(), 640) + 2 * kMargin;
-    const QRect titleRoom(kMargin, kMargin, width - 2 * kMargin, 1000);
-    const QString title = QString::fromStdString(card.title);
-    const int titleHeight = titleMetrics.boundingRect(titleRoom, Qt::TextWordWrap, title).height();
-    const int figureTop = kMargin + titleHeight + kMargin / 2;
-    const int linesTop = figureTop + figureSize.height() + kMargin / 2;
-    const int height =
-        linesTop + static_cast<int>(card.lines.size()) * lineMetrics.lineSpacing() + kMargin;
-    QImage image(width, height, QImage::Format_RGB32);
+QImage CardImage(const Card& card, const QImage& figure) {
+    QImage image(qCeil(card.width), qCeil(card.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    painter.setFont(titleFont);
-    painter.drawText(titleRoom, Qt::TextWordWrap, title);
-    painter.drawImage(QRect(QPoint((width - figureSize.width()) / 2, figureTop), figureSize),
-                      figure);
-    painter.setFont(lineFont);
-    QStringList words{title};
-    for (std::size_t i = 0; i < card.lines.size(); ++i) {
-        const QString line = QString::fromStdString(card.lines[i]);
-        painter.drawText(
-            kMargin,
-            linesTop + static_cast<int>(i) * lineMetrics.lineSpacing() + lineMetrics.ascent(),
-            line);
-        words << line;
+    for (const CardText& text : card.texts) {
+        const QFont font = CardFont(card.face, text.pixels, text.bold);
+        painter.setFont(font);
+        painter.drawText(QPointF(text.x, text.y + QFontMetricsF(font).ascent()),
+                         QString::fromStdString(text.text));
     }
+    painter.drawImage(QRectF(card.figure.x, card.figure.y, card.figure.width, card.figure.height),
+                      figure);
     painter.end();
-    // The card's words also ride in the file, for whoever cannot see it.
-    image.setText(QStringLiteral("Description"), words.join(QLatin1Char('\n')));
+    image.setText(QStringLiteral("Description"), QString::fromStdString(card.words));
     return image;
 }
 

@@ -45,7 +45,7 @@ QImage QrCodeImage(const std::string& text, int pixelsPerModule);
 
 // The pupil's card: the title over the figure, the lines under it, on white,
 // its words also in the PNG's Description.
-QImage CardImage(const Card& card, const QImage& figure, const QString& family);
+QImage CardImage(const Card& card, const QImage& figure);
 
 // The name with the suffix of the file type chosen in the save dialog, which
 // decides the format, added where the name lacks it.
@@ -71,6 +71,8 @@ class QtForm1 : public QWidget, public ScaledForm {
     void CaptionMenuItem(const std::string& name, const std::string& caption) override;
     void ShowReadings(bool on) override;
     void SaveCard(const Card& card) override;
+    double cardTextWidth(const std::string& text, const std::string& face, double pixels,
+                         bool bold) const override;
     void UseUdFace(bool on) override;
     // What the window last told the pupil.
     const std::string& lastNotice() const { return lastNotice_; }

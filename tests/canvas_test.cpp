@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -31,10 +33,17 @@ class RasterProbe : public Canvas {
         dots.clear();
         texts.clear();
     }
-    void strokeLine(DevicePoint from, DevicePoint to, Rgb, int, PenStyle) override {
-        strokes.push_back({from, to});
+    void strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                     PenStyle style) override {
+        for (const DeviceLine& line : lines) strokes.push_back({line.from, line.to});
+        onStroke(lines, colour, width, style);
     }
-    void fillDot(DevicePoint centre, int, Rgb) override { dots.push_back(centre); }
+    void fillDot(DevicePoint centre, int, Rgb) override {
+        dots.push_back(centre);
+        onDot(centre);
+    }
+    virtual void onStroke(const std::vector<DeviceLine>&, Rgb, int, PenStyle) {}
+    virtual void onDot(DevicePoint) {}
     void paintText(DevicePoint topLeft, const std::string&, const std::string&, double,
                    Rgb) override {
         texts.push_back(topLeft);
@@ -194,7 +203,10 @@ TEST(CanvasRaster, APaintedPieceLiesOnItsTrueLineHoweverFarItsEnds) {
         canvas.DrawLine(c.x1, c.y1, c.x2, c.y2);
         ASSERT_EQ(canvas.strokes.size(), 1u);
         const DevicePoint a = canvas.toDevice(c.x1, c.y1), b = canvas.toDevice(c.x2, c.y2);
-        const auto& [from, to] = canvas.strokes[0];
+        // The raster may be handed the piece either way round.
+        auto [from, to] = canvas.strokes[0];
+        if (std::hypot(from.x - a.x, from.y - a.y) > std::hypot(to.x - a.x, to.y - a.y))
+            std::swap(from, to);
         EXPECT_LE(OffTheLine(from, a, b), 1) << from.x << ", " << from.y;
         EXPECT_LE(OffTheLine(to, a, b), 1) << to.x << ", " << to.y;
         for (const DevicePoint& p : {from, to}) {
@@ -340,6 +352,108 @@ TEST(CanvasRaster, TheKeptPartEndsWhereARunOfOneColourBegins) {
     EXPECT_EQ(canvas.restored, 0);
     EXPECT_EQ(canvas.fills, 6);
     EXPECT_EQ(canvas.strokes.size(), 2u);
+}
+
+// A picture's lines, in pixels straight (user (x, y) is device (x, -y)), and
+// what the raster is asked to do with them, in order.
+class StrokeLog : public KeepingProbe {
+  public:
+    std::vector<std::string> log;
+
+  protected:
+    void onStroke(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                  PenStyle style) override {
+        std::string entry = "stroke " + std::to_string(colour.r) + " w" + std::to_string(width) +
+                            (style == PenStyle::Dotted ? " dotted:" : ":");
+        for (const DeviceLine& line : lines) entry += " " + Point(line.from) + "-" + Point(line.to);
+        log.push_back(entry);
+    }
+    void onDot(DevicePoint centre) override { log.push_back("dot " + Point(centre)); }
+
+  private:
+    static std::string Point(DevicePoint p) {
+        return std::to_string(static_cast<int>(std::lround(p.x))) + "," +
+               std::to_string(static_cast<int>(std::lround(p.y)));
+    }
+};
+
+TEST(CanvasRaster, EachPensLinesAreStrokedTogetherOnceEachWithRoundEndsAsDots) {
+    StrokeLog canvas;
+    canvas.SetScale(0, 0, 680, -500);
+    const Rgb black{0, 0, 0}, red{200, 0, 0};
+    canvas.Clear();
+    canvas.setPenWidth(3);
+    // A corner, and the first edge again the other way round, as the face
+    // beside it draws it.
+    canvas.DrawLine(10, -10, 100, -10, black);
+    canvas.DrawLine(100, -10, 100, -100, black);
+    canvas.DrawLine(100, -10, 10, -10, black);
+    canvas.setPenWidth(1);
+    canvas.DrawLine(10, -200, 10, -250, black);
+    // Back to the first pen, still in black: with the first lines. Two pieces
+    // of a curve turning 3° at (300, 10) need no round end between them;
+    // three lines meeting at (500, 10) do.
+    canvas.setPenWidth(3);
+    canvas.DrawLine(200, -10, 300, -10, black);
+    canvas.DrawLine(300, -10, 400, -15, black);
+    canvas.DrawLine(500, -10, 600, -10, black);
+    canvas.DrawLine(500, -10, 500, -100, black);
+    canvas.DrawLine(500, -10, 400, -100, black);
+    canvas.DrawLine(10, -300, 60, -300, red);
+    canvas.DrawDot(60, -400, red);
+    canvas.setPenStyle(PenStyle::Dotted);
+    canvas.DrawLine(10, -450, 60, -450, red);
+    canvas.finishPicture();
+
+    // Each pen's run in one call, in the order the pens came; the dots of a
+    // run in any order, but before whatever follows it.
+    const std::vector<std::string> strokes = {
+        "stroke 0 w3: 10,10-100,10 100,10-100,100 200,10-300,10 300,10-400,15 400,100-500,10 "
+        "500,10-500,100 500,10-600,10",
+        "stroke 0 w1: 10,200-10,250",
+        "stroke 200 w3: 10,300-60,300",
+        "stroke 200 w3 dotted: 10,450-60,450",
+    };
+    const std::vector<std::vector<std::string>> dotsAfter = {
+        {"dot 10,10", "dot 100,10", "dot 100,100", "dot 200,10", "dot 400,15", "dot 400,100",
+         "dot 500,10", "dot 500,100", "dot 600,10"},
+        {},
+        {"dot 10,300", "dot 60,300", "dot 60,400"},
+        {},
+    };
+    const std::vector<std::string>& log = canvas.log;
+    ASSERT_EQ(log.size(), 16u) << ::testing::PrintToString(log);
+    std::size_t at = 0;
+    for (std::size_t run = 0; run < strokes.size(); ++run) {
+        SCOPED_TRACE(strokes[run]);
+        // Lines of one pen may come in any order, each once and either way round.
+        std::string stroked = log[at++];
+        EXPECT_EQ(stroked.substr(0, stroked.find(':')),
+                  strokes[run].substr(0, strokes[run].find(':')));
+        const auto pieces = [](const std::string& entry) {
+            std::vector<std::string> out;
+            std::string rest = entry.substr(entry.find(':') + 1);
+            std::size_t from = 0;
+            while (from < rest.size()) {
+                std::size_t next = rest.find(' ', from + 1);
+                if (next == std::string::npos) next = rest.size();
+                std::string piece = rest.substr(from + 1, next - from - 1);
+                const std::size_t dash = piece.find('-');
+                const std::string a = piece.substr(0, dash), b = piece.substr(dash + 1);
+                out.push_back(a < b ? a + "-" + b : b + "-" + a);
+                from = next;
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        EXPECT_EQ(pieces(stroked), pieces(strokes[run]));
+        std::vector<std::string> dots(log.begin() + at, log.begin() + at + dotsAfter[run].size());
+        at += dotsAfter[run].size();
+        std::vector<std::string> expected = dotsAfter[run];
+        std::sort(dots.begin(), dots.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dots, expected);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -121,6 +122,39 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+bool Before(DevicePoint a, DevicePoint b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+bool Same(DevicePoint a, DevicePoint b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Two faces share each edge, so most edges come twice: each line once, in
+// either direction and in any order, as they are all of one pen.
+void OnceEach(std::vector<DeviceLine>& lines) {
+    for (DeviceLine& line : lines)
+        if (Before(line.to, line.from)) std::swap(line.from, line.to);
+    std::sort(lines.begin(), lines.end(), [](const DeviceLine& a, const DeviceLine& b) {
+        if (!Same(a.from, b.from)) return Before(a.from, b.from);
+        return Before(a.to, b.to);
+    });
+    const auto same = [](const DeviceLine& a, const DeviceLine& b) {
+        return Same(a.from, b.from) && Same(a.to, b.to);
+    };
+    lines.erase(std::unique(lines.begin(), lines.end(), same), lines.end());
+}
+
+// Two pieces of a curve that meet running on almost straight leave no gap
+// at their flat ends worth a round one: under a fifth of a pixel for a
+// 4-pixel line turning 10°.
+bool RunsOnStraight(DevicePoint away, DevicePoint otherAway) {
+    constexpr double kCosineOf170Degrees = -0.98480775301220806;
+    const double lengths = std::hypot(away.x, away.y) * std::hypot(otherAway.x, otherAway.y);
+    if (!(lengths > 0)) return false;
+    return (away.x * otherAway.x + away.y * otherAway.y) / lengths < kCosineOf170Degrees;
+}
+
 }  // namespace
 
 bool SegmentMeetsRect(DevicePoint a, DevicePoint b, DeviceRect r) {
@@ -171,6 +205,7 @@ void Canvas::Clear() {
     if (keepsRaster()) {
         waitForFinish();
     } else {
+        dropWaitingLines();
         fillBackground(pictureBackColour_);
     }
 }
@@ -184,7 +219,10 @@ void Canvas::waitForFinish() {
 // kept raster where that holds it; otherwise the picture is painted whole,
 // and the shared part kept for the next one.
 void Canvas::finishPicture() {
-    if (!waiting_) return;
+    if (!waiting_) {
+        strokeWaitingLines();
+        return;
+    }
     waiting_ = false;
     // Shrunk to nothing since: a raster to come is painted whole.
     if (!hasRaster()) return;
@@ -192,6 +230,7 @@ void Canvas::finishPicture() {
     while (common < record_.size() && common < painted_.size() &&
            record_[common] == painted_[common])
         ++common;
+    dropWaitingLines();
     if (keptLength_ > 0 && keptBack_ == pictureBackColour_ && common >= keptLength_ &&
         !splitsRun(keptLength_) && restoreKeptRaster())
         return;
@@ -201,15 +240,16 @@ void Canvas::finishPicture() {
     while (splitsRun(keep)) --keep;
     paintRange(0, keep);
     if (keep > 0 && keep < record_.size()) {
+        strokeWaitingLines();
         keepRaster();
         keptLength_ = keep;
         keptBack_ = pictureBackColour_;
     }
-    paintRange(keep, record_.size());
+    paintFrom(keep);
 }
 
-// The front ends stroke a run of lines of one colour together, each line
-// once, so an edge two faces share is drawn once. A kept raster that ended
+// A run of lines of one colour is stroked together, each line once. A kept
+// raster that ended
 // inside such a run would have the run's lines before it stroked apart from
 // those after it, and an edge shared across the end drawn twice, heavier.
 bool Canvas::splitsRun(std::size_t at) const {
@@ -274,12 +314,14 @@ void Canvas::replay() {
         waitForFinish();
         return;
     }
+    dropWaitingLines();
     fillBackground(pictureBackColour_);
     paintFrom(0);
 }
 
 void Canvas::paintFrom(std::size_t first) {
     paintRange(first, record_.size());
+    strokeWaitingLines();
 }
 
 void Canvas::paintRange(std::size_t first, std::size_t end) {
@@ -303,18 +345,72 @@ void Canvas::rasterise(const CanvasOp& op) {
             DevicePoint b = map.toDevice(op.x2, op.y2);
             if (!IsFinite(b)) return;
             if (ClipToRect(a, b, xMin, yMin, xMax, yMax))
-                strokeLine(a, b, op.colour, op.width, op.style);
+                addWaitingLine({a, b}, op.colour, op.width, op.style);
+            // A canvas that keeps no raster paints each operation as it comes.
+            if (!keepsRaster()) strokeWaitingLines();
             break;
         }
         case CanvasOp::Kind::Dot:
+            strokeWaitingLines();
             if (a.x >= xMin && a.x <= xMax && a.y >= yMin && a.y <= yMax)
                 fillDot(a, op.width, op.colour);
             break;
         case CanvasOp::Kind::Text:
+            strokeWaitingLines();
             // A letter starts at its top-left corner; one far outside cannot show.
             if (a.x >= xMin - 1000 && a.x <= xMax && a.y >= yMin - 1000 && a.y <= yMax)
                 paintText(a, op.text, op.fontName, op.fontSize, op.colour);
             break;
+    }
+}
+
+void Canvas::addWaitingLine(DeviceLine line, Rgb colour, int width, PenStyle style) {
+    if (pensWaiting_ > 0 && waitingColour_ != colour) strokeWaitingLines();
+    waitingColour_ = colour;
+    std::size_t pen = 0;
+    while (pen < pensWaiting_ && !(pens_[pen].width == width && pens_[pen].style == style)) ++pen;
+    if (pen == pensWaiting_) {
+        if (pen == pens_.size()) pens_.emplace_back();
+        pens_[pen].width = width;
+        pens_[pen].style = style;
+        pens_[pen].lines.clear();
+        ++pensWaiting_;
+    }
+    pens_[pen].lines.push_back(line);
+}
+
+void Canvas::strokeWaitingLines() {
+    for (std::size_t pen = 0; pen < pensWaiting_; ++pen) {
+        WaitingPen& lines = pens_[pen];
+        OnceEach(lines.lines);
+        strokeLines(lines.lines, waitingColour_, lines.width, lines.style);
+        if (lines.style == PenStyle::Solid && lines.width > 1)
+            roundEnds(lines.lines, waitingColour_, lines.width);
+    }
+    pensWaiting_ = 0;
+}
+
+// A fill or a kept raster covers whatever still waits.
+void Canvas::dropWaitingLines() {
+    pensWaiting_ = 0;
+}
+
+// A round end at each end of a line and at each corner where lines meet,
+// but none where two pieces of a curve run on almost straight.
+void Canvas::roundEnds(const std::vector<DeviceLine>& lines, Rgb colour, int width) {
+    ends_.clear();
+    for (const DeviceLine& line : lines) {
+        ends_.push_back({line.from, {line.to.x - line.from.x, line.to.y - line.from.y}});
+        ends_.push_back({line.to, {line.from.x - line.to.x, line.from.y - line.to.y}});
+    }
+    std::sort(ends_.begin(), ends_.end(),
+              [](const LineEnd& a, const LineEnd& b) { return Before(a.at, b.at); });
+    for (std::size_t first = 0; first < ends_.size();) {
+        std::size_t last = first + 1;
+        while (last < ends_.size() && Same(ends_[last].at, ends_[first].at)) ++last;
+        if (!(last - first == 2 && RunsOnStraight(ends_[first].away, ends_[first + 1].away)))
+            fillDot(ends_[first].at, width, colour);
+        first = last;
     }
 }
 

@@ -41,6 +41,11 @@ struct CanvasOp {
     }
 };
 
+// A piece of a line in device pixels.
+struct DeviceLine {
+    DevicePoint from, to;
+};
+
 // Whether any of the segment from a to b lies in the rectangle, its
 // boundary included.
 bool SegmentMeetsRect(DevicePoint a, DevicePoint b, DeviceRect r);
@@ -95,8 +100,10 @@ class Canvas {
     // The interior in device-independent pixels of the widget.
     virtual DeviceRect interior() const = 0;
     virtual void fillBackground(Rgb colour) = 0;
-    virtual void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                            PenStyle style) = 0;
+    // Lines of one pen with flat ends, which are cheap to raster; the canvas
+    // puts round ends on them as dots.
+    virtual void strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                             PenStyle style) = 0;
     virtual void fillDot(DevicePoint centre, int diameter, Rgb colour) = 0;
     virtual void paintText(DevicePoint topLeft, const std::string& text,
                            const std::string& fontName, double fontSize, Rgb colour) = 0;
@@ -117,6 +124,7 @@ class Canvas {
     virtual bool restoreKeptRaster() { return false; }
     // A picture waits to be painted: the front end shows it anew.
     virtual void pictureWaits() {}
+    // Also strokes the lines still waiting.
     void finishPicture();
     // How many operations, from the start of the picture, the kept raster
     // holds, and painting the operations from one of them on.
@@ -130,6 +138,29 @@ class Canvas {
     void paintRange(std::size_t first, std::size_t end);
     void waitForFinish();
     bool splitsRun(std::size_t at) const;
+    void addWaitingLine(DeviceLine line, Rgb colour, int width, PenStyle style);
+    void strokeWaitingLines();
+    void dropWaitingLines();
+    void roundEnds(const std::vector<DeviceLine>& lines, Rgb colour, int width);
+
+    // Lines of one colour in a row wait, sorted by pen, until another colour
+    // or another kind of operation follows or the picture is shown; then each
+    // pen's lines are stroked in one call, each line once, so that an edge two
+    // faces share is not drawn twice, heavier. The first pensWaiting_ of the
+    // pens are in use; they are kept from picture to picture.
+    struct WaitingPen {
+        int width = 1;
+        PenStyle style = PenStyle::Solid;
+        std::vector<DeviceLine> lines;
+    };
+    std::vector<WaitingPen> pens_;
+    std::size_t pensWaiting_ = 0;
+    Rgb waitingColour_;
+    // The ends of one pen's lines, each with the way its line runs from it.
+    struct LineEnd {
+        DevicePoint at, away;
+    };
+    std::vector<LineEnd> ends_;
 
     // The picture last painted, to find where the next one departs from it,
     // and how many of its first operations the kept raster holds.

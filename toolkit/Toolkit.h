@@ -83,10 +83,22 @@ class PictureBox : public virtual Control, public Canvas {
     virtual void setDescription(const std::string& text) = 0;
 };
 
-// A card of the pupil's work, as words; the picture is the canvas's.
+// A card of the pupil's work laid out as one picture, in pixels: texts in one
+// face hanging from their top-left corners, and the room where the canvas's
+// picture goes at its own size.
+struct CardText {
+    double x = 0, y = 0;
+    std::string text;
+    double pixels = 0;
+    bool bold = false;
+};
+
 struct Card {
-    std::string title;
-    std::vector<std::string> lines;
+    double width = 0, height = 0;
+    std::string face;
+    std::vector<CardText> texts;
+    DeviceRect figure;
+    std::string words;  // what it says, carried in the file for whoever cannot see it
 };
 
 // 共有 as the sheet shows it.
@@ -142,9 +154,12 @@ class Form {
     // The front end's own words, its menus' among them, with their readings
     // while ふりがな is on, or without.
     virtual void ShowReadings(bool on) = 0;
-    // The pupil's work as one PNG to hand in: the title over the canvas's
-    // picture, the lines under it.
+    // The pupil's work as one PNG to hand in, with the canvas's picture in it.
     virtual void SaveCard(const Card& card) = 0;
+    // How wide a text is in a face at a size in pixels, bold or not, as
+    // SaveCard paints it.
+    virtual double cardTextWidth(const std::string& text, const std::string& face, double pixels,
+                                 bool bold) const = 0;
     // Every text of the window, the canvas's too, in a universal-design face,
     // or back in the faces the window asks for.
     virtual void UseUdFace(bool on) = 0;

@@ -10,11 +10,12 @@
 EM_JS(void, FillCanvas, (int surface, int rgb, double width, double height),
       { SurfacePath.fill(surface, rgb, width, height); });
 
-// Lines of one colour in a row wait and go out as one path for each pen when
-// anything else is drawn: far fewer strokes for the same picture.
-EM_JS(void, StrokeCanvasLine,
-      (int surface, double x1, double y1, double x2, double y2, int rgb, int width, int dotted),
-      { SurfacePath.line(surface, x1, y1, x2, y2, rgb, width, dotted); });
+// One pen's lines as one path: x1, y1, x2, y2 of each, read where they lie.
+EM_JS(void, StrokeCanvasLines,
+      (int surface, const double* ends, int count, int rgb, int width, int dotted), {
+          SurfacePath.lines(surface, HEAPF64.subarray(ends >> 3, (ends >> 3) + 4 * count), rgb,
+                            width, dotted);
+      });
 
 EM_JS(void, FillCanvasDot, (int surface, double x, double y, double diameter, int rgb),
       { SurfacePath.dot(surface, x, y, diameter, rgb); });
@@ -79,10 +80,13 @@ void WebPictureBox::fillBackground(Rgb colour) {
     FillCanvas(surface_, PackedColour(colour), area.width, area.height);
 }
 
-void WebPictureBox::strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                               PenStyle style) {
-    StrokeCanvasLine(surface_, from.x, from.y, to.x, to.y, PackedColour(colour), width,
-                     style == PenStyle::Dotted ? 1 : 0);
+void WebPictureBox::strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                                PenStyle style) {
+    ends_.clear();
+    for (const DeviceLine& line : lines)
+        ends_.insert(ends_.end(), {line.from.x, line.from.y, line.to.x, line.to.y});
+    StrokeCanvasLines(surface_, ends_.data(), static_cast<int>(lines.size()), PackedColour(colour),
+                      width, style == PenStyle::Dotted ? 1 : 0);
 }
 
 void WebPictureBox::fillDot(DevicePoint centre, int diameter, Rgb colour) {

@@ -29,8 +29,8 @@ class WebPictureBox : public WebControl<PictureBox> {
     void place(double x, double y, double width, double height) override;
     DeviceRect interior() const override;
     void fillBackground(Rgb colour) override;
-    void strokeLine(DevicePoint from, DevicePoint to, Rgb colour, int width,
-                    PenStyle style) override;
+    void strokeLines(const std::vector<DeviceLine>& lines, Rgb colour, int width,
+                     PenStyle style) override;
     void fillDot(DevicePoint centre, int diameter, Rgb colour) override;
     void paintText(DevicePoint topLeft, const std::string& text, const std::string& fontName,
                    double fontSize, Rgb colour) override;
@@ -39,6 +39,8 @@ class WebPictureBox : public WebControl<PictureBox> {
     int surface_;  // which of the page's canvases
     // The element's size in pixels of the window, border included.
     double width_, height_;
+    // The ends of the lines being stroked, for the page to read.
+    std::vector<double> ends_;
 };
 
 }  // namespace toolkit::web

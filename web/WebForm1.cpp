@@ -228,9 +228,35 @@ void WebForm1::ShowReadings(bool) { showPageReadings(); }
 
 void WebForm1::SaveCard(const Card& card) {
     showPictures();
-    emscripten::val lines = emscripten::val::array();
-    for (const std::string& line : card.lines) lines.call<void>("push", line);
-    Page().call<void>("saveCard", card.title, lines);
+    emscripten::val texts = emscripten::val::array();
+    for (const CardText& text : card.texts) {
+        emscripten::val shown = emscripten::val::object();
+        shown.set("x", text.x);
+        shown.set("y", text.y);
+        shown.set("text", text.text);
+        shown.set("pixels", text.pixels);
+        shown.set("bold", text.bold);
+        texts.call<void>("push", shown);
+    }
+    emscripten::val laidOut = emscripten::val::object();
+    laidOut.set("width", card.width);
+    laidOut.set("height", card.height);
+    laidOut.set("face", card.face);
+    laidOut.set("texts", texts);
+    emscripten::val figure = emscripten::val::object();
+    figure.set("x", card.figure.x);
+    figure.set("y", card.figure.y);
+    figure.set("width", card.figure.width);
+    figure.set("height", card.figure.height);
+    laidOut.set("figure", figure);
+    laidOut.set("words", card.words);
+    Page().call<void>("saveCard", laidOut);
+}
+
+// The page measures in points, 96 pixels to 72 of them.
+double WebForm1::cardTextWidth(const std::string& text, const std::string& face, double pixels,
+                               bool bold) const {
+    return TextWidthIn(face, pixels * 72 / 96, bold, text);
 }
 
 void WebForm1::UseUdFace(bool on) {

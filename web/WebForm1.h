@@ -52,6 +52,8 @@ class WebForm1 : public ScaledForm {
     void CaptionMenuItem(const std::string& name, const std::string& caption) override;
     void ShowReadings(bool on) override;
     void SaveCard(const Card& card) override;
+    double cardTextWidth(const std::string& text, const std::string& face, double pixels,
+                         bool bold) const override;
     void UseUdFace(bool on) override;
     // Every event the page has queued, each to its handler.
     void runQueuedEvents();

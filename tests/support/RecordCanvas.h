@@ -23,8 +23,8 @@ class RecordCanvas : public toolkit::Canvas {
   protected:
     toolkit::DeviceRect interior() const override { return {0, 0, 680, 500}; }
     void fillBackground(toolkit::Rgb) override {}
-    void strokeLine(toolkit::DevicePoint, toolkit::DevicePoint, toolkit::Rgb, int,
-                    toolkit::PenStyle) override {}
+    void strokeLines(const std::vector<toolkit::DeviceLine>&, toolkit::Rgb, int,
+                     toolkit::PenStyle) override {}
     void fillDot(toolkit::DevicePoint, int, toolkit::Rgb) override {}
     void paintText(toolkit::DevicePoint, const std::string&, const std::string&, double,
                    toolkit::Rgb) override {}

@@ -237,9 +237,11 @@ describe('dotted lines', () => {
 
 describe('thick lines', () => {
   // Drawn straight onto the canvas in pixels of the window, at the form's
-  // own size and so at whole densities: the ends and a right-angled corner
-  // round, not flat or square, and two pieces turning 5° with no gap at
-  // their joint.
+  // own size and so at whole densities, as the canvas core hands them over:
+  // one pen's lines with flat ends, and a round end as a dot wherever lines
+  // end or meet at a corner, but not where two pieces run on almost
+  // straight. The ends and a right-angled corner come out round, not flat
+  // or square, and two pieces turning 5° leave no gap at their joint.
   for (const density of [1, 2]) {
     test(`are round at their ends and corners at density ${density}`, async () => {
       const page = await open(browser, { ...FORM_SIZE, deviceScaleFactor: density });
@@ -248,14 +250,16 @@ describe('thick lines', () => {
         const c = surface.ctx, d = surface.density;
         if (d !== Math.round(d)) return { density: d };
         SurfacePath.fill(i, 0xffffff, 400, 300);
-        const line = (x1, y1, x2, y2) => SurfacePath.line(i, x1, y1, x2, y2, 0, 4, 0);
-        line(20, 50.5, 120, 50.5);
-        line(200, 50.5, 300, 50.5);
-        line(300, 50.5, 300, 150.5);
         const rise = 100 * Math.tan(5 * Math.PI / 180);
-        line(20, 200.5, 120, 200.5);
-        line(120, 200.5, 220, 200.5 - rise);
-        SurfacePath.flushLines();
+        SurfacePath.lines(i, new Float64Array([
+          20, 50.5, 120, 50.5,
+          200, 50.5, 300, 50.5,
+          300, 50.5, 300, 150.5,
+          20, 200.5, 120, 200.5,
+          120, 200.5, 220, 200.5 - rise,
+        ]), 0, 4, false);
+        for (const [x, y] of [[20, 50.5], [120, 50.5], [200, 50.5], [300, 50.5], [300, 150.5], [20, 200.5], [220, 200.5 - rise]])
+          SurfacePath.dot(i, x, y, 4, 0);
         // The ink of the bitmap's pixel under a point of the window.
         const at = (x, y) => 255 - c.getImageData(Math.floor(x * d - d), Math.floor(y * d - d), 1, 1).data[1];
         return {

@@ -1,10 +1,9 @@
 // The picture of the box for worksheets and the pupil's card: to the
 // clipboard, and as files for download.
 import { forgetFiles, offerFile, pngOf, withWords } from "./files.js";
-import { family } from "./fonts.js";
-import { geometry } from "./layout.js";
+import {family} from './fonts.js';
 import { notify } from "./notice.js";
-import { flushLines, picture } from "./surface.js";
+import {picture} from './surface.js';
 
 /** @type {string | undefined} the SVG of the figure last copied or saved */
 export let lastFigure;
@@ -12,46 +11,37 @@ export let lastFigure;
 /** The picture of the box; there is one once the form is made. */
 function figure() { return /** @type {HTMLCanvasElement} */ (picture); }
 
-// The pupil's card: the title over the canvas's picture, the lines under
-// it, on white, as one PNG for download that also carries its words.
+// The pupil's card as the system laid it out, on white, as one PNG for
+// download that also carries its words.
 /**
- * @param {string} title
- * @param {string[]} lines
+ * @typedef {object} Card
+ * @property {number} width in pixels
+ * @property {number} height
+ * @property {string} face
+ * @property {{ x: number, y: number, text: string, pixels: number, bold: boolean }[]} texts each
+ * hanging from its top-left corner
+ * @property {{ x: number, y: number, width: number, height: number }} figure where the canvas's
+ * picture goes
+ * @property {string} words
  */
-export function saveCard(title, lines) {
-  flushLines();
-  const shown = figure(), g = geometry[/** @type {string} */ (shown.dataset.name)];
-  const figureWidth = g.w - 2, figureHeight = g.h - 2;
-  const margin = 16, width = Math.max(figureWidth, 640) + 2 * margin;
-  const card = document.createElement("canvas"), c = /** @type {CanvasRenderingContext2D} */ (card.getContext("2d"));
-  const titleFont = "bold 20px " + family("ＭＳ Ｐゴシック"), lineFont = "18px " + family("ＭＳ Ｐゴシック");
-  c.font = titleFont;
-  /** @type {string[]} */
-  const titleLines = [];
-  let line = "";
-  Array.from(title).forEach((letter) => {
-    if (c.measureText(line + letter).width > width - 2 * margin) {
-      titleLines.push(line);
-      line = "";
-    }
-    line += letter;
-  });
-  titleLines.push(line);
-  const figureTop = margin + titleLines.length * 26 + margin / 2;
-  const linesTop = figureTop + figureHeight + margin / 2;
-  card.width = width;
-  card.height = linesTop + lines.length * 26 + margin;
-  c.fillStyle = "#fff";
-  c.fillRect(0, 0, card.width, card.height);
-  c.fillStyle = "#000";
-  c.textBaseline = "top";
-  c.font = titleFont;
-  titleLines.forEach((text, i) => { c.fillText(text, margin, margin + i * 26); });
-  c.drawImage(shown, (width - figureWidth) / 2, figureTop, figureWidth, figureHeight);
-  c.font = lineFont;
-  lines.forEach((text, i) => { c.fillText(text, margin, linesTop + i * 26); });
-  forgetFiles();
-  offerFile(withWords(pngOf(card), [title].concat(lines).join("\n")), "カード.png");
+/** @param {Card} card */
+export function saveCard(card) {
+    const sheet = document.createElement('canvas'),
+          c = /** @type {CanvasRenderingContext2D} */ (sheet.getContext('2d'));
+    sheet.width = Math.ceil(card.width);
+    sheet.height = Math.ceil(card.height);
+    c.fillStyle = "#fff";
+    c.fillRect(0, 0, sheet.width, sheet.height);
+    c.fillStyle = "#000";
+    c.textBaseline = "top";
+    card.texts.forEach((text) => {
+        c.font = (text.bold ? 'bold ' : '') + text.pixels + 'px ' + family(card.face);
+        c.fillText(text.text, text.x, text.y);
+    });
+    const f = card.figure;
+    c.drawImage(figure(), f.x, f.y, f.width, f.height);
+    forgetFiles();
+    offerFile(withWords(pngOf(sheet), card.words), 'カード.png');
 }
 
 // The figure for worksheets: PNG to the clipboard where the browser
@@ -60,13 +50,14 @@ export function saveCard(title, lines) {
 // or key, the one form that Safari takes; a refusal is said in words.
 /** @param {string} svg */
 export function copyFigure(svg) {
-  const c = figure();
-  flushLines();
-  lastFigure = svg;
-  const refused = () => { notify("この端末では図をコピーできません。「図を保存」を使ってください。"); };
-  if (!navigator.clipboard || !navigator.clipboard.write || !window.ClipboardItem) {
-    refused();
-    return;
+    const c = figure();
+    lastFigure = svg;
+    const refused = () => {
+        notify("この端末では図をコピーできません。「図を保存」を使ってください。");
+    };
+    if (!navigator.clipboard || !navigator.clipboard.write || !window.ClipboardItem) {
+        refused();
+        return;
   }
   /** @type {Promise<Blob>} */
   const png = new Promise((resolve, reject) => {
@@ -83,11 +74,15 @@ export function copyFigure(svg) {
 // The PNG for download in the pupil's tap, the SVG in a second one.
 /** @param {string} svg */
 export function saveFigure(svg) {
-  const c = figure();
-  flushLines();
-  lastFigure = svg;
-  forgetFiles();
-  offerFile(pngOf(c), "図.png");
-  const drawing = new Blob([svg], { type: "image/svg+xml" });
-  notify("図をPNGで保存しました。", undefined, { caption: "SVGでも保存", action: () => { offerFile(drawing, "図.svg"); } });
+    const c = figure();
+    lastFigure = svg;
+    forgetFiles();
+    offerFile(pngOf(c), "図.png");
+    const drawing = new Blob([svg], {type: "image/svg+xml"});
+    notify("図をPNGで保存しました。", undefined, {
+        caption: "SVGでも保存",
+        action: () => {
+            offerFile(drawing, "図.svg");
+        }
+    });
 }

@@ -13,7 +13,6 @@ import { geometry, zoom } from "./layout.js";
  * @property {HTMLCanvasElement} [kept] the bitmap kept for the next picture
  */
 /** @typedef {Surface & { ctx: CanvasRenderingContext2D }} Drawn a surface with its bitmap */
-/** @typedef {{ width: number, dotted: boolean, lines: number[] }} Pen lines: x1, y1, x2, y2, ... */
 
 /** @type {Surface[]} the canvases, in the order they were made */
 const surfaces = [];
@@ -51,29 +50,13 @@ export function surfaceOf(name) {
   return -1;
 }
 
-// Lines of one colour wait, sorted by pen, until another colour or another
-// kind of drawing follows; then each pen's lines go into one path.
-/** @type {Surface | null} the canvas whose lines wait */
-let pending = null;
-let pendingColour = 0;
-/** @type {Pen[]} */
-let pens = [];
 /** @type {Record<string, { image: HTMLCanvasElement | ImageBitmap, size: number }>} by size, colour and density */
 const discs = {};
-
-// A canvas filled or resized has no use for its waiting lines.
-/** @param {Surface} surface */
-function dropLines(surface) {
-  if (pending !== surface) return false;
-  pending = null;
-  pens = [];
-  return true;
-}
 
 // A dotted line as the desktop's cosmetic pen draws it: a dot on every
 // third whole device pixel along the line's longer direction, counted from
 // the bitmap's corner, so that a line drawn twice, either way round, keeps
-// its gaps. The dots go into the pending path in device pixels, the pixels
+// its gaps. The dots go into the path in device pixels, the pixels
 // of a dot that lie side by side as one rectangle, and are filled.
 /**
  * @param {Drawn} surface
@@ -161,104 +144,38 @@ function stamp(surface, x, y, diameter, colour) {
   surface.ctx.drawImage(made.image, (left + d) / d, (top + d) / d, size / d, size / d);
 }
 
-// Two faces share each edge, so most edges come twice: each line once, in
-// either direction, as they are all of one pen. Lines are found by their
-// first end's x, then among the few that share it.
-/** @param {number[]} l */
-function onceEach(l) {
-  /** @type {Map<number, number[]>} */
-  const seen = new Map();
-  /** @type {number[]} */
-  const kept = [];
-  for (let k = 0; k < l.length; k += 4) {
-    const flip = l[k + 2] < l[k] || (l[k + 2] === l[k] && l[k + 3] < l[k + 1]);
-    const ax = l[k + (flip ? 2 : 0)], ay = l[k + (flip ? 3 : 1)];
-    const bx = l[k + (flip ? 0 : 2)], by = l[k + (flip ? 1 : 3)];
-    let others = seen.get(ax), found = false;
-    if (!others) {
-      others = [];
-      seen.set(ax, others);
-    }
-    for (let i = 0; i < others.length && !found; i += 3)
-      found = others[i] === ay && others[i + 1] === bx && others[i + 2] === by;
-    if (found) continue;
-    others.push(ay, bx, by);
-    kept.push(l[k], l[k + 1], l[k + 2], l[k + 3]);
-  }
-  return kept;
-}
-
-// Two pieces of a curve that meet running on almost straight leave no gap
-// at their butt ends worth a disc: under a fifth of a pixel for a 4-pixel
-// line turning 10°.
+// One pen's lines as one path, with butt ends, which keep a thick line on
+// the browser's cheap path; the round ends come as dots.
 /**
- * @param {number} ax
- * @param {number} ay
- * @param {number} bx
- * @param {number} by
- */
-function runsOnStraight(ax, ay, bx, by) {
-  const lengths = Math.hypot(ax, ay) * Math.hypot(bx, by);
-  return lengths > 0 && (ax * bx + ay * by) / lengths < -0.984807753012208;
-}
-
-// Butt ends keep a thick line on the browser's cheap path; the round ends
-// are stamped on afterwards, one for each corner where lines meet.
-/**
- * @param {Drawn} surface
- * @param {Pen} pen
+ * @param {number} i
+ * @param {Float64Array} ends x1, y1, x2, y2 of each line
  * @param {number} colour
+ * @param {number} width
+ * @param {boolean} dotted
  */
-function strokePen(surface, pen, colour) {
-  const c = surface.ctx, l = onceEach(pen.lines);
-  c.beginPath();
-  if (pen.dotted) {
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    for (let k = 0; k < l.length; k += 4) addDots(surface, l[k], l[k + 1], l[k + 2], l[k + 3], pen.width);
-    c.fillStyle = rgb(colour);
-    c.fill();
-    inWindowPixels(surface);
-    return;
-  }
-  for (let k = 0; k < l.length; k += 4) {
-    c.moveTo(l[k], l[k + 1]);
-    c.lineTo(l[k + 2], l[k + 3]);
-  }
-  c.strokeStyle = rgb(colour);
-  c.lineWidth = pen.width;
-  c.lineCap = "butt";
-  c.setLineDash([]);
-  c.stroke();
-  if (pen.width <= 1) return;
-  // Each end with the way its line runs from it, found by its x, then
-  // among the few ends that share it.
-  /** @typedef {{ x: number, y: number, away: number[] }} End */
-  /** @type {Map<number, End[]>} */
-  const ends = new Map();
-  /** @type {End[]} */
-  const order = [];
-  for (let k = 0; k < l.length; k += 4) {
-    for (let e = 0; e < 2; ++e) {
-      const x = l[k + 2 * e], y = l[k + 2 * e + 1], ox = l[k + 2 - 2 * e], oy = l[k + 3 - 2 * e];
-      let column = ends.get(x), end = null;
-      if (!column) {
-        column = [];
-        ends.set(x, column);
-      }
-      for (let i = 0; i < column.length && !end; ++i) if (column[i].y === y) end = column[i];
-      if (!end) {
-        end = { x, y, away: [] };
-        column.push(end);
-        order.push(end);
-      }
-      end.away.push(ox - x, oy - y);
+export function lines(i, ends, colour, width, dotted) {
+    const surface = surfaces[i];
+    if (!drawable(surface)) return;
+    const c = surface.ctx;
+    c.beginPath();
+    if (dotted) {
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        for (let k = 0; k < ends.length; k += 4)
+            addDots(surface, ends[k], ends[k + 1], ends[k + 2], ends[k + 3], width);
+        c.fillStyle = rgb(colour);
+        c.fill();
+        inWindowPixels(surface);
+        return;
     }
-  }
-  order.forEach((end) => {
-    const a = end.away;
-    if (a.length === 4 && runsOnStraight(a[0], a[1], a[2], a[3])) return;
-    stamp(surface, end.x, end.y, pen.width, colour);
-  });
+    for (let k = 0; k < ends.length; k += 4) {
+        c.moveTo(ends[k], ends[k + 1]);
+        c.lineTo(ends[k + 2], ends[k + 3]);
+    }
+    c.strokeStyle = rgb(colour);
+    c.lineWidth = width;
+    c.lineCap = "butt";
+    c.setLineDash([]);
+    c.stroke();
 }
 
 // A canvas's bitmap at the screen's own pixel density.
@@ -269,7 +186,6 @@ export function fitRaster(i) {
   const w = Math.max(0, Math.round((g.w - 2) * density));
   const h = Math.max(0, Math.round((g.h - 2) * density));
   if (c.width === w && c.height === h && surface.density === density) return false;
-  dropLines(surface);
   c.width = w;
   c.height = h;
   surface.density = density;
@@ -295,7 +211,6 @@ export function paintText(i, x, y, text, face, points, colour) {
   const surface = surfaces[i];
   if (!drawable(surface)) return;
   const c = surface.ctx;
-  flushLines();
   const font = cssFont(face, points, false, 1);
   if (surface.font !== font) {
     c.font = font;
@@ -308,42 +223,6 @@ export function paintText(i, x, y, text, face, points, colour) {
 
 /**
  * @param {number} i
- * @param {number} x1
- * @param {number} y1
- * @param {number} x2
- * @param {number} y2
- * @param {number} colour
- * @param {number} width
- * @param {boolean} dotted
- */
-export function line(i, x1, y1, x2, y2, colour, width, dotted) {
-  const surface = surfaces[i];
-  if (!surface.ctx) return;
-  if (pending !== surface || pendingColour !== colour) {
-    flushLines();
-    pending = surface;
-    pendingColour = colour;
-  }
-  let pen = null;
-  for (let k = 0; k < pens.length && !pen; ++k)
-    if (pens[k].width === width && pens[k].dotted === dotted) pen = pens[k];
-  if (!pen) {
-    pen = { width, dotted, lines: [] };
-    pens.push(pen);
-  }
-  pen.lines.push(x1, y1, x2, y2);
-}
-
-export function flushLines() {
-  const surface = pending, waiting = pens;
-  pending = null;
-  pens = [];
-  if (!surface || !drawable(surface)) return;
-  for (let k = 0; k < waiting.length; ++k) strokePen(surface, waiting[k], pendingColour);
-}
-
-/**
- * @param {number} i
  * @param {number} colour
  * @param {number} width
  * @param {number} height
@@ -352,7 +231,6 @@ export function fill(i, colour, width, height) {
   const surface = surfaces[i];
   if (!drawable(surface)) return;
   const c = surface.ctx;
-  if (!dropLines(surface)) flushLines();
   // Out to whole device pixels, so that the bitmap's last row and column,
   // partly inside the window's pixels, are as opaque as the rest: a
   // picture painted once looks as one painted over many times.
@@ -367,19 +245,17 @@ export function fill(i, colour, width, height) {
 // one did, and put back whole for it.
 /** @param {number} i */
 export function keep(i) {
-  const surface = surfaces[i], c = surface.el;
-  flushLines();
-  if (!surface.kept) surface.kept = document.createElement("canvas");
-  surface.kept.width = c.width;
-  surface.kept.height = c.height;
-  /** @type {CanvasRenderingContext2D} */ (surface.kept.getContext("2d")).drawImage(c, 0, 0);
+    const surface = surfaces[i], c = surface.el;
+    if (!surface.kept) surface.kept = document.createElement("canvas");
+    surface.kept.width = c.width;
+    surface.kept.height = c.height;
+    /** @type {CanvasRenderingContext2D} */ (surface.kept.getContext("2d")).drawImage(c, 0, 0);
 }
 
 /** @param {number} i */
 export function restore(i) {
   const surface = /** @type {Drawn} */ (surfaces[i]), c = surface.el, kept = surface.kept;
   if (!kept || kept.width !== c.width || kept.height !== c.height) return false;
-  if (!dropLines(surface)) flushLines();
   surface.ctx.setTransform(1, 0, 0, 1, 0, 0);
   surface.ctx.drawImage(kept, 0, 0);
   inWindowPixels(surface);
@@ -396,6 +272,5 @@ export function restore(i) {
 export function dot(i, x, y, diameter, colour) {
   const surface = surfaces[i];
   if (!drawable(surface)) return;
-  flushLines();
   stamp(surface, x, y, diameter, colour);
 }
