@@ -1,19 +1,23 @@
 // The page side of the web front end: SurfacePath, the object the program
 // calls, and the page's own events. The program is the Emscripten module,
 // which finds its settings in Module.
-import {caption, checked, create, describe, focus, focusOrder, formLook, inputCodes, place, roomAbove, setCaption, setFontPoints, setOptionCaption, setSpokenName, setText, setVisible, showCaption, sizeLabel, style, text, textRoom, turnOff, turnOn, visible,} from './controls.js';
-import {copyFigure, saveCard, saveFigure} from './figure.js';
-import {chooseFaceForAll, measure, setFamily, textAscent} from './fonts.js';
-import {fitPage} from './layout.js';
-import {captionMenuItem, checkMenuItem, makeMenu, remembered, tickMenuItem} from './menu.js';
-import {notify} from './notice.js';
-import {nextEvent, post, start, wait} from './queue.js';
-import {barValue, setBarValue} from './scrollbar.js';
-import {rememberSiteAddress, setUpShareSheet, share, siteAddress} from './share.js';
-import {dot, fill, fitRaster, keep, lines, paintText, restore, surfaceOf} from './surface.js';
-import {feelPointer, touch} from './taps.js';
-import {testHooks} from './test-hooks.js';
-import {pageTexts, readPageTexts} from './words.js';
+import {
+  caption, checked, create, describe, inputCodes, focus, focusOrder, formLook, place, roomAbove, setCaption,
+  setFontPoints, setOptionCaption, setSpokenName, setText, setVisible, showCaption, sizeLabel, style, text,
+  textRoom, turnOff, turnOn, visible,
+} from "./controls.js";
+import { copyFigure, saveCard, saveFigure } from "./figure.js";
+import { chooseFaceForAll, measure, setFamily, textAscent } from "./fonts.js";
+import { fitPage } from "./layout.js";
+import { captionMenuItem, checkMenuItem, makeMenu, remembered, tickMenuItem } from "./menu.js";
+import { notify } from "./notice.js";
+import { nextEvent, post, start, wait } from "./queue.js";
+import { barValue, setBarValue } from "./scrollbar.js";
+import { rememberSiteAddress, setUpShareSheet, share, siteAddress } from "./share.js";
+import { dot, fill, fitRaster, keep, lines, paintText, restore, surfaceOf } from "./surface.js";
+import { feelPointer, touch } from "./taps.js";
+import { testHooks } from "./test-hooks.js";
+import { pageTexts, readPageTexts } from "./words.js";
 
 // The task the address carries after "#", as text.
 function hash() {
@@ -26,70 +30,24 @@ function hash() {
 }
 
 const api = {
-    menu: makeMenu,
-    create,
-    style,
-    formLook,
-    focusOrder,
-    focus,
-    place,
-    sizeLabel,
-    roomAbove,
-    setVisible,
-    visible,
-    setSpokenName,
-    setCaption,
-    setOptionCaption,
-    caption,
-    showCaption,
-    setText,
-    text,
-    setFontPoints,
-    textRoom,
-    measure,
-    setBarValue,
-    barValue,
-    checked,
-    turnOff,
-    turnOn,
-    notify,
-    share,
-    siteAddress,
-    rememberSiteAddress,
-    checkMenuItem,
-    captionMenuItem,
-    pageTexts,
-    readPageTexts,
-    remembered,
-    /** @param {string} face the universal-design face, or "" for each text's own */
-    useFaceForAll: (face) => {
-        chooseFaceForAll(face);
-        fitPage();
-    },
-    saveCard,
-    tickMenuItem,
-    hash,
-    inputCodes,
-    surfaceOf,
-    fitRaster,
-    paintText,
-    setFamily,
-    textAscent,
-    lines,
-    fill,
-    keep,
-    restore,
-    dot,
-    copyFigure,
-    saveFigure,
-    describe,
-    nextEvent,
-    wait,
-    started: () => {
-        const message = document.getElementById("cannot-run");
-        if (message) message.remove();
-        start();
-    },
+  menu: makeMenu,
+  create, style, formLook, focusOrder, focus, place, sizeLabel, roomAbove, setVisible, visible, setSpokenName,
+  setCaption, setOptionCaption, caption, showCaption, setText, text, setFontPoints, textRoom, measure,
+  setBarValue, barValue, checked, turnOff, turnOn, notify, share, siteAddress, rememberSiteAddress,
+  checkMenuItem, captionMenuItem, pageTexts, readPageTexts, remembered,
+  /** @param {string} face the universal-design face, or "" for each text's own */
+  useFaceForAll: (face) => {
+    chooseFaceForAll(face);
+    fitPage();
+  },
+  saveCard, tickMenuItem, hash, inputCodes,
+  surfaceOf, fitRaster, paintText, setFamily, textAscent, lines, fill, keep, restore, dot,
+  copyFigure, saveFigure, describe, nextEvent, wait,
+  started: () => {
+    const message = document.getElementById("cannot-run");
+    if (message) message.remove();
+    start();
+  },
 };
 // The hooks' getters stay getters, so that they read the state as it is.
 Object.defineProperties(api, Object.getOwnPropertyDescriptors(testHooks));
@@ -139,12 +97,12 @@ fitPage();
 
 /** @type {EmscriptenSettings} */
 const settings = {
-    postRun: [() => {
-        api.started();
-    }],
-    print: () => {},
-    printErr: () => {},
-    onAbort: ShowCannotRun,
+  postRun: [() => {
+    api.started();
+  }],
+  print: () => {},
+  printErr: () => {},
+  onAbort: ShowCannotRun,
 };
 // The glue adds the runtime to the object it finds.
 window.Module = /** @type {EmscriptenModule} */ (settings);

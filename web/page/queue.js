@@ -62,10 +62,10 @@ function deliver() {
     return;
   }
   running = true;
-  const done = Module.ccall('RunQueuedEvents', null, [], [], {async: true});
+  const done = Module.ccall("RunQueuedEvents", null, [], [], { async: true });
   Promise.resolve(done).then(() => {
-      running = false;
-      if (queue.length) deliver();
+    running = false;
+    if (queue.length) deliver();
   });
 }
 
@@ -85,33 +85,28 @@ export function nextEvent() { return queue.length ? queue.shift() : null; }
  * @returns {Promise<void>}
  */
 export function wait(ms) {
-    return new Promise((resolve) => {
-        const deadline = performance.now() + ms;
-        const done = () => {
-            wake = null;
-            resolve();
-        };
-        wake = done;
-        if (queue.length) {
-            done();
-            return;
-        }
-        if (ms >= 5) {
-            setTimeout(() => {
-                if (wake === done) done();
-            }, ms - 1);
-            return;
-        }
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-            if (wake !== done) return;
-            if (performance.now() >= deadline)
-                done();
-            else
-                channel.port2.postMessage(0);
-        };
-        channel.port2.postMessage(0);
-    });
+  return new Promise((resolve) => {
+    const deadline = performance.now() + ms;
+    const done = () => {
+      wake = null;
+      resolve();
+    };
+    wake = done;
+    if (queue.length) {
+      done();
+      return;
+    }
+    if (ms >= 5) {
+      setTimeout(() => { if (wake === done) done(); }, ms - 1);
+      return;
+    }
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      if (wake !== done) return;
+      if (performance.now() >= deadline) done(); else channel.port2.postMessage(0);
+    };
+    channel.port2.postMessage(0);
+  });
 }
 
 export function idle() { return !running && queue.length === 0 && !waitingMove; }

@@ -154,28 +154,27 @@ function stamp(surface, x, y, diameter, colour) {
  * @param {boolean} dotted
  */
 export function lines(i, ends, colour, width, dotted) {
-    const surface = surfaces[i];
-    if (!drawable(surface)) return;
-    const c = surface.ctx;
-    c.beginPath();
-    if (dotted) {
-        c.setTransform(1, 0, 0, 1, 0, 0);
-        for (let k = 0; k < ends.length; k += 4)
-            addDots(surface, ends[k], ends[k + 1], ends[k + 2], ends[k + 3], width);
-        c.fillStyle = rgb(colour);
-        c.fill();
-        inWindowPixels(surface);
-        return;
-    }
-    for (let k = 0; k < ends.length; k += 4) {
-        c.moveTo(ends[k], ends[k + 1]);
-        c.lineTo(ends[k + 2], ends[k + 3]);
-    }
-    c.strokeStyle = rgb(colour);
-    c.lineWidth = width;
-    c.lineCap = "butt";
-    c.setLineDash([]);
-    c.stroke();
+  const surface = surfaces[i];
+  if (!drawable(surface)) return;
+  const c = surface.ctx;
+  c.beginPath();
+  if (dotted) {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    for (let k = 0; k < ends.length; k += 4) addDots(surface, ends[k], ends[k + 1], ends[k + 2], ends[k + 3], width);
+    c.fillStyle = rgb(colour);
+    c.fill();
+    inWindowPixels(surface);
+    return;
+  }
+  for (let k = 0; k < ends.length; k += 4) {
+    c.moveTo(ends[k], ends[k + 1]);
+    c.lineTo(ends[k + 2], ends[k + 3]);
+  }
+  c.strokeStyle = rgb(colour);
+  c.lineWidth = width;
+  c.lineCap = "butt";
+  c.setLineDash([]);
+  c.stroke();
 }
 
 // A canvas's bitmap at the screen's own pixel density.
@@ -245,11 +244,11 @@ export function fill(i, colour, width, height) {
 // one did, and put back whole for it.
 /** @param {number} i */
 export function keep(i) {
-    const surface = surfaces[i], c = surface.el;
-    if (!surface.kept) surface.kept = document.createElement("canvas");
-    surface.kept.width = c.width;
-    surface.kept.height = c.height;
-    /** @type {CanvasRenderingContext2D} */ (surface.kept.getContext("2d")).drawImage(c, 0, 0);
+  const surface = surfaces[i], c = surface.el;
+  if (!surface.kept) surface.kept = document.createElement("canvas");
+  surface.kept.width = c.width;
+  surface.kept.height = c.height;
+  /** @type {CanvasRenderingContext2D} */ (surface.kept.getContext("2d")).drawImage(c, 0, 0);
 }
 
 /** @param {number} i */
