@@ -19,22 +19,33 @@ constexpr Dimension kDimensions[] = {
     {"ℓ=", "母線ℓ", 3, 0.5, 0.5, 50},
 };
 
-Cone ConeOf(const Dimensions& d) {
-    return {d[0], d[1]};
+// The second option button: on to the midpoint M of OA.
+Cone ConeOf(const scene::Scene& s) {
+    const Dimensions& d = s.solidDimensions;
+    return {d[0], d[1], s.chosenOption == 1 ? End::Midpoint : End::A};
 }
 
-// The way up to O and down again, OA + OA′ = ℓ + ℓ.
+// The way up to O and down again: OA + OA′ = ℓ + ℓ, or OA + OM′ = ℓ + ℓ/2
+// in fractions, "3 + 3/2 = 9/2".
 std::string ThroughApex(const std::string& name, const Cone& c) {
     const exercise::WrittenLength shortest = WrittenShortest(c);
     if (!shortest.exact) return name + " " + shortest.decimal;
-    const std::string slant = scene::NumberToText(c.slant);
-    return name + " = " + slant + " + " + slant + " = " + exercise::AsWritten(shortest);
+    if (c.end == End::A) {
+        const std::string slant = scene::NumberToText(c.slant);
+        return name + " = " + slant + " + " + slant + " = " + exercise::AsWritten(shortest);
+    }
+    const long long l = scene::WholeHalves(c.slant);
+    return name + " = " + exercise::ExactForm(exercise::WrittenRoot(l * l, 2)) + " + " +
+           exercise::ExactForm(HalfSlantTimesRoot(l, 1)) + " = " + exercise::AsWritten(shortest);
 }
 
-// ℓ × √root / 2 for ℓ of so many halves, exactly: ℓ/2, ℓ√3/2, 3ℓ/2 as
-// √(root × ℓ²)/2.
-exercise::WrittenLength HalfSlantTimesRoot(long long slantHalves, long long root) {
-    return exercise::WrittenRoot(root * slantHalves * slantHalves, 4);
+// The foot of the perpendicular from a point of the flat sector to the line
+// OA.
+SpacePoint FootOnOA(const Cone& c, SpacePoint from) {
+    const SpacePoint o = Apex(c);
+    const SpacePoint oa = scene::Minus(SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c)), o);
+    return scene::Plus(
+        o, scene::Times(scene::Dot(scene::Minus(from, o), oa) / scene::Dot(oa, oa), oa));
 }
 
 // 120°: the perpendicular A′H falls on OA extended beyond O, where ∠A′OH =
@@ -58,13 +69,9 @@ void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
     for (const std::string& line :
          exercise::PythagorasInFractions("AA′", {"AH", ah}, {"A′H", aDashH}, WrittenShortest(c)))
         check.working.push_back(line);
-    const SpacePoint o = Apex(c);
     const SpacePoint a = SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c));
     const SpacePoint aDash = SheetPoint(c, 90, c.slant, HalfAngleInRadians(c));
-    const SpacePoint oa = scene::Minus(a, o);
-    const SpacePoint h = scene::Plus(
-        o, scene::Times(scene::Dot(scene::Minus(aDash, o), oa) / scene::Dot(oa, oa), oa));
-    check.triangle = {a, h, aDash};
+    check.triangle = {a, FootOnOA(c, aDash), aDash};
     // Moved in, not assigned from the literal, which g++ 12's optimiser
     // mistakes for an overlapping copy.
     check.cornerLetter = std::string("H");
@@ -126,11 +133,88 @@ exercise::ShortestCheck ChordCheck(const Cone& c) {
     return check;
 }
 
+// To M: the segment AM′ on the flat sector, OA = ℓ and OM′ = ℓ/2 about the
+// central angle, through the triangles of the special angles where r and ℓ
+// are multiples of 0.5, and measured on the net at the others; from 180° on
+// the shortest runs through O.
+exercise::ShortestCheck MidpointCheck(const Cone& c) {
+    exercise::ShortestCheck check;
+    check.length = ShortestLength(c);
+    check.working.push_back("中心角 " + CentralAngleAsWritten(c));
+    if (ShortestRunsThroughApex(c)) {
+        check.working.push_back(KnownAngleOf(c) == KnownAngle::Straight
+                                    ? "180°なので,A, O, M′は一直線上"
+                                    : "180°以上なので,ひもは頂点Oを通る");
+        check.working.push_back(ThroughApex("AM′ = OA + OM′", c));
+        return check;
+    }
+    const long long l = scene::WholeHalves(c.slant);
+    const double half = HalfAngleInRadians(c);
+    const SpacePoint o = Apex(c), a = SheetPoint(c, 90, c.slant, -half);
+    const SpacePoint m = SheetPoint(c, 90, c.slant / 2, half);
+    const std::string slant = exercise::ExactForm(exercise::WrittenRoot(l * l, 2));
+    const std::string halfSlant = exercise::ExactForm(HalfSlantTimesRoot(l, 1));
+    switch (KnownAngleOf(c)) {
+        case KnownAngle::Sixty:
+            check.working.push_back("OA = OA′, ∠AOA′ = 60°なので△OAA′は正三角形");
+            check.working.push_back("M′はOA′の中点なので,AM′ ⊥ OA′");
+            check.working.push_back("△OAM′は30°, 60°, 90°の直角三角形");
+            check.working.push_back("OA : OM′ : AM′ = 2 : 1 : √3");
+            check.working.push_back("AM′ = " + ShortestAsWritten(c));
+            check.triangle = {a, o, m};
+            check.rightAngle = false;
+            check.firstLeg = "OA = " + slant;
+            check.secondLeg = "OM′ = " + halfSlant;
+            return check;
+        case KnownAngle::Ninety:
+            check.working.push_back("△OAM′で∠AOM′ = 90°");
+            for (const std::string& line : exercise::PythagorasWorking(
+                     "AM′", {"OA", c.slant}, {"OM′", c.slant / 2}, WrittenShortest(c)))
+                check.working.push_back(line);
+            check.triangle = {a, o, m};
+            check.firstLeg = "OA = " + slant;
+            check.secondLeg = "OM′ = " + halfSlant;
+            return check;
+        case KnownAngle::HundredTwenty: {
+            // OM′H is half an equilateral triangle: OH = ℓ/4, M′H = √3ℓ/4,
+            // and AH = ℓ + ℓ/4 = 5ℓ/4, for ℓ of l halves each over 8.
+            const exercise::WrittenLength oh = exercise::WrittenRoot(l * l, 8);
+            const exercise::WrittenLength mh = exercise::WrittenRoot(3 * l * l, 8);
+            const exercise::WrittenLength ah = exercise::WrittenRoot(25 * l * l, 8);
+            const std::string ohText = exercise::ExactForm(oh), mhText = exercise::ExactForm(mh);
+            const std::string ahText = exercise::ExactForm(ah);
+            check.working.push_back("M′から直線OAに垂線M′Hをひく");
+            check.working.push_back("∠M′OH = 180° − 120° = 60°");
+            check.working.push_back("OM′ = " + halfSlant);
+            check.working.push_back("△OM′Hは30°, 60°, 90°の直角三角形");
+            check.working.push_back("OM′ : OH : M′H = 2 : 1 : √3");
+            check.working.push_back("OH = " + ohText + ", M′H = " + mhText);
+            check.working.push_back("AH = OA + OH = " + slant + " + " + ohText + " = " + ahText);
+            for (const std::string& line : exercise::PythagorasInFractions(
+                     "AM′", {"AH", ah}, {"M′H", mh}, WrittenShortest(c)))
+                check.working.push_back(line);
+            check.triangle = {a, FootOnOA(c, m), m};
+            check.cornerLetter = std::string("H");
+            check.firstLeg = "AH = " + ahText;
+            check.secondLeg = "M′H = " + mhText;
+            return check;
+        }
+        case KnownAngle::Straight:
+        case KnownAngle::None:
+            break;
+    }
+    check.working.push_back("展開図で線分AM′の長さをはかると");
+    check.working.push_back("AM′ " + ShortestAsWritten(c));
+    return check;
+}
+
 class LoopExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "円錐"; }
-    const char* task() const override {
-        return "円錐の側面に点Aから1周してAまでひもをかけ,ひもの長さをできるだけ短くしたい";
+    std::string task(const scene::Scene& s) const override {
+        return ConeOf(s).end == End::A
+                   ? "円錐の側面に点Aから1周してAまでひもをかけ,ひもの長さをできるだけ短くしたい"
+                   : "円錐の側面に点Aから1周してOAの中点Mまでひもをかけ,できるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {
         return {"開いた側面でひもはどんな線？", "ひもの長さはそれで本当に最短？",
@@ -138,7 +222,8 @@ class LoopExercise : public solids::LineExercise {
     }
     std::span<const Dimension> dimensions() const override { return kDimensions; }
     exercise::ShortestCheck check(const scene::Scene& s) const override {
-        return ChordCheck(ConeOf(s.solidDimensions));
+        const Cone c = ConeOf(s);
+        return c.end == End::A ? ChordCheck(c) : MidpointCheck(c);
     }
     std::string refusal(const Dimensions& d) const override {
         if (d[0] < d[1]) return {};
@@ -146,15 +231,25 @@ class LoopExercise : public solids::LineExercise {
     }
     solids::NetView netView(const scene::Scene&) const override { return {0, 90}; }
 
+    void start(scene::Scene& s) const override {
+        LineExercise::start(s);
+        s.chosenOption = 0;
+    }
+    // Where the string ends once round.
+    std::array<std::string, 3> choices(const scene::Scene&) const override {
+        return {"Aまで", "Mまで", ""};
+    }
+    void choose(scene::Scene& s, int choice) const override { s.chosenOption = choice; }
+
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         DrawCone(s, canvas, c, {s.placeOfP * c.slant, unfoldDegrees});
     }
 
     // The apex and the rim, of the closed cone or of the flat sector.
     std::vector<scene::SpacePoint> outline(const scene::Scene& s,
                                            double unfoldDegrees) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         constexpr int kPieces = 16;
         const double half = HalfAngleInRadians(c);
         std::vector<scene::SpacePoint> points{Apex(c)};
@@ -164,26 +259,24 @@ class LoopExercise : public solids::LineExercise {
     }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         return PanelLines(c, s.placeOfP * c.slant);
     }
 
   protected:
     Line lineOfP(const scene::Scene& s, double unfoldDegrees) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         return {Apex(c), RimOppositeA(c, unfoldDegrees)};
     }
     std::array<const char*, 2> lineEnds() const override { return {"O", "円周"}; }
 
     double length(const scene::Scene& s, double placeOfP) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         return LoopLength(c, placeOfP * c.slant);
     }
-    double shortest(const scene::Scene& s) const override {
-        return ShortestLength(ConeOf(s.solidDimensions));
-    }
+    double shortest(const scene::Scene& s) const override { return ShortestLength(ConeOf(s)); }
     double placeOfShortest(const scene::Scene& s) const override {
-        const Cone c = ConeOf(s.solidDimensions);
+        const Cone c = ConeOf(s);
         return ShortestDistanceOfP(c) / c.slant;
     }
 };

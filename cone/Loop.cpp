@@ -25,7 +25,29 @@ exercise::WrittenLength SlantTimesRoot(long long slantHalves, long long root) {
     return written;
 }
 
+// The distance between points at distances a and b from O, at an angle
+// whose cosine is given: the sides of a triangle about O.
+double Across(double a, double b, double cosine) {
+    return std::sqrt(std::max(0.0, a * a + b * b - 2 * a * b * cosine));
+}
+
 }  // namespace
+
+exercise::WrittenLength HalfSlantTimesRoot(long long slantHalves, long long root) {
+    return exercise::WrittenRoot(root * slantHalves * slantHalves, 4);
+}
+
+double EndDistance(const Cone& c) {
+    return c.end == End::A ? c.slant : c.slant / 2;
+}
+
+const char* EndLetter(const Cone& c) {
+    return c.end == End::A ? "A′" : "M′";
+}
+
+std::string StringName(const Cone& c) {
+    return std::string("A") + EndLetter(c);
+}
 
 double CentralAngle(const Cone& c) {
     return c.slant > 0 ? 360 * c.radius / c.slant : 0;
@@ -36,9 +58,8 @@ double HalfAngleInRadians(const Cone& c) {
 }
 
 double LoopLength(const Cone& c, double t) {
-    const double l = c.slant;
-    return 2 *
-           std::sqrt(std::max(0.0, l * l + t * t - 2 * l * t * std::cos(HalfAngleInRadians(c))));
+    const double cosine = std::cos(HalfAngleInRadians(c));
+    return Across(c.slant, t, cosine) + Across(EndDistance(c), t, cosine);
 }
 
 bool ShortestRunsThroughApex(const Cone& c) {
@@ -46,13 +67,16 @@ bool ShortestRunsThroughApex(const Cone& c) {
 }
 
 double ShortestLength(const Cone& c) {
-    if (ShortestRunsThroughApex(c)) return 2 * c.slant;
-    return 2 * c.slant * std::sin(HalfAngleInRadians(c));
+    if (ShortestRunsThroughApex(c)) return c.slant + EndDistance(c);
+    if (c.end == End::A) return 2 * c.slant * std::sin(HalfAngleInRadians(c));
+    return Across(c.slant, EndDistance(c), std::cos(2 * HalfAngleInRadians(c)));
 }
 
 double ShortestDistanceOfP(const Cone& c) {
     if (ShortestRunsThroughApex(c)) return 0;
-    return c.slant * std::cos(HalfAngleInRadians(c));
+    const double l = c.slant, e = EndDistance(c);
+    if (c.end == End::A) return l * std::cos(HalfAngleInRadians(c));
+    return 2 * l * e * std::cos(HalfAngleInRadians(c)) / (l + e);
 }
 
 std::string CentralAngleAsWritten(const Cone& c) {
@@ -76,26 +100,49 @@ KnownAngle KnownAngleOf(const Cone& c) {
     return KnownAngle::None;
 }
 
+namespace {
+
+// Back at A: the chord AA′ of the sector, or ℓ + ℓ through O.
+exercise::WrittenLength WrittenBackAtA(const Cone& c, long long l) {
+    switch (KnownAngleOf(c)) {
+        case KnownAngle::Sixty:  // the sector's triangle OAA′ is equilateral
+            return SlantTimesRoot(l, 1);
+        case KnownAngle::Ninety:
+            return SlantTimesRoot(l, 2);
+        case KnownAngle::HundredTwenty:
+            return SlantTimesRoot(l, 3);
+        case KnownAngle::Straight:
+        case KnownAngle::None:
+            break;
+    }
+    if (ShortestRunsThroughApex(c)) return SlantTimesRoot(2 * l, 1);
+    return {};
+}
+
+// To M: the triangle OAM′ with OA = ℓ and OM′ = ℓ/2 about the known angle.
+exercise::WrittenLength WrittenToMidpoint(const Cone& c, long long l) {
+    if (ShortestRunsThroughApex(c)) return HalfSlantTimesRoot(l, 9);
+    switch (KnownAngleOf(c)) {
+        case KnownAngle::Sixty:  // half of the equilateral triangle OAA′
+            return HalfSlantTimesRoot(l, 3);
+        case KnownAngle::Ninety:  // ℓ² + (ℓ/2)² = 5ℓ²/4
+            return HalfSlantTimesRoot(l, 5);
+        case KnownAngle::HundredTwenty:  // (5ℓ/4)² + (√3ℓ/4)² = 7ℓ²/4
+            return HalfSlantTimesRoot(l, 7);
+        case KnownAngle::Straight:
+        case KnownAngle::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
 exercise::WrittenLength WrittenShortest(const Cone& c) {
     const long long l = scene::WholeHalves(c.slant);
     exercise::WrittenLength written;
-    if (l > 0 && scene::WholeHalves(c.radius) > 0) {
-        if (ShortestRunsThroughApex(c)) written = SlantTimesRoot(2 * l, 1);
-        switch (KnownAngleOf(c)) {
-            case KnownAngle::Sixty:  // the sector's triangle OAA′ is equilateral
-                written = SlantTimesRoot(l, 1);
-                break;
-            case KnownAngle::Ninety:
-                written = SlantTimesRoot(l, 2);
-                break;
-            case KnownAngle::HundredTwenty:
-                written = SlantTimesRoot(l, 3);
-                break;
-            case KnownAngle::Straight:
-            case KnownAngle::None:
-                break;
-        }
-    }
+    if (l > 0 && scene::WholeHalves(c.radius) > 0)
+        written = c.end == End::A ? WrittenBackAtA(c, l) : WrittenToMidpoint(c, l);
     if (!written.exact || written.radicand != 1)
         written.decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
     return written;

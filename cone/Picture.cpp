@@ -65,12 +65,13 @@ void DrawOutline(Drawing& d) {
     }
 }
 
-// Straight on the sector from A to P and from P to A′.
+// Straight on the sector from A to P and from P to the end, A′ or M′.
 void DrawLoop(Drawing& d, double distanceOfP) {
     const draw::CurvePen pen = draw::StringPen();
     const double half = d.halfAngle();
     for (const double side : {-1.0, 1.0}) {
-        const double endX = d.c.slant * std::cos(half), endY = side * d.c.slant * std::sin(half);
+        const double out = side < 0 ? d.c.slant : EndDistance(d.c);
+        const double endX = out * std::cos(half), endY = side * out * std::sin(half);
         const auto onSector = [&](double t, double& out, double& turn) {
             const double x = endX + t * (distanceOfP - endX), y = endY * (1 - t);
             out = std::hypot(x, y);
@@ -104,6 +105,10 @@ void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const Pic
     draw::DrawMarker(s, canvas, Apex(c), "O");
     draw::DrawMarker(s, canvas, d.at(c.slant, -d.halfAngle()), "A");
     if (d.unfold > 0) draw::DrawMarker(s, canvas, d.at(c.slant, d.halfAngle()), "A′");
+    // The string's end: M on OA, and once the side opens, M′ on OA′, where
+    // the string ends on the net; OA's own middle is left to its caption.
+    if (c.end == End::Midpoint)
+        draw::DrawMarker(s, canvas, d.at(c.slant / 2, d.halfAngle()), d.unfold > 0 ? "M′" : "M");
     draw::DrawMarker(s, canvas, d.at(state.distanceOfP, 0), "P");
 }
 

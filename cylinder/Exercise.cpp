@@ -56,7 +56,7 @@ std::vector<std::string> Working(const Cylinder& c) {
 class WoundStringExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "円柱"; }
-    const char* task() const override {
+    std::string task(const scene::Scene&) const override {
         return "円柱の側面に点AからBまでひもをn回巻き,ひもの長さをできるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {

@@ -40,7 +40,7 @@ void DrawSides(scene::Scene& s, toolkit::Canvas& canvas, const Prism& p, double 
 class RoundThreeSides : public solids::LineExercise {
   public:
     const char* name() const override { return "三角柱"; }
-    const char* task() const override {
+    std::string task(const scene::Scene&) const override {
         return "三角柱の点Aから側面を1周して真上の点Dまでひもをかけ,長さを短くしたい";
     }
     std::array<const char*, 3> hints() const override {

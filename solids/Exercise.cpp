@@ -172,7 +172,6 @@ void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
 
 void ShowExercise(window::Form1& f, const SolidExercise& shown) {
     window::Controls& ui = f.ui;
-    ui.w.setCaption(shown.task());
     const std::array<const char*, 3> hints = shown.hints();
     for (int i = 0; i <= 2; ++i) {
         ui.Label5(i).setCaption(hints[static_cast<std::size_t>(i)]);
@@ -201,6 +200,7 @@ void Command3_Click(window::Form1& f, const SolidExercise& shown) {
         f.ui.Text3(static_cast<int>(box)).setText(scene::NumberToText(dimensions[box].start));
     }
     shown.start(s);
+    f.ui.w.setCaption(shown.task(s));
     ShowChoices(f, shown);
     f.ui.Label5(2).setCaption(shown.hints()[2]);
     f.ui.HScroll5.setValue(0);
@@ -353,6 +353,7 @@ void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int
 
 void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
     shown.choose(f.scene, index);
+    f.ui.w.setCaption(shown.task(f.scene));
     Redraw(f, shown);
 }
 
@@ -375,7 +376,7 @@ void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {
 
 void DescribePicture(window::Form1& f, const SolidExercise& shown) {
     const scene::Scene& s = f.scene;
-    std::string text = std::string(shown.task()) + "。";
+    std::string text = shown.task(s) + "。";
     text += "側面を開いた角度は" + std::to_string(f.ui.HScroll5.value()) + "度。";
     if (f.ui.panelCheckBox.value()) text += "ひもの長さは" + scene::TwoPlaces(shown.drawnLength(s)) + "。";
     f.ui.Picture1(1).setDescription(text);

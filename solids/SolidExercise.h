@@ -80,8 +80,8 @@ class SolidExercise : public MenuExercise {
 
     // "円柱": the canvas is "円柱の図".
     virtual const char* name() const = 0;
-    // The task in the title label.
-    virtual const char* task() const = 0;
+    // The task in the title label, which may name the option chosen.
+    virtual std::string task(const scene::Scene& s) const = 0;
     // The three hint labels, under the canvas.
     virtual std::array<const char*, 3> hints() const = 0;
     virtual std::span<const Dimension> dimensions() const = 0;

@@ -96,4 +96,55 @@ TEST(ConeLoop, ThePanelWorksTheAngleOutAndSaysPlainlyWhenTheLoopRunsThroughO) {
               "中心角が180°以上なので、弦AA′は展開図の外");
 }
 
+// On to the midpoint M of OA: on the sector the string runs from A to M′,
+// halfway along OA′, the triangle OAM′ with OA = ℓ and OM′ = ℓ/2 about the
+// central angle. By hand: 60° is half the equilateral OAA′, AM′ = ℓ√3/2;
+// 90° gives ℓ² + ℓ²/4; 120° the foot H on OA beyond O with OH = ℓ/4 and
+// M′H = ℓ√3/4, (5ℓ/4)² + 3ℓ²/16 = 7ℓ²/4; from 180° on up to O and down to
+// M, ℓ + ℓ/2. At other angles the law of cosines gives the figure to check
+// the search against: 3.5² + 1.75² − 2 × 3.5 × 1.75 × cos(720°/7).
+TEST(ConeToMidpoint, TheShortestRunsFromAToMPrimeOrThroughTheApex) {
+    const struct {
+        double r, slant;
+        double shortest;
+        bool throughApex;
+        const char* written;
+    } cases[] = {
+        {0.5, 3, 1.5 * std::sqrt(3.0), false, "3√3/2 ≈ 2.60"},
+        {1, 4, 2 * std::sqrt(5.0), false, "2√5 ≈ 4.47"},  // √(16 + 4)
+        {1, 3, 1.5 * std::sqrt(7.0), false, "3√7/2 ≈ 3.97"},
+        {1.5, 3, 4.5, true, "9/2 = 4.5"},
+        {2, 3, 4.5, true, "9/2 = 4.5"},
+        {1, 3.5,
+         std::sqrt(3.5 * 3.5 + 1.75 * 1.75 - 2 * 3.5 * 1.75 * std::cos(720.0 / 7 * kPi / 180)),
+         false, "≈ 4.25"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(::testing::Message() << t.r << " " << t.slant);
+        const Cone c{t.r, t.slant, cone::End::Midpoint};
+        EXPECT_EQ(cone::ShortestRunsThroughApex(c), t.throughApex);
+        EXPECT_NEAR(cone::ShortestLength(c), t.shortest, 1e-9);
+        EXPECT_EQ(cone::ShortestAsWritten(c), t.written);
+        double at = 0;
+        EXPECT_NEAR(
+            LeastBySampling([&](double d) { return cone::LoopLength(c, d); }, 0, c.slant, at),
+            t.shortest, 1e-6);
+        EXPECT_NEAR(at, cone::ShortestDistanceOfP(c), t.slant / 1000);
+        EXPECT_NEAR(cone::LoopLength(c, cone::ShortestDistanceOfP(c)), t.shortest, 1e-9);
+    }
+}
+
+TEST(ConeToMidpoint, ThePanelNamesTheSegmentAMPrime) {
+    // 90°, P at 2 from O, 45° from each cut: √(16 + 4 − 16 cos 45°) +
+    // √(4 + 4 − 8 cos 45°) = 2.9472 + 1.5307 = 4.48.
+    EXPECT_EQ(exercise::SpokenPanelLines(cone::PanelLines({1, 4, cone::End::Midpoint}, 2)),
+              "中心角 360° × 1/4 = 90°\nいまの長さ 4.48\n最短 2√5 ≈ 4.47（線分AM′）");
+    // 240°, P at 1 from O, 120° from each cut: √(9 + 1 + 3) + √(2.25 + 1 + 1.5)
+    // = 3.6056 + 2.1794 = 5.79.
+    EXPECT_EQ(
+        exercise::SpokenPanelLines(cone::PanelLines({2, 3, cone::End::Midpoint}, 1)),
+        "中心角 360° × 2/3 = 240°\nいまの長さ "
+        "5.79\n最短 2分の9 = 4.5（頂点Oを通る）\n中心角が180°以上なので、線分AM′は展開図の外");
+}
+
 }  // namespace

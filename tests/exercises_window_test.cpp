@@ -600,17 +600,18 @@ TEST_P(TaskLinks, OpenAtTheirStateAndReadBackAsThemselves) {
 INSTANTIATE_TEST_SUITE_P(
     States, TaskLinks,
     // Over BC the shortest crosses 3/7 of the way from C: AE ÷ (AE + EF).
-    ::testing::Values("ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show&p=0.42857142857142855",
-                      "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
-                      "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
-                      "ex=cone&dims=1.5,4.5&view=0,90&unfold=90&panel=hide&p=0.5",
-                      "ex=twopoints&dims=3,4,5&from=2.5,-2,1.5&to=-2.5,2,-1.5&choice=3&view=50,16&"
-                      "unfold=20&panel=show",
-                      "ex=twopoints&dims=3,4,5&from=0,0,1.5&to=-2.5,0.5,-1.5&choice=1&view=50,16&"
-                      "unfold=0&panel=hide",
-                      "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
-                      "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
-                      "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
+    ::testing::Values(
+        "ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show&p=0.42857142857142855",
+        "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
+        "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
+        "ex=cone&dims=1.5,4.5&choice=2&view=0,90&unfold=90&panel=hide&p=0.5",
+        "ex=twopoints&dims=3,4,5&from=2.5,-2,1.5&to=-2.5,2,-1.5&choice=3&view=50,16&"
+        "unfold=20&panel=show",
+        "ex=twopoints&dims=3,4,5&from=0,0,1.5&to=-2.5,0.5,-1.5&choice=1&view=50,16&"
+        "unfold=0&panel=hide",
+        "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
+        "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
+        "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
 
 // The spider and the fly, handed out as a task: the room 30 × 12 × 12.
 TEST_F(ExerciseWindow, TheSpiderAndTheFlyAsALink) {
@@ -625,7 +626,7 @@ TEST_F(ExerciseWindow, TheSpiderAndTheFlyAsALink) {
 }
 
 TEST_F(ExerciseWindow, ABadLinkOpensTheNearestSoundStateAndSaysWhatItLeftOut) {
-    window::RaiseTaskLink(system(), "ex=cone&dims=3,1&view=50,200&choice=2&zoom=9&panel=show");
+    window::RaiseTaskLink(system(), "ex=cone&dims=3,1&view=50,200&choice=3&zoom=9&panel=show");
     const tasklink::TaskState now = window::CurrentTask(system());
     EXPECT_EQ(now.exercise, "cone");
     EXPECT_EQ(now.dimensions, (std::vector<double>{1, 3}));  // r under ℓ: the start kept
@@ -655,7 +656,7 @@ std::string DecodedShareCode(QDialog* dialog) {
 // that zbarimg reads back as the same address; without a site, the task's
 // text and what the code needs, and no code.
 TEST_F(ExerciseWindow, ShareGivesTheSitesAddressWithTheTaskAndItsQrCode) {
-    const std::string task = "ex=cone&dims=1,4&view=0,90&unfold=90&panel=show&p=0.5";
+    const std::string task = "ex=cone&dims=1,4&choice=2&view=0,90&unfold=90&panel=show&p=0.5";
     window::RaiseTaskLink(system(), task);
     click(button("shareButton"));
     auto* dialog = topWindow().findChild<QDialog*>("share");

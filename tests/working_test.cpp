@@ -120,19 +120,19 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // middle of each, AH = 2; ∠A = 60° in the equilateral ABC makes ABH
         // the 30°, 60°, 90° triangle, BH = 2√3, and BD′ = 2BH = 4√3 = 6.93.
         {"ex=tetrahedron&dims=4&choice=1",
-         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
-          "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93"},
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形", "ACとBD′の交点をHとすると",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで",
+          "AH : BH = 1 : √3 より BH = 2√3", "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93"},
          "2",
          "2√3",
          "H"},
         // Side 2.5: AH = 5/4, BH = 5√3/4, BD′ = 5√3/2 = 4.33.
         {"ex=tetrahedron&dims=2.5&choice=1",
-         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
-          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
-          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
-          "BD′ = 2 × BH = 2 × 5√3/4 = 5√3/2 ≈ 4.33"},
+         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形", "ACとBD′の交点をHとすると",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで",
+          "AH : BH = 1 : √3 より BH = 5√3/4", "BD′ = 2 × BH = 2 × 5√3/4 = 5√3/2 ≈ 4.33"},
          "5/4",
          "5√3/4",
          "H"},
@@ -140,26 +140,26 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // theorem in △D′HC gives NM ∥ HC, so NM ⊥ BD′, and NM = 2/2 = 1;
         // HN = 2√3/2 = √3, BN = 3√3; 27 + 1 = 28 = 4 × 7, BM = 2√7 = 5.29.
         {"ex=tetrahedron&dims=4&choice=2",
-         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
-          "HD′の中点をNとすると HN = 2√3 ÷ 2 = √3", "MはCD′の中点, △D′HCで中点連結定理より",
-          "NM ∥ HC, NM = HC ÷ 2 = 2 ÷ 2 = 1", "HC ⊥ BD′ より ∠BNM = 90°",
-          "BN = BH + HN = 2√3 + √3 = 3√3", "BM² = BN² + NM²", "= (3√3)² + 1²", "= 27 + 1", "= 28",
-          "BM = √28 = 2√7 ≈ 5.29"},
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形", "ACとBD′の交点をHとすると",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで",
+          "AH : BH = 1 : √3 より BH = 2√3", "HD′の中点をNとすると HN = 2√3 ÷ 2 = √3",
+          "MはCD′の中点, △D′HCで中点連結定理より", "NM ∥ HC, NM = HC ÷ 2 = 2 ÷ 2 = 1",
+          "HC ⊥ BD′ より ∠BNM = 90°", "BN = BH + HN = 2√3 + √3 = 3√3", "BM² = BN² + NM²",
+          "= (3√3)² + 1²", "= 27 + 1", "= 28", "BM = √28 = 2√7 ≈ 5.29"},
          "3√3",
          "1",
          "N"},
         // Side 2.5 to M: HN = 5√3/8, NM = 5/8, BN = 15√3/8; 675/64 + 25/64 =
         // 700/64 = 175/16 = 25 × 7/16, BM = 5√7/4 = 3.31.
         {"ex=tetrahedron&dims=2.5&choice=2",
-         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形",
-          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
-          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 5√3/4",
-          "HD′の中点をNとすると HN = 5√3/4 ÷ 2 = 5√3/8", "MはCD′の中点, △D′HCで中点連結定理より",
-          "NM ∥ HC, NM = HC ÷ 2 = 5/4 ÷ 2 = 5/8", "HC ⊥ BD′ より ∠BNM = 90°",
-          "BN = BH + HN = 5√3/4 + 5√3/8 = 15√3/8", "BM² = BN² + NM²", "= (15√3/8)² + (5/8)²",
-          "= 675/64 + 25/64", "= 175/16", "BM = √(175/16) = 5√7/4 ≈ 3.31"},
+         {"AB = BC = CD′ = D′A = 2.5 より ABCD′はひし形", "ACとBD′の交点をHとすると",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 2.5 ÷ 2 = 5/4",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで",
+          "AH : BH = 1 : √3 より BH = 5√3/4", "HD′の中点をNとすると HN = 5√3/4 ÷ 2 = 5√3/8",
+          "MはCD′の中点, △D′HCで中点連結定理より", "NM ∥ HC, NM = HC ÷ 2 = 5/4 ÷ 2 = 5/8",
+          "HC ⊥ BD′ より ∠BNM = 90°", "BN = BH + HN = 5√3/4 + 5√3/8 = 15√3/8", "BM² = BN² + NM²",
+          "= (15√3/8)² + (5/8)²", "= 675/64 + 25/64", "= 175/16", "BM = √(175/16) = 5√7/4 ≈ 3.31"},
          "15√3/8",
          "5/8",
          "N"},
@@ -186,9 +186,9 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // 81/4 + 27/4 = 108/4 = 27 = 9 × 3.
         {"ex=cone&dims=1,3",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
-          "OA′ = OA = 3", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/2, A′H = 3√3/2",
-          "AH = OA + OH = 3 + 3/2 = 9/2", "AA′² = AH² + A′H²", "= (9/2)² + (3√3/2)²",
-          "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
+          "OA′ = OA = 3", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3",
+          "OH = 3/2, A′H = 3√3/2", "AH = OA + OH = 3 + 3/2 = 9/2", "AA′² = AH² + A′H²",
+          "= (9/2)² + (3√3/2)²", "= 81/4 + 27/4", "= 27", "AA′ = √27 = 3√3 ≈ 5.20"},
          "AH = 9/2",
          "A′H = 3√3/2",
          "H"},
@@ -196,9 +196,9 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // 81/16 + 27/16 = 108/16 = 27/4, √(27/4) = 3√3/2 = 2.598.
         {"ex=cone&dims=0.5,1.5",
          {"中心角 360° × 1/3 = 120°", "A′から直線OAに垂線A′Hをひく", "∠A′OH = 180° − 120° = 60°",
-          "OA′ = OA = 3/2", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3", "OH = 3/4, A′H = 3√3/4",
-          "AH = OA + OH = 3/2 + 3/4 = 9/4", "AA′² = AH² + A′H²", "= (9/4)² + (3√3/4)²",
-          "= 81/16 + 27/16", "= 27/4", "AA′ = √(27/4) = 3√3/2 ≈ 2.60"},
+          "OA′ = OA = 3/2", "△OA′Hは30°, 60°, 90°の直角三角形", "OA′ : OH : A′H = 2 : 1 : √3",
+          "OH = 3/4, A′H = 3√3/4", "AH = OA + OH = 3/2 + 3/4 = 9/4", "AA′² = AH² + A′H²",
+          "= (9/4)² + (3√3/4)²", "= 81/16 + 27/16", "= 27/4", "AA′ = √(27/4) = 3√3/2 ≈ 2.60"},
          "AH = 9/4",
          "A′H = 3√3/4",
          "H"},
@@ -248,6 +248,47 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          nullptr,
          nullptr,
          ""},
+        // On to M, the midpoint of OA: M′ halfway along OA′. ℓ 4, 90°: the
+        // right angle at O, 16 + 4 = 20 = 4 × 5.
+        {"ex=cone&dims=1,4&choice=2",
+         {"中心角 360° × 1/4 = 90°", "△OAM′で∠AOM′ = 90°", "AM′² = OA² + OM′²", "= 4² + 2²",
+          "= 16 + 4", "= 20", "AM′ = √20 = 2√5 ≈ 4.47"},
+         "OA = 4",
+         "OM′ = 2",
+         ""},
+        // ℓ 3, 60°: OAA′ equilateral and AM′ its median to OA′, square to
+        // it; half of it, 3 × √3/2 = 2.598.
+        {"ex=cone&dims=0.5,3&choice=2",
+         {"中心角 360° × 1/6 = 60°", "OA = OA′, ∠AOA′ = 60°なので△OAA′は正三角形",
+          "M′はOA′の中点なので,AM′ ⊥ OA′", "△OAM′は30°, 60°, 90°の直角三角形",
+          "OA : OM′ : AM′ = 2 : 1 : √3", "AM′ = 3√3/2 ≈ 2.60"},
+         "OA = 3",
+         "OM′ = 3/2",
+         ""},
+        // ℓ 3, 120°: ∠M′OH = 60°, OM′ = 3/2, OH = 3/4, M′H = 3√3/4, AH = 3 +
+        // 3/4 = 15/4; 225/16 + 27/16 = 252/16 = 63/4, √63/2 = 3√7/2 = 3.969.
+        {"ex=cone&dims=1,3&choice=2",
+         {"中心角 360° × 1/3 = 120°", "M′から直線OAに垂線M′Hをひく", "∠M′OH = 180° − 120° = 60°",
+          "OM′ = 3/2", "△OM′Hは30°, 60°, 90°の直角三角形", "OM′ : OH : M′H = 2 : 1 : √3",
+          "OH = 3/4, M′H = 3√3/4", "AH = OA + OH = 3 + 3/4 = 15/4", "AM′² = AH² + M′H²",
+          "= (15/4)² + (3√3/4)²", "= 225/16 + 27/16", "= 63/4", "AM′ = √(63/4) = 3√7/2 ≈ 3.97"},
+         "AH = 15/4",
+         "M′H = 3√3/4",
+         "H"},
+        // 240°: up to O and down to M, 3 + 3/2 = 9/2.
+        {"ex=cone&dims=2,3&choice=2",
+         {"中心角 360° × 2/3 = 240°", "180°以上なので,ひもは頂点Oを通る",
+          "AM′ = OA + OM′ = 3 + 3/2 = 9/2 = 4.5"},
+         nullptr,
+         nullptr,
+         ""},
+        // 102.86°: 3.5² + 1.75² − 2 × 3.5 × 1.75 × cos 102.86° = 18.04, 4.25
+        // measured.
+        {"ex=cone&dims=1,3.5&choice=2",
+         {"中心角 360° × 2/7 ≈ 102.86°", "展開図で線分AM′の長さをはかると", "AM′ ≈ 4.25"},
+         nullptr,
+         nullptr,
+         ""},
     };
     for (const Worked& c : cases) {
         SCOPED_TRACE(c.link);
@@ -276,6 +317,17 @@ TEST_F(WorkingTest, TheConesTriangleHasItsRightAngleAtTheFootH) {
     EXPECT_NEAR(Distance(a, h), 4.5 / 2, 1e-9);
     EXPECT_NEAR(Distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
     EXPECT_NEAR(Distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
+}
+
+// To the cone's M with ℓ 3 at 120°, H on OA extended beyond O by ℓ/4: AH =
+// 15/4 and M′H = 3√3/4, AM′ = 3√7/2, in the point table's halves.
+TEST_F(WorkingTest, TheConesTriangleToMHasItsRightAngleAtTheFootH) {
+    const exercise::ShortestCheck check = checkOf("ex=cone&dims=1,3&choice=2");
+    ASSERT_TRUE(check.triangle.has_value());
+    const auto& [a, h, m] = *check.triangle;
+    EXPECT_NEAR(Distance(a, h), 15.0 / 8, 1e-9);
+    EXPECT_NEAR(Distance(m, h), 3 * std::sqrt(3.0) / 8, 1e-9);
+    EXPECT_NEAR(Distance(a, m), 3 * std::sqrt(7.0) / 4, 1e-9);
 }
 
 // To M with edge 4, N is the middle of HD′ and the right angle: BN = 3√3,
@@ -324,7 +376,8 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
         for (const char* link :
              {"ex=cone&dims=1,3&panel=after", "ex=cone&dims=0.5,1.5&panel=after",
               "ex=cone&dims=1,4&panel=after", "ex=cone&dims=0.5,3&panel=after",
-              "ex=cylinder&dims=1.5,4,1&panel=after",
+              "ex=cone&dims=1,3&choice=2&panel=after", "ex=cone&dims=1,4&choice=2&panel=after",
+              "ex=cone&dims=0.5,3&choice=2&panel=after", "ex=cylinder&dims=1.5,4,1&panel=after",
               "ex=tetrahedron&dims=4&choice=2&panel=after",
               "ex=cone&dims=1,3&panel=after&ruby=on&ud=on",
               "ex=tetrahedron&dims=4&choice=2&panel=after&ruby=on&ud=on"}) {

@@ -54,7 +54,7 @@ SpacePoint Along(SpacePoint from, SpacePoint to, double share) {
 class RhombusExercise : public solids::LineExercise {
   public:
     const char* name() const override { return "正四面体"; }
-    const char* task() const override {
+    std::string task(const scene::Scene&) const override {
         return "正四面体の頂点Bから辺ACを通ってひもをかけ,長さをできるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {

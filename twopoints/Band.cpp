@@ -35,7 +35,7 @@ SpacePoint OnSideEdge(const BoxSize& box, int top, int bottom, double height) {
 class Band : public solids::LineExercise {
   public:
     const char* name() const override { return "直方体"; }
-    const char* task() const override {
+    std::string task(const scene::Scene&) const override {
         return "直方体の側面を辺AE上のSからTまで1周するひもの長さを短くしたい";
     }
     std::array<const char*, 3> hints() const override {

@@ -311,7 +311,7 @@ std::array<exercise::Leg, 2> LegsOnNet(const Route& route, const BoxSize& box, S
 class TwoPointExercise : public solids::SolidExercise {
   public:
     const char* name() const override { return "直方体"; }
-    const char* task() const override {
+    std::string task(const scene::Scene&) const override {
         return "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {

@@ -151,6 +151,31 @@ describe('the cone', () => {
     await page.close();
   });
 
+  // The examination's favourite: r = 1, ℓ = 4, once round to the midpoint M
+  // of OA. On the 90° sector the string is the segment AM′, √(4² + 2²) =
+  // 2√5, crossing the line opposite A where the bisector of ∠AOM′ meets it,
+  // 2 × 4 × 2 × cos 45° ÷ (4 + 2) = 1.8856 from O, 0.4714 of the way.
+  test('to the midpoint M of OA by its link, the option Mまで and the shortest 2√5', async () => {
+    const page = await open(browser, undefined, '#ex=cone&dims=1,4&choice=2&view=0,90&unfold=90&panel=show&p=0.4714');
+    assert.match(await caption(page, 'w'), /OAの中点Mまで/);
+    assert.equal(await page.$eval('[data-name="Option1(1)"] input', (el) => el.checked), true);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.ok(spoken.includes('最短 2√5 ≈ 4.47（線分AM′）'), spoken);
+    assert.equal(await drawnLength(page), 4.47);
+    const [o, a, m] = [await marker(page, 'O'), await marker(page, 'A'), await marker(page, 'M′')];
+    const length = (p, q) => Math.hypot(p[0] - q[0], p[1] - q[1]);
+    // In the scene's units, half the lengths: OA 2, OM′ 1, AM′ √5.
+    assert.ok(near(length(o, a), 2, 1e-4) && near(length(o, m), 1, 1e-4), `${length(o, a)}, ${length(o, m)}`);
+    assert.ok(near(length(a, m), Math.sqrt(5), 1e-4), `${length(a, m)}`);
+    // Back to A: the chord of the quarter circle, 4√2.
+    await clickOption(page, 0);
+    assert.match(await caption(page, 'w'), /1周してAまで/);
+    const back = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.ok(back.includes('最短 4√2 ≈ 5.66（弦AA′）'), back);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('refuses r as long as ℓ and says why', async () => {
     const page = await open(browser);
     await choose(page, 2);

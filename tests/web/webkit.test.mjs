@@ -115,6 +115,26 @@ describe('in WebKit', () => {
     assert.deepEqual([await bar('HScroll1'), await bar('VScroll1'), await bar('HScroll5')], [50, 16, 0]);
   });
 
+  // r = 1, ℓ = 4 to the midpoint M of OA: the segment AM′ on the 90° sector,
+  // √(16 + 4) = 2√5 ≈ 4.47, worked out with the right angle at O.
+  test('the cone to the midpoint M of OA by its link, checked', async () => {
+    await webkit.go(`${server.address}/#ex=cone&dims=1,4&choice=2&panel=after`);
+    await webkit.settle();
+    await webkit.run(() => {
+      const box = document.querySelector('[data-name="predictionBox"]');
+      box.value = '4.5';
+      box.dispatchEvent(new Event('input'));
+    });
+    await webkit.settle();
+    await webkit.click('[data-name="checkButton"]');
+    // The triangle's legs are captioned once the glide reaches the net.
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'OM′ = 2'),
+                       'the triangle on the net', 20000);
+    const texts = (await ops('text')).map((l) => l.text);
+    for (const line of ['AM′ = √20 = 2√5 ≈ 4.47', '△OAM′で∠AOM′ = 90°', 'AM′² = OA² + OM′²', '= 4² + 2²', '= 16 + 4', 'OA = 4', 'OM′ = 2'])
+      assert.ok(texts.includes(line), `${line} in ${texts}`);
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();
