@@ -363,7 +363,21 @@ constexpr MenuItem kLessonItems[] = {
     {"mnuLesson(3)", "UDフォント", "ud"},
 };
 
-constexpr MenuDefinition kLessonMenu{"授業", kLessonItems, true};
+constexpr MenuDefinition kLessonMenu{"授業", kLessonItems, MenuKind::Switches};
+
+// Each set as the examinations set it, to predict first: the cone of r 1
+// and ℓ 4 to the midpoint of OA; the spider at the middle of one end wall
+// of a room 30 long, 12 wide and 12 high, a foot under the ceiling, and the
+// fly at the middle of the other, a foot above the floor; the string wound
+// twice round the cylinder of r 1 and h 4.
+constexpr MenuItem kClassicItems[] = {
+    {"mnuClassic(0)", "円錐：Aから1周して中点Mまで", "ex=cone&dims=1,4&choice=2&panel=after"},
+    {"mnuClassic(1)", "クモとハエ（直方体の2点）",
+     "ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after"},
+    {"mnuClassic(2)", "円柱：2周まいてAからBまで", "ex=cylinder&dims=1,4,2&panel=after"},
+};
+
+constexpr MenuDefinition kClassicsMenu{"入試の定番", kClassicItems, MenuKind::Commands};
 
 }  // namespace
 
@@ -383,6 +397,10 @@ const MenuDefinition& SolidMenu() {
 
 const MenuDefinition& LessonMenu() {
     return kLessonMenu;
+}
+
+const MenuDefinition& ClassicsMenu() {
+    return kClassicsMenu;
 }
 
 }  // namespace window

@@ -80,15 +80,20 @@ const ControlDefinition& DefinitionOf(std::string_view name);
 struct MenuItem {
     const char* name;
     const char* caption;
-    const char* linkName;  // what a task's link calls it: "ex=cylinder"
+    // What a task's link calls it, "cylinder" in "ex=cylinder"; for a task
+    // of its own, the task's whole link.
+    const char* linkName;
 };
+
+// How a menu's items show: one ticked among them, the first at first; each
+// a switch that turns on and off by itself, none on at first; or each a
+// command that ticks nothing.
+enum class MenuKind { OneTicked, Switches, Commands };
 
 struct MenuDefinition {
     const char* title;
     std::span<const MenuItem> items;
-    // Items that each turn on and off by themselves, none ticked at first,
-    // rather than one ticked among them.
-    bool switches = false;
+    MenuKind kind = MenuKind::OneTicked;
 };
 
 // 「立体」: the exercise, the box first.
@@ -96,5 +101,8 @@ const MenuDefinition& SolidMenu();
 
 // 「授業」: the lesson's switches, for every exercise.
 const MenuDefinition& LessonMenu();
+
+// 「入試の定番」: the examination's classic tasks, each opened by its link.
+const MenuDefinition& ClassicsMenu();
 
 }  // namespace window

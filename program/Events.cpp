@@ -100,6 +100,11 @@ bool RaiseLessonClick(Form1& f, const std::string& control) {
         ShownExercise(f.scene).afterEvent(f);
         return true;
     }
+    for (const MenuItem& classic : ClassicsMenu().items) {
+        if (control != classic.name) continue;
+        RaiseTaskLink(f, classic.linkName);
+        return true;
+    }
     for (int i = 0; i < static_cast<int>(LessonMenu().items.size()); ++i) {
         if (control != LessonMenu().items[static_cast<std::size_t>(i)].name) continue;
         const bool udFace = f.scene.udFont;

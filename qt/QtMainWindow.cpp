@@ -14,6 +14,7 @@ QtMainWindow::QtMainWindow(EventPump* pump) : form_(new QtForm1(pump)) {
     setWindowTitle(QString::fromUtf8(definition.title));
     createMenu(window::SolidMenu());
     createMenu(window::LessonMenu());
+    createMenu(window::ClassicsMenu());
     setCentralWidget(form_);
     const window::PixelRect client = definition.client;
     move(client.x, client.y);
@@ -23,12 +24,13 @@ QtMainWindow::QtMainWindow(EventPump* pump) : form_(new QtForm1(pump)) {
 void QtMainWindow::createMenu(const window::MenuDefinition& definition) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(definition.title));
     menu->menuAction()->setProperty(kMenuCaption, QString::fromUtf8(definition.title));
-    auto* group = definition.switches ? nullptr : new QActionGroup(this);
+    const bool ticked = definition.kind == window::MenuKind::OneTicked;
+    auto* group = ticked ? new QActionGroup(this) : nullptr;
     for (const window::MenuItem& item : definition.items) {
         QAction* action = menu->addAction(QString::fromUtf8(item.caption));
         action->setProperty(kMenuCaption, QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
-        action->setCheckable(true);
+        action->setCheckable(definition.kind != window::MenuKind::Commands);
         action->setChecked(group != nullptr && &item == &definition.items.front());
         if (group != nullptr) group->addAction(action);
         connect(action, &QAction::triggered, this, [this, name = std::string(item.name)] {

@@ -15,16 +15,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "exercise/ShortestCheck.h"
 #include "form/ControlTable.h"
 #include "program/Events.h"
+#include "program/Solids.h"
 #include "program/TaskLinks.h"
 #include "support/WindowFixture.h"
 #include "tasklink/TaskLink.h"
-#include <functional>
 
 namespace {
 
@@ -612,6 +614,41 @@ INSTANTIATE_TEST_SUITE_P(
         "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
         "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
         "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
+
+// 入試の定番: each classic opens its task to predict first, the answer
+// hidden until the check, and its shortest is the examination's, worked
+// out by hand. The cone of r 1, ℓ 4 to the midpoint M of OA: the sector of
+// 90°, √(4² + 2²) = 2√5. The spider and the fly: over the ceiling, a side
+// wall and the floor, which unfold into a right triangle of legs 32 and 24,
+// √(1024 + 576) = 40. The cylinder of r 1, h 4 wound twice: the net 2 × 2π
+// wide, √((4π)² + 4²) = 4√(π² + 1).
+TEST_F(ExerciseWindow, TheClassicsOpenTheirTasksToPredictFirst) {
+    const double pi = 3.14159265358979323846;
+    const struct {
+        const char* item;
+        const char* exercise;
+        const char* title;
+        double shortest;
+    } cases[] = {
+        {"mnuClassic(0)", "cone", "OAの中点M", 2 * std::sqrt(5.0)},
+        {"mnuClassic(1)", "twopoints", "直方体", 40},
+        {"mnuClassic(2)", "cylinder", "円柱", 4 * std::sqrt(pi * pi + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        chooseFromMenu(c.item);
+        EXPECT_EQ(window::CurrentTask(system()).exercise, c.exercise);
+        EXPECT_NE(label("w")->text().toStdString().find(c.title), std::string::npos)
+            << label("w")->text().toStdString();
+        EXPECT_TRUE(scene().predictFirst);
+        EXPECT_TRUE(scene::AnswerHidden(scene()));
+        const std::optional<exercise::ShortestCheck> check =
+            window::ShownExercise(scene()).shortestCheck(system());
+        ASSERT_TRUE(check.has_value());
+        EXPECT_NEAR(check->length, c.shortest, 1e-9);
+        EXPECT_EQ(form().lastNotice(), "");
+    }
+}
 
 // The spider and the fly, handed out as a task: the room 30 × 12 × 12.
 TEST_F(ExerciseWindow, TheSpiderAndTheFlyAsALink) {

@@ -64,10 +64,9 @@ TEST_F(FocusTest, LeftAndRightMoveBetweenTheMenus) {
     const struct {
         Qt::Key key;
         const char* menu;
-    } steps[] = {{Qt::Key_Right, "授業"},
-                 {Qt::Key_Right, "立体"},
-                 {Qt::Key_Left, "授業"},
-                 {Qt::Key_Left, "立体"}};
+    } steps[] = {{Qt::Key_Right, "授業"}, {Qt::Key_Right, "入試の定番"},
+                 {Qt::Key_Right, "立体"}, {Qt::Key_Left, "入試の定番"},
+                 {Qt::Key_Left, "授業"},  {Qt::Key_Left, "立体"}};
     for (const auto& step : steps) {
         press(step.key);
         EXPECT_EQ(openMenu().toStdString(), step.menu);

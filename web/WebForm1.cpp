@@ -89,6 +89,7 @@ WebForm1::WebForm1()
                       window.client.width, window.client.height);
     createMenu(window::SolidMenu());
     createMenu(window::LessonMenu());
+    createMenu(window::ClassicsMenu());
     for (const window::ControlDefinition& definition : window.controls) createControl(definition);
     const window::ControlFinder find = [this](const std::string& name) -> Control& {
         return *controls_.at(name);
@@ -110,7 +111,10 @@ void WebForm1::createMenu(const window::MenuDefinition& menu) {
         entry.call<void>("push", std::string(item.caption));
         items.call<void>("push", entry);
     }
-    Page().call<void>("menu", std::string(menu.title), items, menu.switches);
+    const char* kind = menu.kind == window::MenuKind::OneTicked  ? "ticked"
+                       : menu.kind == window::MenuKind::Switches ? "switches"
+                                                                 : "commands";
+    Page().call<void>("menu", std::string(menu.title), items, std::string(kind));
 }
 
 void WebForm1::createControl(const window::ControlDefinition& d) {

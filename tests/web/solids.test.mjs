@@ -176,6 +176,23 @@ describe('the cone', () => {
     await page.close();
   });
 
+  test('opens from the menu 入試の定番, to predict first, its item ticking nothing', async () => {
+    const page = await open(browser);
+    const openers = await page.$$('#menubar > button');
+    assert.equal(await openers[2].evaluate((el) => el.textContent), '入試の定番');
+    await openers[2].click();
+    const item = await page.$('[data-name="mnuClassic(0)"]');
+    assert.deepEqual(await item.evaluate((el) => [el.getAttribute('role'), el.hasAttribute('aria-checked')]), ['menuitem', false]);
+    await item.click();
+    await settle(page);
+    assert.match(await caption(page, 'w'), /OAの中点Mまで/);
+    assert.equal(await page.$eval('[data-name="Option1(1)"] input', (el) => el.checked), true);
+    assert.equal(await shown(page, 'predictionBox'), true);
+    assert.equal(await page.$eval('[data-name="mnuSolid(2)"]', (el) => el.getAttribute('aria-checked')), 'true');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('refuses r as long as ℓ and says why', async () => {
     const page = await open(browser);
     await choose(page, 2);

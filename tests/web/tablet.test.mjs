@@ -232,7 +232,9 @@ describe('the keyboard', () => {
     await page.focus('#menubar [aria-haspopup="menu"]');
     const steps = [
       ['ArrowRight', '', '授業'], ['ArrowLeft', '', '立体'], ['Enter', '立体', '直方体'],
-      ['ArrowRight', '授業', '予想してから、たしかめる'], ['ArrowRight', '立体', '直方体'], ['ArrowLeft', '授業', '予想してから、たしかめる'],
+      ['ArrowRight', '授業', '予想してから、たしかめる'], ['ArrowRight', '入試の定番', '円錐：Aから1周して中点Mまで'],
+      ['ArrowRight', '立体', '直方体'], ['ArrowLeft', '入試の定番', '円錐：Aから1周して中点Mまで'],
+      ['ArrowLeft', '授業', '予想してから、たしかめる'],
       ['Escape', '', '授業'], ['ArrowLeft', '', '立体'], ['ArrowDown', '立体', '直方体'], ['ArrowDown', '立体', '円柱'],
       ['Enter', '', '立体'],
     ];

@@ -6,16 +6,16 @@ import { showText } from "./words.js";
 export const menubar = /** @type {HTMLElement} */ (document.getElementById("menubar"));
 
 // A menu of the menu bar: a button that opens its items, one of them ticked,
-// or each a switch of its own that the program ticks.
+// each a switch of its own that the program ticks, or each a command.
 // ↑ and ↓ move between the items, ← and → to the menu beside; Escape and a
 // tap elsewhere close it. A chosen item gives the focus back to the menu's
 // button.
 /**
  * @param {string} title
  * @param {[name: string, caption: string][]} items
- * @param {boolean} switches
+ * @param {"ticked" | "switches" | "commands"} kind
  */
-export function makeMenu(title, items, switches) {
+export function makeMenu(title, items, kind) {
   const opener = document.createElement("button");
   opener.type = "button";
   showText(opener, title);
@@ -35,13 +35,13 @@ export function makeMenu(title, items, switches) {
   const entries = items.map((item, i) => {
     const entry = document.createElement("button");
     entry.type = "button";
-    entry.setAttribute("role", switches ? "menuitemcheckbox" : "menuitemradio");
-    entry.setAttribute("aria-checked", i === 0 && !switches ? "true" : "false");
+    entry.setAttribute("role", { ticked: "menuitemradio", switches: "menuitemcheckbox", commands: "menuitem" }[kind]);
+    if (kind !== "commands") entry.setAttribute("aria-checked", i === 0 && kind === "ticked" ? "true" : "false");
     entry.dataset.name = item[0];
     showText(entry, item[1]);
     entry.tabIndex = -1;
     entry.addEventListener("click", () => {
-      if (!switches)
+      if (kind === "ticked")
         entries.forEach((other) => { other.setAttribute("aria-checked", other === entry ? "true" : "false"); });
       close(true);
       post({ type: "click", name: item[0] });
