@@ -103,17 +103,21 @@ describe('共有', () => {
   });
 
   test("served, the page's own address with the task, and a QR code that reads as it", async () => {
-    const task = 'ex=cone&dims=1,3&view=0,90&unfold=90&panel=show&p=0.5';
+    const task = 'ex=cone&dims=1,3&choice=2&view=0,90&unfold=90&panel=show&p=0.5';
     const server = await serve(dirname(PAGE));
     const page = await browser.newPage();
-    await page.goto(`${server.address}/surface-path.html#${task}`);
-    await settle(page);
-    await click(page, 'shareButton');
-    const address = `${server.address}/surface-path.html#${task}`;
-    assert.equal(await page.$eval('#share-link', (el) => el.textContent), address);
-    assert.equal(await page.$eval('#share-site', (el) => el.readOnly), true);
-    assert.equal(await decode(page), address + '\n');
-    await page.close();
-    await server.close();
+    // Closed even when a check fails, or the open server keeps the run alive.
+    try {
+      await page.goto(`${server.address}/surface-path.html#${task}`);
+      await settle(page);
+      await click(page, 'shareButton');
+      const address = `${server.address}/surface-path.html#${task}`;
+      assert.equal(await page.$eval('#share-link', (el) => el.textContent), address);
+      assert.equal(await page.$eval('#share-site', (el) => el.readOnly), true);
+      assert.equal(await decode(page), address + '\n');
+    } finally {
+      await page.close();
+      await server.close();
+    }
   });
 });
