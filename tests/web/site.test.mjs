@@ -121,8 +121,10 @@ function dateFiles(folder, date) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// A minute: WebKit's service worker may take tens of seconds to update
+// while the rest of the suite loads the machine.
 async function waitFor(check, what) {
-  const end = Date.now() + 20000;
+  const end = Date.now() + 60000;
   for (;;) {
     try { if (await check()) return; } catch { /* between two pages */ }
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
