@@ -48,35 +48,43 @@ SpacePoint FootOnOA(const Cone& c, SpacePoint from) {
         o, scene::Times(scene::Dot(scene::Minus(from, o), oa) / scene::Dot(oa, oa), oa));
 }
 
-// 120°: the perpendicular A′H falls on OA extended beyond O, where ∠A′OH =
-// 60° makes OA′H half an equilateral triangle, OA′ : OH : A′H = 2 : 1 : √3.
+// 120°: the perpendicular from the end, A′ or M′, falls on OA extended
+// beyond O at H, where ∠A′OH = 60° makes the triangle OA′H (or OM′H) half an
+// equilateral triangle, 2 : 1 : √3. For ℓ of l halves, with the end at k
+// quarters of l from O (2 for A′, 1 for M′), OH = kl/8, the end's height
+// √3kl/8 and AH = (4 + k)l/8.
 void HundredTwentyCheck(const Cone& c, exercise::ShortestCheck& check) {
     const long long l = scene::WholeHalves(c.slant);
-    const std::string oh = exercise::ExactForm(HalfSlantTimesRoot(l, 1));
-    const exercise::WrittenLength aDashH = HalfSlantTimesRoot(l, 3);
-    const exercise::WrittenLength ah = HalfSlantTimesRoot(l, 9);
-    const std::string aDashHText = exercise::ExactForm(aDashH);
+    const long long k = c.end == End::A ? 2 : 1;
+    const std::string end = EndLetter(c);
+    const std::string endToH = end + "H";
+    const exercise::WrittenLength oh = exercise::WrittenRoot(k * k * l * l, 8);
+    const exercise::WrittenLength eh = exercise::WrittenRoot(3 * k * k * l * l, 8);
+    const exercise::WrittenLength ah = exercise::WrittenRoot((4 + k) * (4 + k) * l * l, 8);
+    const std::string ohText = exercise::ExactForm(oh), ehText = exercise::ExactForm(eh);
     const std::string ahText = exercise::ExactForm(ah);
     // ℓ in the same form as the lengths beside it: "3/2", not "1.5".
     const std::string slant = exercise::ExactForm(exercise::WrittenRoot(l * l, 2));
-    check.working.push_back("A′から直線OAに垂線A′Hをひく");
-    check.working.push_back("∠A′OH = 180° − 120° = 60°");
-    check.working.push_back("OA′ = OA = " + slant);
-    check.working.push_back("△OA′Hは30°, 60°, 90°の直角三角形");
-    check.working.push_back("OA′ : OH : A′H = 2 : 1 : √3");
-    check.working.push_back("OH = " + oh + ", A′H = " + aDashHText);
-    check.working.push_back("AH = OA + OH = " + slant + " + " + oh + " = " + ahText);
-    for (const std::string& line :
-         exercise::PythagorasInFractions("AA′", {"AH", ah}, {"A′H", aDashH}, WrittenShortest(c)))
+    check.working.push_back(end + "から直線OAに垂線" + endToH + "をひく");
+    check.working.push_back("∠" + end + "OH = 180° − 120° = 60°");
+    check.working.push_back(c.end == End::A
+                                ? "OA′ = OA = " + slant
+                                : "OM′ = " + exercise::ExactForm(HalfSlantTimesRoot(l, 1)));
+    check.working.push_back("△O" + endToH + "は30°, 60°, 90°の直角三角形");
+    check.working.push_back("O" + end + " : OH : " + endToH + " = 2 : 1 : √3");
+    check.working.push_back("OH = " + ohText + ", " + endToH + " = " + ehText);
+    check.working.push_back("AH = OA + OH = " + slant + " + " + ohText + " = " + ahText);
+    for (const std::string& line : exercise::PythagorasInFractions(
+             StringName(c), {"AH", ah}, {endToH, eh}, WrittenShortest(c)))
         check.working.push_back(line);
     const SpacePoint a = SheetPoint(c, 90, c.slant, -HalfAngleInRadians(c));
-    const SpacePoint aDash = SheetPoint(c, 90, c.slant, HalfAngleInRadians(c));
-    check.triangle = {a, FootOnOA(c, aDash), aDash};
+    const SpacePoint stop = SheetPoint(c, 90, EndDistance(c), HalfAngleInRadians(c));
+    check.triangle = {a, FootOnOA(c, stop), stop};
     // Moved in, not assigned from the literal, which g++ 12's optimiser
     // mistakes for an overlapping copy.
     check.cornerLetter = std::string("H");
     check.firstLeg = "AH = " + ahText;
-    check.secondLeg = "A′H = " + aDashHText;
+    check.secondLeg = endToH + " = " + ehText;
 }
 
 // 90°: OAA′ itself is the right triangle, its right angle at O.
@@ -175,30 +183,9 @@ exercise::ShortestCheck MidpointCheck(const Cone& c) {
             check.firstLeg = "OA = " + slant;
             check.secondLeg = "OM′ = " + halfSlant;
             return check;
-        case KnownAngle::HundredTwenty: {
-            // OM′H is half an equilateral triangle: OH = ℓ/4, M′H = √3ℓ/4,
-            // and AH = ℓ + ℓ/4 = 5ℓ/4, for ℓ of l halves each over 8.
-            const exercise::WrittenLength oh = exercise::WrittenRoot(l * l, 8);
-            const exercise::WrittenLength mh = exercise::WrittenRoot(3 * l * l, 8);
-            const exercise::WrittenLength ah = exercise::WrittenRoot(25 * l * l, 8);
-            const std::string ohText = exercise::ExactForm(oh), mhText = exercise::ExactForm(mh);
-            const std::string ahText = exercise::ExactForm(ah);
-            check.working.push_back("M′から直線OAに垂線M′Hをひく");
-            check.working.push_back("∠M′OH = 180° − 120° = 60°");
-            check.working.push_back("OM′ = " + halfSlant);
-            check.working.push_back("△OM′Hは30°, 60°, 90°の直角三角形");
-            check.working.push_back("OM′ : OH : M′H = 2 : 1 : √3");
-            check.working.push_back("OH = " + ohText + ", M′H = " + mhText);
-            check.working.push_back("AH = OA + OH = " + slant + " + " + ohText + " = " + ahText);
-            for (const std::string& line : exercise::PythagorasInFractions(
-                     "AM′", {"AH", ah}, {"M′H", mh}, WrittenShortest(c)))
-                check.working.push_back(line);
-            check.triangle = {a, FootOnOA(c, m), m};
-            check.cornerLetter = std::string("H");
-            check.firstLeg = "AH = " + ahText;
-            check.secondLeg = "M′H = " + mhText;
+        case KnownAngle::HundredTwenty:
+            HundredTwentyCheck(c, check);
             return check;
-        }
         case KnownAngle::Straight:
         case KnownAngle::None:
             break;

@@ -307,27 +307,28 @@ double Distance(scene::SpacePoint p, scene::SpacePoint q) {
     return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
 }
 
-// The right angle of the 120° cone's triangle is H, on OA extended beyond O
-// by OH = ℓ/2: with ℓ 3, AH = 4.5 and A′H = 3√3/2 = 2.60 on the net, in the
+// The right angle of the 120° cone's triangle is H, on OA extended beyond O:
+// with ℓ 3, by OH = ℓ/2 back to A, AH = 4.5, A′H = 3√3/2 and AA′ = 3√3; by
+// OH = ℓ/4 to M, AH = 15/4, M′H = 3√3/4 and AM′ = 3√7/2. On the net, in the
 // point table's halves.
-TEST_F(WorkingTest, TheConesTriangleHasItsRightAngleAtTheFootH) {
-    const exercise::ShortestCheck check = checkOf("ex=cone&dims=1,3");
-    ASSERT_TRUE(check.triangle.has_value());
-    const auto& [a, h, aDash] = *check.triangle;
-    EXPECT_NEAR(Distance(a, h), 4.5 / 2, 1e-9);
-    EXPECT_NEAR(Distance(aDash, h), 3 * std::sqrt(3.0) / 4, 1e-9);
-    EXPECT_NEAR(Distance(a, aDash), 3 * std::sqrt(3.0) / 2, 1e-9);
-}
-
-// To the cone's M with ℓ 3 at 120°, H on OA extended beyond O by ℓ/4: AH =
-// 15/4 and M′H = 3√3/4, AM′ = 3√7/2, in the point table's halves.
-TEST_F(WorkingTest, TheConesTriangleToMHasItsRightAngleAtTheFootH) {
-    const exercise::ShortestCheck check = checkOf("ex=cone&dims=1,3&choice=2");
-    ASSERT_TRUE(check.triangle.has_value());
-    const auto& [a, h, m] = *check.triangle;
-    EXPECT_NEAR(Distance(a, h), 15.0 / 8, 1e-9);
-    EXPECT_NEAR(Distance(m, h), 3 * std::sqrt(3.0) / 8, 1e-9);
-    EXPECT_NEAR(Distance(a, m), 3 * std::sqrt(7.0) / 4, 1e-9);
+TEST_F(WorkingTest, TheConesTriangleAt120DegreesHasItsRightAngleAtTheFootH) {
+    const double root3 = std::sqrt(3.0);
+    const struct {
+        const char* link;
+        double ah, endH, string;
+    } cases[] = {
+        {"ex=cone&dims=1,3", 4.5, 3 * root3 / 2, 3 * root3},
+        {"ex=cone&dims=1,3&choice=2", 15.0 / 4, 3 * root3 / 4, 3 * std::sqrt(7.0) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const exercise::ShortestCheck check = checkOf(c.link);
+        ASSERT_TRUE(check.triangle.has_value());
+        const auto& [a, h, end] = *check.triangle;
+        EXPECT_NEAR(Distance(a, h), c.ah / 2, 1e-9);
+        EXPECT_NEAR(Distance(end, h), c.endH / 2, 1e-9);
+        EXPECT_NEAR(Distance(a, end), c.string / 2, 1e-9);
+    }
 }
 
 // To M with edge 4, N is the middle of HD′ and the right angle: BN = 3√3,

@@ -31,6 +31,16 @@ async function openPage() {
   await webkit.go(`${server.address}/`);
   await webkit.settle();
 }
+// The pupil's prediction typed in, and たしかめる clicked.
+async function predictAndCheck(value) {
+  await webkit.run((v) => {
+    const box = document.querySelector('[data-name="predictionBox"]');
+    box.value = v;
+    box.dispatchEvent(new Event('input'));
+  }, value);
+  await webkit.settle();
+  await webkit.click('[data-name="checkButton"]');
+}
 function assertPoint(x, y, [ex, ey], message) {
   assert.ok(near(x, ex, 1e-4) && near(y, ey, 1e-4), `${message}: ${x}, ${y} is not ${ex}, ${ey}`);
 }
@@ -120,13 +130,7 @@ describe('in WebKit', () => {
   test('the cone to the midpoint M of OA by its link, checked', async () => {
     await webkit.go(`${server.address}/#ex=cone&dims=1,4&choice=2&panel=after`);
     await webkit.settle();
-    await webkit.run(() => {
-      const box = document.querySelector('[data-name="predictionBox"]');
-      box.value = '4.5';
-      box.dispatchEvent(new Event('input'));
-    });
-    await webkit.settle();
-    await webkit.click('[data-name="checkButton"]');
+    await predictAndCheck('4.5');
     // The triangle's legs are captioned once the glide reaches the net.
     await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'OM′ = 2'),
                        'the triangle on the net', 20000);
@@ -143,13 +147,7 @@ describe('in WebKit', () => {
     assert.ok((await ops('text')).every((l) => l.font === 'BIZ UDPゴシック'));
     assert.equal(await webkit.run(() => document.querySelector('[data-name="panelCheckBox"]').style.display), 'none');
     await clickControl('[data-name="Option1(1)"] input');
-    await webkit.run(() => {
-      const box = document.querySelector('[data-name="predictionBox"]');
-      box.value = '8.6';
-      box.dispatchEvent(new Event('input'));
-    });
-    await webkit.settle();
-    await webkit.click('[data-name="checkButton"]');
+    await predictAndCheck('8.6');
     await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'AG = √74 ≈ 8.60'),
                        'the working on the net', 20000);
     await webkit.settle();
