@@ -138,13 +138,20 @@ WrittenLength WrittenHypotenuse(double along, double across) {
 }
 
 WrittenLength WrittenRoot(long long n, long long d) {
+    return WrittenTimesRoot(1, n, d);
+}
+
+WrittenLength WrittenTimesRoot(long long p, long long n, long long q) {
     WrittenLength written;
-    written.decimal = "≈ " + scene::TwoPlaces(std::sqrt(static_cast<double>(n)) / d);
+    written.decimal =
+        "≈ " + scene::TwoPlaces(static_cast<double>(p) * std::sqrt(static_cast<double>(n)) /
+                                static_cast<double>(q));
     long long k = 1, m = 1;
     SplitSquares(n, k, m);
-    const long long common = std::gcd(k, d);
+    k *= p;
+    const long long common = std::gcd(k, q);
     k /= common;
-    const long long denominator = d / common;
+    const long long denominator = q / common;
     // A radicand this long tells a pupil less than the decimal does.
     constexpr long long kLongestRadicand = 9999;
     if (m > kLongestRadicand) return written;

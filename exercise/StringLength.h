@@ -61,6 +61,10 @@ WrittenLength WrittenHypotenuse(double along, double across);
 // exact where the radicand left has at most four digits.
 WrittenLength WrittenRoot(long long n, long long d);
 
+// p√n / q the same way, for a whole number p ≥ 1 before the root:
+// 7√15/4 from p 448, n 240, q 1024.
+WrittenLength WrittenTimesRoot(long long p, long long n, long long q);
+
 // The exact form alone: "3√3/2", "9/4", "2√(π² + 4)", "5".
 std::string ExactForm(const WrittenLength& written);
 

@@ -34,14 +34,6 @@ std::string Squared(const std::string& written) {
     return sum ? "(" + written + ")²" : written + "²";
 }
 
-// A whole number squares as it stands, "9²"; a root or a fraction in
-// brackets: "(√3)²", "(9/2)²", "(3√3/2)²".
-std::string SquaredForm(const WrittenLength& length) {
-    const std::string form = ExactForm(length);
-    const bool whole = length.radicand == 1 && length.denominator == 1;
-    return whole ? form + "²" : "(" + form + ")²";
-}
-
 struct Fraction {
     long long numerator, denominator;
 };
@@ -69,6 +61,12 @@ std::string RootOf(Fraction f) {
 }
 
 }  // namespace
+
+std::string SquaredForm(const WrittenLength& length) {
+    const std::string form = ExactForm(length);
+    const bool whole = length.radicand == 1 && length.denominator == 1;
+    return whole ? form + "²" : "(" + form + ")²";
+}
 
 std::string RootLine(const std::string& hypotenuse, const std::string& root,
                      const WrittenLength& result) {
@@ -135,8 +133,11 @@ std::vector<std::string> PythagorasInFractions(const std::string& hypotenuse,
     lines.push_back("= " + SquaredForm(across.form) + " + " + SquaredForm(along.form));
     const Fraction a = SquareOf(across.form), b = SquareOf(along.form);
     lines.push_back("= " + FractionText(a) + " + " + FractionText(b));
-    const Fraction sum = Reduced(a.numerator * b.denominator + b.numerator * a.denominator,
-                                 a.denominator * b.denominator);
+    // Over the least common denominator, which keeps the products short
+    // where the two share most of theirs.
+    const long long common = std::lcm(a.denominator, b.denominator);
+    const Fraction sum = Reduced(
+        a.numerator * (common / a.denominator) + b.numerator * (common / b.denominator), common);
     lines.push_back("= " + FractionText(sum));
     lines.push_back(RootLine(hypotenuse, RootOf(sum), result));
     return lines;

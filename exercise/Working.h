@@ -59,6 +59,10 @@ std::vector<std::string> PythagorasInFractions(const std::string& hypotenuse,
                                                const ExactLeg& across, const ExactLeg& along,
                                                const WrittenLength& result);
 
+// A length squared as the working writes it: a whole number as it stands,
+// "9²"; a root or a fraction in brackets: "(√3)²", "(9/2)²", "(3√3/2)²".
+std::string SquaredForm(const WrittenLength& length);
+
 // The working's last line: "AG = √90 = 3√10 ≈ 9.49", the root left out
 // where the length says it already ("AG = √74 ≈ 8.60"), and a length known
 // only in decimals after its own sign ("AG = √12301 ≈ 110.91").

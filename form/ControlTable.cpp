@@ -351,6 +351,7 @@ constexpr MenuItem kSolidItems[] = {
     {"mnuSolid(4)", "直方体の帯", "band"},
     {"mnuSolid(5)", "三角柱", "prism"},
     {"mnuSolid(6)", "正四面体", "tetrahedron"},
+    {"mnuSolid(7)", "正四角錐", "pyramid"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};
@@ -369,12 +370,14 @@ constexpr MenuDefinition kLessonMenu{"授業", kLessonItems, MenuKind::Switches}
 // and ℓ 4 to the midpoint of OA; the spider at the middle of one end wall
 // of a room 30 long, 12 wide and 12 high, a foot under the ceiling, and the
 // fly at the middle of the other, a foot above the floor; the string wound
-// twice round the cylinder of r 1 and h 4.
+// twice round the cylinder of r 1 and h 4; the square pyramid of base 2 and
+// lateral edge 4 once round its sides.
 constexpr MenuItem kClassicItems[] = {
     {"mnuClassic(0)", "円錐：Aから1周して中点Mまで", "ex=cone&dims=1,4&choice=2&panel=after"},
     {"mnuClassic(1)", "クモとハエ（直方体の2点）",
      "ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after"},
     {"mnuClassic(2)", "円柱：2周まいてAからBまで", "ex=cylinder&dims=1,4,2&panel=after"},
+    {"mnuClassic(3)", "正四角錐：側面を1周してAまで", "ex=pyramid&dims=2,4&choice=1&panel=after"},
 };
 
 constexpr MenuDefinition kClassicsMenu{"入試の定番", kClassicItems, MenuKind::Commands};

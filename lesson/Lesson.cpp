@@ -197,9 +197,13 @@ void Line(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoint b) {
                     scene::ToSingle(b.y));
 }
 
-// Beside the middle of a leg, on the side away from the triangle.
+// Beside the middle of a leg, on the side away from the triangle; slid
+// along the leg, the least it must, where that meets a letter of the
+// figure, as a short leg's caption would meet its end's letter.
 void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoint b,
                 scene::ScreenPoint away, const std::string& caption, ScreenStep pixel) {
+    // A leg the working does not measure stays bare.
+    if (caption.empty()) return;
     const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
     double ox = mx - away.x, oy = my - away.y;
     const double reach = std::hypot(ox / pixel.x, oy / pixel.y);
@@ -213,13 +217,41 @@ void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoin
     // cut it at the canvas's edge.
     const toolkit::DevicePoint middle = canvas.toDevice(scene::ToSingle(mx + ox * 16),
                                                         scene::ToSingle(my + oy * 16));
+    const toolkit::DevicePoint from = canvas.toDevice(scene::ToSingle(a.x), scene::ToSingle(a.y));
+    const toolkit::DevicePoint to = canvas.toDevice(scene::ToSingle(b.x), scene::ToSingle(b.y));
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
     const toolkit::DeviceRect area = canvas.area();
-    const auto inside = [](double from, double size, double start, double room) {
-        return std::clamp(from, start + 2, std::max(start + 2, start + room - 2 - size));
+    const auto inside = [](double start, double size, double edge, double room) {
+        return std::clamp(start, edge + 2, std::max(edge + 2, edge + room - 2 - size));
     };
-    const double left = inside(middle.x - width / 2, width, area.x, area.width);
-    const double top = inside(middle.y - height / 2, height, area.y, area.height);
-    const toolkit::UserPoint at = canvas.fromDevice(left, top);
+    const auto placed = [&](double shift) {
+        const double along = length > 0 ? shift / length : 0;
+        return toolkit::DevicePoint{
+            inside(middle.x + along * (to.x - from.x) - width / 2, width, area.x, area.width),
+            inside(middle.y + along * (to.y - from.y) - height / 2, height, area.y, area.height)};
+    };
+    std::vector<toolkit::DeviceRect> letters;
+    for (const toolkit::CanvasOp& op : canvas.record()) {
+        if (op.kind != toolkit::CanvasOp::Kind::Text) continue;
+        const toolkit::DevicePoint at = canvas.toDevice(op.x1, op.y1);
+        letters.push_back({at.x, at.y, canvas.textWidth(op.text, op.fontName, op.fontSize),
+                           op.fontSize * 96 / 72 * 1.2});
+    }
+    const auto clear = [&](toolkit::DevicePoint topLeft) {
+        return std::none_of(letters.begin(), letters.end(), [&](const toolkit::DeviceRect& r) {
+            return topLeft.x < r.x + r.width && r.x < topLeft.x + width &&
+                   topLeft.y < r.y + r.height && r.y < topLeft.y + height;
+        });
+    };
+    toolkit::DevicePoint topLeft = placed(0);
+    for (int shift = 1; !clear(topLeft) && shift <= length / 2; ++shift) {
+        if (clear(placed(shift))) {
+            topLeft = placed(shift);
+        } else if (clear(placed(-shift))) {
+            topLeft = placed(-shift);
+        }
+    }
+    const toolkit::UserPoint at = canvas.fromDevice(topLeft.x, topLeft.y);
     canvas.setTextX(scene::ToSingle(at.x));
     canvas.setTextY(scene::ToSingle(at.y));
     canvas.DrawText(caption);
@@ -407,15 +439,17 @@ Block RoomFor(Block block) {
 constexpr double kWorkingFloorPoints = 8;
 
 // The largest size of the working, down to the floor in half points, that
-// leaves the figure beside or under it at least half the canvas's shorter
-// side; the floor where none does.
+// stands whole on the canvas and leaves the figure beside or under it at
+// least half the canvas's shorter side; the floor where none does.
 double PointsLeavingRoom(toolkit::Canvas& canvas, const std::vector<std::string>& said) {
     const toolkit::DeviceRect area = canvas.area();
     const double wanted = std::min(area.width, area.height) / 2;
     for (double points = kWorkingPoints; points > kWorkingFloorPoints; points -= 0.5) {
         const Block room = RoomFor(BlockOf(canvas, said, points));
-        const double beside = std::min(area.width - room.width, area.height);
-        const double under = std::min(area.width, area.height - room.height);
+        const double beside =
+            room.height <= area.height ? std::min(area.width - room.width, area.height) : 0;
+        const double under =
+            room.width <= area.width ? std::min(area.width, area.height - room.height) : 0;
         if (std::max(beside, under) >= wanted) return points;
     }
     return kWorkingFloorPoints;

@@ -6,6 +6,7 @@
 #include "form/ControlTable.h"
 #include "form/Form1.h"
 #include "prism/Exercise.h"
+#include "pyramid/Exercise.h"
 #include "tetrahedron/Exercise.h"
 #include "twopoints/Band.h"
 #include "twopoints/Exercise.h"
@@ -15,7 +16,7 @@ namespace window {
 namespace {
 
 constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kPrism = 5,
-              kTetrahedron = 6;
+              kTetrahedron = 6, kPyramid = 7;
 
 }  // namespace
 
@@ -26,11 +27,12 @@ const solids::MenuExercise& ShownExercise(const scene::Scene& s) {
     if (s.solid == kBand) return twopoints::BandExercise();
     if (s.solid == kPrism) return prism::Exercise();
     if (s.solid == kTetrahedron) return tetrahedron::Exercise();
+    if (s.solid == kPyramid) return pyramid::Exercise();
     return box::Exercise();
 }
 
 void mnuSolid_Click(Form1& f, int index) {
-    if (index == f.scene.solid || index < kBox || index > kTetrahedron) return;
+    if (index == f.scene.solid || index < kBox || index > kPyramid) return;
     f.scene.solid = index;
     f.ui.form.TickMenuItem(SolidMenu().items[static_cast<std::size_t>(index)].name);
     ShownExercise(f.scene).show(f);

@@ -163,6 +163,79 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "15√3/8",
          "5/8",
          "N"},
+        // The square pyramid of base 2 and OA 4: the side OBC's height from O
+        // is √(16 − 1) = √15 and its area √15; so CK = 2√15/4 = √15/2 and
+        // OK = √(16 − 15/4) = 7/2. The fan is symmetric about OB: AC = √15,
+        // △OAC's area √15 × 7/2 ÷ 2 = 7√15/4, AH = 2 × 7√15/4 ÷ 4 = 7√15/8
+        // and AA′ = 7√15/4 = 6.78.
+        {"ex=pyramid&dims=2,4&choice=1",
+         {"Oから辺BCへの高さ = √(4² − 1²) = √15", "△OBCの面積 = 2 × √15 ÷ 2 = √15",
+          "CからOBへの垂線 CK = √15 × 2 ÷ 4 = √15/2", "△OKCで OK = √(4² − (√15/2)²) = 7/2",
+          "展開図はOBについて対称より AC = 2 × CK = √15", "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4",
+          "AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8",
+          "展開図はOCについて対称より AA′ ⊥ OC, HA′ = AH", "AA′ = 2 × AH = 7√15/4 ≈ 6.78"},
+         "7√15/8",
+         "",
+         "H"},
+        // To M′, the middle of OA′: OH = √(16 − 735/64) = 17/8; with N the
+        // middle of HA′, NM′ = 17/16 and AN = 21√15/16; 6615/256 + 289/256 =
+        // 6904/256 = 863/32, AM′ = √1726/8 = 5.19.
+        {"ex=pyramid&dims=2,4&choice=2",
+         {"Oから辺BCへの高さ = √(4² − 1²) = √15", "△OBCの面積 = 2 × √15 ÷ 2 = √15",
+          "CからOBへの垂線 CK = √15 × 2 ÷ 4 = √15/2", "△OKCで OK = √(4² − (√15/2)²) = 7/2",
+          "展開図はOBについて対称より AC = 2 × CK = √15", "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4",
+          "AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8",
+          "展開図はOCについて対称より AA′ ⊥ OC, HA′ = AH", "△OAHで OH = √(4² − (7√15/8)²) = 17/8",
+          "HA′の中点をNとすると HN = 7√15/16", "中点連結定理より NM′ ∥ HO, NM′ = 17/16",
+          "OH ⊥ AA′ より ∠ANM′ = 90°", "AN = 7√15/8 + 7√15/16 = 21√15/16", "AM′² = AN² + NM′²",
+          "= (21√15/16)² + (17/16)²", "= 6615/256 + 289/256", "= 863/32",
+          "AM′ = √(863/32) = √1726/8 ≈ 5.19"},
+         "21√15/16",
+         "",
+         "N"},
+        // Base 2 and OA 1.5, a low pyramid: the height from O √(9/4 − 1) =
+        // √5/2, the area √5/2, CK = √5 ÷ 3/2 = 2√5/3, OK = √(9/4 − 20/9) =
+        // 1/6. CK is the longer leg of the right triangle OKC, so ∠BOC > 45°
+        // and the fan passes 180°: up to O and down, 3/2 + 3/2 = 3.
+        {"ex=pyramid&dims=2,1.5&choice=1",
+         {"Oから辺BCへの高さ = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
+          "CからOBへの垂線 CK = √5/2 × 2 ÷ (3/2) = 2√5/3", "△OKCで OK = √((3/2)² − (2√5/3)²) = 1/6",
+          "CK > OK なので ∠BOC > 45°", "展開図の∠AOA′ = 4 × ∠BOC > 180°",
+          "なので,ひもは頂点Oを通る", "OA + OA′ = 3/2 + 3/2 = 3"},
+         nullptr,
+         nullptr,
+         ""},
+        // The same to M: up to O and down to M′, 3/2 + 3/4 = 9/4.
+        {"ex=pyramid&dims=2,1.5&choice=2",
+         {"Oから辺BCへの高さ = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
+          "CからOBへの垂線 CK = √5/2 × 2 ÷ (3/2) = 2√5/3", "△OKCで OK = √((3/2)² − (2√5/3)²) = 1/6",
+          "CK > OK なので ∠BOC > 45°", "展開図の∠AOA′ = 4 × ∠BOC > 180°",
+          "なので,ひもは頂点Oを通る", "OA + OM′ = 3/2 + 3/4 = 9/4 = 2.25"},
+         nullptr,
+         nullptr,
+         ""},
+        // Base 2.1 is no multiple of 0.5, so the fan's angle is not worked
+        // out; cos ∠BOC = 1 − 4.41/4.5 = 0.02 puts it past 180° all the same,
+        // and the way through O needs only OA: 3/2 + 3/2 = 3.
+        {"ex=pyramid&dims=2.1,1.5&choice=1",
+         {"展開図の∠AOA′が180°以上なので,ひもは頂点Oを通る", "OA + OA′ = 3/2 + 3/2 = 3"},
+         nullptr,
+         nullptr,
+         ""},
+        // Neither a multiple of 0.5: base 2.3 and OA 1.7 through O to M′,
+        // 1.7 + 0.85 = 2.55 in decimals.
+        {"ex=pyramid&dims=2.3,1.7&choice=2",
+         {"展開図の∠AOA′が180°以上なので,ひもは頂点Oを通る", "OA + OM′ ≈ 2.55"},
+         nullptr,
+         nullptr,
+         ""},
+        // Base 1.3 is no multiple of 0.5: measured on the net, 8 sin 2β with
+        // cos β = 1 − 1.69/32, 4.86.
+        {"ex=pyramid&dims=1.3,4&choice=1",
+         {"展開図で線分AA′の長さをはかると", "AA′ ≈ 4.86"},
+         nullptr,
+         nullptr,
+         ""},
         // A to G on the box 3, 4, 5, the pupil's route over CD: the shortest
         // run over BC and over HE; over BC A to B is 4 on the top and C to G
         // 3 down the side, BC 5 along: 49 + 25 = 74.
@@ -342,6 +415,30 @@ TEST_F(WorkingTest, TheTetrahedronsTriangleToMHasItsRightAngleAtN) {
     EXPECT_NEAR(Distance(b, m), std::sqrt(7.0), 1e-9);
 }
 
+// The pyramid of base 2 and OA 4 on its flat fan, in the point table's
+// halves: to A′ the right angle at H, A's foot on OC, AH = 7√15/8 and
+// OH = 17/8 under OA = 4; to M′ at N, AN = 21√15/16, NM′ = 17/16 and
+// AM′ = √1726/8.
+TEST_F(WorkingTest, ThePyramidsTrianglesHaveTheirRightAnglesWhereTheWorkingSays) {
+    const struct {
+        const char* link;
+        double first, second, across;
+    } cases[] = {
+        {"ex=pyramid&dims=2,4&choice=1", 7 * std::sqrt(15.0) / 8, 17.0 / 8, 4},
+        {"ex=pyramid&dims=2,4&choice=2", 21 * std::sqrt(15.0) / 16, 17.0 / 16,
+         std::sqrt(1726.0) / 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const exercise::ShortestCheck check = checkOf(c.link);
+        ASSERT_TRUE(check.triangle.has_value());
+        const auto& [start, corner, end] = *check.triangle;
+        EXPECT_NEAR(Distance(start, corner), c.first / 2, 1e-9);
+        EXPECT_NEAR(Distance(corner, end), c.second / 2, 1e-9);
+        EXPECT_NEAR(Distance(start, end), c.across / 2, 1e-9);
+    }
+}
+
 // A box of the canvas in device pixels.
 struct Box {
     double left, top, right, bottom;
@@ -380,8 +477,11 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
               "ex=cone&dims=1,3&choice=2&panel=after", "ex=cone&dims=1,4&choice=2&panel=after",
               "ex=cone&dims=0.5,3&choice=2&panel=after", "ex=cylinder&dims=1.5,4,1&panel=after",
               "ex=tetrahedron&dims=4&choice=2&panel=after",
+              "ex=pyramid&dims=2,4&choice=1&panel=after",
+              "ex=pyramid&dims=2,4&choice=2&panel=after",
               "ex=cone&dims=1,3&panel=after&ruby=on&ud=on",
-              "ex=tetrahedron&dims=4&choice=2&panel=after&ruby=on&ud=on"}) {
+              "ex=tetrahedron&dims=4&choice=2&panel=after&ruby=on&ud=on",
+              "ex=pyramid&dims=2,4&choice=2&panel=after&ruby=on&ud=on"}) {
             SCOPED_TRACE(std::string(link) + " at " + std::to_string(size.width()) + " x " +
                          std::to_string(size.height()));
             window::RaiseTaskLink(system(), link);
@@ -401,6 +501,13 @@ TEST_F(WorkingTest, TheWorkingCoversNoLetterLineOrPointOfTheFigure) {
                                  a.y + op.width / 2.0});
             }
             ASSERT_GE(bands.size(), 3u);
+            // Every line of the working, to the last, within the canvas.
+            const toolkit::DeviceRect canvasArea = canvas().area();
+            for (const Box& band : bands) {
+                EXPECT_GE(band.top, canvasArea.y - 0.5);
+                EXPECT_LE(band.bottom, canvasArea.y + canvasArea.height + 0.5);
+                EXPECT_LE(band.right, canvasArea.x + canvasArea.width + 0.5);
+            }
             for (std::size_t i = 9; i < firstBand; ++i) {
                 const CanvasOp& op = record[i];
                 const toolkit::DevicePoint a = device(op.x1, op.y1);
@@ -482,10 +589,15 @@ TEST_F(WorkingTest, ThePanelSaysTheShortestAsWorkedOutByHand) {
         {"ex=cone&dims=0.5,1.5", {"中心角 360° × 1/3 = 120°", "最短 2分の3√3 ≈ 2.60（弦AA′）"}},
         {"ex=cone&dims=0.5,2.5", {"中心角 360° × 1/5 = 72°", "最短 ≈ 2.94（弦AA′）"}},
         {"ex=cone&dims=1.5,3",
-         {"中心角 360° × 1/2 = 180°", "最短 6（直径AA′）", "中心角が180°なので、AA′は頂点Oを通る直径"}},
+         {"中心角 360° × 1/2 = 180°", "最短 6（直径AA′）",
+          "中心角が180°なので、AA′は頂点Oを通る直径"}},
         {"ex=cone&dims=2,3",
          {"中心角 360° × 2/3 = 240°", "最短 6（頂点Oを通る）",
           "中心角が180°以上なので、弦AA′は展開図の外"}},
+        {"ex=pyramid&dims=2,4", {"最短 4分の7√15 ≈ 6.78（展開図の線分AA′）"}},
+        {"ex=pyramid&dims=2,4&choice=2", {"最短 8分の√1726 ≈ 5.19（展開図の線分AM′）"}},
+        {"ex=pyramid&dims=2,1.5",
+         {"最短 3（頂点Oを通る）", "展開図の∠AOA′が180°以上なので、線分AA′は展開図の外"}},
     };
     for (const Panel& c : cases) {
         SCOPED_TRACE(c.link);

@@ -207,6 +207,50 @@ describe('the cone', () => {
   });
 });
 
+describe('the square pyramid', () => {
+  // Base 2 and OA 4, once round to the midpoint M of OA. On the fan of four
+  // sides A's foot H on OC has AH = 7√15/8 and OH = 17/8; with N the middle
+  // of HA′, AM′² = (21√15/16)² + (17/16)² = 863/32, AM′ = √1726/8 ≈ 5.19.
+  // The string meets OC where the bisector of ∠AOM′ does: OH is 4 × the
+  // cosine of ∠AOC, so that is 2 × 4 × 2 × 17/32 ÷ (4 + 2) = 17/12 from O,
+  // 0.35417 of OC.
+  test('to M by its link: the fan, its straight string and its shortest', async () => {
+    const page = await open(browser, undefined, '#ex=pyramid&dims=2,4&choice=2&view=180,0&unfold=90&panel=show&p=0.354167');
+    assert.match(await caption(page, 'w'), /正四角錐.*OAの中点Mまで/);
+    assert.equal(await page.$eval('[data-name="Option1(1)"] input', (el) => el.checked), true);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.ok(spoken.includes('√1726') && spoken.includes('5.19（展開図の線分AM′）'), spoken);
+    assert.equal(await drawnLength(page), 5.19);
+    const [o, a, m, p] = await Promise.all(['O', 'A', 'M′', 'P'].map((l) => marker(page, l)));
+    const length = (u, v) => Math.hypot(u[0] - v[0], u[1] - v[1]);
+    // In the scene's units, half the lengths: OA 2, OM′ 1, AM′ √1726/16.
+    assert.ok(near(length(o, a), 2, 1e-4) && near(length(o, m), 1, 1e-4), `${length(o, a)}, ${length(o, m)}`);
+    assert.ok(near(length(a, m), Math.sqrt(1726) / 16, 1e-4), `${length(a, m)}`);
+    assert.ok(near(length(a, p) + length(p, m), length(a, m), 1e-3), 'P on the segment AM′');
+    // Back to A: AA′ = 7√15/4.
+    await clickOption(page, 0);
+    assert.match(await caption(page, 'w'), /1周してAまで/);
+    const back = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.ok(back.includes('7√15') && back.includes('6.78（展開図の線分AA′）'), back);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('refuses a base whose half diagonal reaches OA, and says why', async () => {
+    const page = await open(browser);
+    await choose(page, 7);
+    // From 2 up to 5.5: 5.5 × √2 ÷ 2 = 3.89 is under 4; 6 × √2 ÷ 2 = 4.24 is not.
+    for (let i = 0; i < 7; ++i) await click(page, 'Command2');
+    assert.equal(await boxText(page, 'Text3(0)'), '5.5');
+    const before = await record(page);
+    await click(page, 'Command2');
+    assert.equal(await boxText(page, 'Text3(0)'), '5.5');
+    assert.equal(await caption(page, 'Label5(2)'), '正四角錐ができません。OAは底面の対角線の半分（AB × √2 ÷ 2）より長くしてください。');
+    assert.deepEqual(await record(page), before);
+    await page.close();
+  });
+});
+
 describe('two points on the box', () => {
   const onBox = (x, y, z) => [x / 2, y / 2, z / 2];
   test('P dragged by touch onto the top, a route chosen, and the glide onto its net', async () => {
@@ -242,12 +286,13 @@ describe('two points on the box', () => {
   });
 });
 
-describe('the band, the prism and the tetrahedron', () => {
+describe('the band, the prism, the tetrahedron and the square pyramid', () => {
   // Each picked from the menu, glided onto its net, its shortest read.
   for (const [index, name, letter, shortest, theta, phi] of [
     [4, '直方体の帯', 'T', '3√37', '0', '0'],
     [5, '三角柱', 'D′', '4√10', '0', '0'],
     [6, '正四面体', 'D′', '4√3', '0', '0'],
+    [7, '正四角錐', 'A′', '7√15', '180', '0'],
   ]) {
     test(`${name}: its net and its shortest`, async () => {
       const page = await open(browser, { width: 1180, height: 820 });
