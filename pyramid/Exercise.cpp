@@ -239,13 +239,13 @@ class FanExercise : public solids::LineExercise {
         const std::string name = p.end == End::A ? "AA′" : "AM′";
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(length(s, s.placeOfP)), ""}};
-        if (ShortestRunsThroughApex(p)) {
-            lines.push_back({"最短 ", WrittenShortest(p), "（頂点Oを通る）"});
-            lines.push_back(
-                {"展開図の∠AOA′が180°以上なので、線分" + name + "は展開図の外", {}, ""});
-        } else {
-            lines.push_back({"最短 ", WrittenShortest(p), "（展開図の線分" + name + "）"});
-        }
+        // What the shortest is on a line of its own, which the panel may
+        // break where the length's own line cannot be.
+        const bool throughApex = ShortestRunsThroughApex(p);
+        lines.push_back({"最短 ", WrittenShortest(p), ""});
+        lines.push_back({throughApex ? "（頂点Oを通る）" : "（線分" + name + "）", {}, ""});
+        if (throughApex)
+            lines.push_back({"∠AOA′が180°以上なので、線分" + name + "は展開図の外", {}, ""});
         return lines;
     }
 

@@ -613,7 +613,8 @@ INSTANTIATE_TEST_SUITE_P(
         "unfold=0&panel=hide",
         "ex=band&dims=3,4,5&choice=1&view=50,16&unfold=0&panel=hide&p=0.5",
         "ex=prism&dims=3,4,5,4.5&view=30,10&unfold=60&panel=show&p=0.75",
-        "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5"));
+        "ex=tetrahedron&dims=2.5&choice=2&view=50,16&unfold=0&panel=hide&p=0.5",
+        "ex=pyramid&dims=2.5,3&choice=2&view=150,10&unfold=45&panel=show&p=0.25"));
 
 // 入試の定番: each classic opens its task to predict first, the answer
 // hidden until the check, and its shortest is the examination's, worked
@@ -621,7 +622,9 @@ INSTANTIATE_TEST_SUITE_P(
 // 90°, √(4² + 2²) = 2√5. The spider and the fly: over the ceiling, a side
 // wall and the floor, which unfold into a right triangle of legs 32 and 24,
 // √(1024 + 576) = 40. The cylinder of r 1, h 4 wound twice: the net 2 × 2π
-// wide, √((4π)² + 4²) = 4√(π² + 1).
+// wide, √((4π)² + 4²) = 4√(π² + 1). The square pyramid of base 2 and OA 4
+// round its sides: on the fan, cos ∠BOC = 1 − 4/32 = 7/8 and sin ∠BOC =
+// √15/8, so AA′ = 2 × 4 × 2 × √15/8 × 7/8 = 7√15/4.
 TEST_F(ExerciseWindow, TheClassicsOpenTheirTasksToPredictFirst) {
     const double pi = 3.14159265358979323846;
     const struct {
@@ -633,6 +636,7 @@ TEST_F(ExerciseWindow, TheClassicsOpenTheirTasksToPredictFirst) {
         {"mnuClassic(0)", "cone", "OAの中点M", 2 * std::sqrt(5.0)},
         {"mnuClassic(1)", "twopoints", "直方体", 40},
         {"mnuClassic(2)", "cylinder", "円柱", 4 * std::sqrt(pi * pi + 1)},
+        {"mnuClassic(3)", "pyramid", "正四角錐", 7 * std::sqrt(15.0) / 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -836,9 +840,12 @@ class FrameTest : public WindowFixture {
 // closed, and its net large once open; the frame moves between the two as
 // the side opens.
 TEST_F(FrameTest, TheClosedSolidAndItsNetEachFillTheCanvasWhenShown) {
-    const char* tasks[] = {"ex=cylinder&dims=50,50,4&view=50,16", "ex=cylinder&dims=0.5,0.5,1&view=50,16",
-                           "ex=cone&dims=0.5,1&view=50,16", "ex=prism&dims=0.5,0.5,0.5,0.5&view=50,16",
-                           "ex=tetrahedron&dims=0.5&choice=1&view=50,16"};
+    const char* tasks[] = {"ex=cylinder&dims=50,50,4&view=50,16",
+                           "ex=cylinder&dims=0.5,0.5,1&view=50,16",
+                           "ex=cone&dims=0.5,1&view=50,16",
+                           "ex=prism&dims=0.5,0.5,0.5,0.5&view=50,16",
+                           "ex=tetrahedron&dims=0.5&choice=1&view=50,16",
+                           "ex=pyramid&dims=0.5,1&choice=1&view=50,16"};
     for (const char* task : tasks) {
         SCOPED_TRACE(task);
         window::RaiseTaskLink(system(), task);
@@ -907,8 +914,9 @@ class OptionCaptions : public WindowFixture {
 
 // Every option button's caption fits its button, in either face.
 TEST_F(OptionCaptions, FitTheirButtonsInEitherFace) {
-    for (const char* task : {"ex=box", "ex=band", "ex=tetrahedron", "ex=twopoints", "ex=box&ud=on",
-                             "ex=band&ud=on", "ex=tetrahedron&ud=on", "ex=twopoints&ud=on"}) {
+    for (const char* task :
+         {"ex=box", "ex=band", "ex=tetrahedron", "ex=twopoints", "ex=pyramid", "ex=box&ud=on",
+          "ex=band&ud=on", "ex=tetrahedron&ud=on", "ex=twopoints&ud=on", "ex=pyramid&ud=on"}) {
         SCOPED_TRACE(task);
         window::RaiseTaskLink(system(), task);
         for (int i = 0; i <= 2; ++i) {
@@ -962,10 +970,17 @@ class PanelSizes : public WindowFixture {
 // At the opening size a line too long for the panel is broken in two rather
 // than set under 9 pixels, and readings stand half as high as their words.
 TEST_F(PanelSizes, ALongLineIsBrokenRatherThanSetUnderNinePixels) {
-    const char* tasks[] = {"ex=cone&dims=2,4&panel=show", "ex=cone&dims=1.5,4&panel=show",
-                           "ex=cone&dims=1,2.5&panel=show", "ex=cylinder&dims=1,4,4&panel=show",
-                           "ex=tetrahedron&choice=2&panel=show", "ex=band&choice=2&panel=show",
-                           "ex=box&panel=show", "ex=box&choice=1&panel=show", "ex=twopoints&panel=show"};
+    const char* tasks[] = {"ex=cone&dims=2,4&panel=show",
+                           "ex=cone&dims=1.5,4&panel=show",
+                           "ex=cone&dims=1,2.5&panel=show",
+                           "ex=cylinder&dims=1,4,4&panel=show",
+                           "ex=tetrahedron&choice=2&panel=show",
+                           "ex=band&choice=2&panel=show",
+                           "ex=box&panel=show",
+                           "ex=box&choice=1&panel=show",
+                           "ex=twopoints&panel=show",
+                           "ex=pyramid&choice=2&panel=show",
+                           "ex=pyramid&dims=2,1.5&panel=show"};
     const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);
     for (const char* task : tasks) {
         SCOPED_TRACE(task);
@@ -994,7 +1009,9 @@ TEST_F(PanelSizes, EveryLineAndItsReadingsStandWholeAtNinePixelsOrMore) {
                            "ex=cylinder&dims=1,4,4&panel=show",
                            "ex=tetrahedron&choice=2&panel=show",
                            "ex=band&choice=2&panel=show",
-                           "ex=prism&panel=show"};
+                           "ex=prism&panel=show",
+                           "ex=pyramid&choice=2&panel=show",
+                           "ex=pyramid&dims=2,1.5&panel=show"};
     const std::regex kanji("[\\xE4-\\xE9][\\x80-\\xBF][\\x80-\\xBF]");
     const std::regex kana("(\\xE3[\\x81-\\x83][\\x80-\\xBF])+");
     const auto& panel = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthPanel);

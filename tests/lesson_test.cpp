@@ -1314,6 +1314,7 @@ TEST_F(LessonWindow, TheOptionTickedAtTheStartIsTheOneDrawn) {
     const Ticked cases[] = {
         {"ex=box", -1},         // no string until an edge is chosen
         {"ex=tetrahedron", 0},  // to D
+        {"ex=pyramid", 0},      // back to A
         {"ex=band", 2},         // k = AE
         {"ex=twopoints", 0},    // 道1, the shortest
         {"ex=twopoints&choice=3", 2},
@@ -1373,9 +1374,17 @@ struct Graphed {
 
 TEST_F(LessonWindow, TheGraphsCurveReachesBothEndsAndTheDotOfNowLiesOnIt) {
     const Graphed cases[] = {
-        {"ex=box", 0},    {"ex=box", 1},          {"ex=cylinder", -1},
-        {"ex=cone", -1},  {"ex=twopoints", -1},   {"ex=band", -1},
-        {"ex=prism", -1}, {"ex=tetrahedron", -1}, {"ex=tetrahedron&choice=2", -1},
+        {"ex=box", 0},
+        {"ex=box", 1},
+        {"ex=cylinder", -1},
+        {"ex=cone", -1},
+        {"ex=twopoints", -1},
+        {"ex=band", -1},
+        {"ex=prism", -1},
+        {"ex=tetrahedron", -1},
+        {"ex=tetrahedron&choice=2", -1},
+        {"ex=pyramid", -1},
+        {"ex=pyramid&choice=2", -1},
     };
     auto& graph = dynamic_cast<toolkit::qt::QtPictureBox&>(system().ui.lengthGraph);
     for (const Graphed& c : cases) {

@@ -594,10 +594,10 @@ TEST_F(WorkingTest, ThePanelSaysTheShortestAsWorkedOutByHand) {
         {"ex=cone&dims=2,3",
          {"中心角 360° × 2/3 = 240°", "最短 6（頂点Oを通る）",
           "中心角が180°以上なので、弦AA′は展開図の外"}},
-        {"ex=pyramid&dims=2,4", {"最短 4分の7√15 ≈ 6.78（展開図の線分AA′）"}},
-        {"ex=pyramid&dims=2,4&choice=2", {"最短 8分の√1726 ≈ 5.19（展開図の線分AM′）"}},
+        {"ex=pyramid&dims=2,4", {"最短 4分の7√15 ≈ 6.78", "（線分AA′）"}},
+        {"ex=pyramid&dims=2,4&choice=2", {"最短 8分の√1726 ≈ 5.19", "（線分AM′）"}},
         {"ex=pyramid&dims=2,1.5",
-         {"最短 3（頂点Oを通る）", "展開図の∠AOA′が180°以上なので、線分AA′は展開図の外"}},
+         {"最短 3", "（頂点Oを通る）", "∠AOA′が180°以上なので、線分AA′は展開図の外"}},
     };
     for (const Panel& c : cases) {
         SCOPED_TRACE(c.link);

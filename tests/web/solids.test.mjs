@@ -219,7 +219,7 @@ describe('the square pyramid', () => {
     assert.match(await caption(page, 'w'), /正四角錐.*OAの中点Mまで/);
     assert.equal(await page.$eval('[data-name="Option1(1)"] input', (el) => el.checked), true);
     const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
-    assert.ok(spoken.includes('√1726') && spoken.includes('5.19（展開図の線分AM′）'), spoken);
+    assert.ok(spoken.includes('√1726') && spoken.includes('5.19\n（線分AM′）'), spoken);
     assert.equal(await drawnLength(page), 5.19);
     const [o, a, m, p] = await Promise.all(['O', 'A', 'M′', 'P'].map((l) => marker(page, l)));
     const length = (u, v) => Math.hypot(u[0] - v[0], u[1] - v[1]);
@@ -231,7 +231,7 @@ describe('the square pyramid', () => {
     await clickOption(page, 0);
     assert.match(await caption(page, 'w'), /1周してAまで/);
     const back = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
-    assert.ok(back.includes('7√15') && back.includes('6.78（展開図の線分AA′）'), back);
+    assert.ok(back.includes('7√15') && back.includes('6.78\n（線分AA′）'), back);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -139,6 +139,22 @@ describe('in WebKit', () => {
       assert.ok(texts.includes(line), `${line} in ${texts}`);
   });
 
+  // The square pyramid of base 2 and OA 4 to the midpoint M of OA: on the
+  // fan, A's foot H on OC has AH = 7√15/8 and OH = 17/8; N, the middle of
+  // HA′, makes the right angle, AN = 21√15/16 and NM′ = 17/16, so AM′² =
+  // 6615/256 + 289/256 = 863/32.
+  test('the square pyramid to the midpoint M of OA by its link, checked', async () => {
+    await webkit.go(`${server.address}/#ex=pyramid&dims=2,4&choice=2&panel=after`);
+    await webkit.settle();
+    await predictAndCheck('5');
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === '21√15/16'),
+                       'the triangle on the net', 20000);
+    const texts = (await ops('text')).map((l) => l.text);
+    for (const line of ['AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8', 'OH ⊥ AA′ より ∠ANM′ = 90°',
+                        '= 6615/256 + 289/256', 'AM′ = √(863/32) = √1726/8 ≈ 5.19', 'M′'])
+      assert.ok(texts.includes(line), `${line} in ${texts}`);
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();
