@@ -354,6 +354,41 @@ Gestures CylinderDragOnX() {
     return moves;
 }
 
+// The solids whose P moves along a line of their own, opened by their
+// links, for the drag of P on each.
+constexpr const char* kLineSolids[] = {"ex=cylinder", "ex=cone", "ex=prism", "ex=tetrahedron",
+                                       "ex=pyramid"};
+
+// P dragged on the solid of the task named in SURFACE_PATH_BENCH_TASK, up
+// and down its line from 0.2 to 0.8 of the way, the panel shown so that
+// every move works out its lengths anew.
+Gestures SolidDragOnX() {
+    Window w;
+    window::Form1& f = w.form.system();
+    const std::string task = std::getenv("SURFACE_PATH_BENCH_TASK");
+    // Where the canvas shows P, its dot the last before its letter.
+    const auto pAt = [&](const char* place) {
+        window::RaiseTaskLink(f, task + "&panel=show&p=" + place);
+        QCoreApplication::processEvents();
+        const std::vector<toolkit::CanvasOp>& ops = w.form.canvas().record();
+        const toolkit::CanvasOp* dot = nullptr;
+        for (const toolkit::CanvasOp& op : ops) {
+            if (op.kind == toolkit::CanvasOp::Kind::Dot) dot = &op;
+            if (op.kind == toolkit::CanvasOp::Kind::Text && op.text == "P" && dot != nullptr) break;
+        }
+        if (dot == nullptr) std::abort();
+        const toolkit::DevicePoint d = w.form.canvas().toDevice(dot->x1, dot->y1);
+        return QPointF(d.x, d.y);
+    };
+    const QPointF low = pAt("0.2"), high = pAt("0.8");
+    QWidget* canvas = w.form.canvas().widget();
+    SendMouse(canvas, QEvent::MouseButtonPress, high);
+    const Gestures moves = ProcessorPerMove(canvas, high, low);
+    // A drag that moved nothing would measure nothing.
+    if (f.scene.placeOfP == 0.8) std::abort();
+    return moves;
+}
+
 // Taps on the box's map, by turns on two places that give the box other
 // lengths, each tap drawing the box and its map anew.
 Gestures MapTapOnX() {
@@ -540,6 +575,10 @@ int main(int argc, char* argv[]) {
         PrintGestures(CylinderDragOnX());
         return 0;
     }
+    if (mode == "--solid-drag") {
+        PrintGestures(SolidDragOnX());
+        return 0;
+    }
     if (mode == "--map-tap") {
         PrintGestures(MapTapOnX());
         return 0;
@@ -672,6 +711,24 @@ int main(int argc, char* argv[]) {
         Row("drag of P on the cylinder wound 4 times on Xvfb ÷ the window that only clears and "
             "copies",
             Ratio(cylinderDrag.microseconds / floor.microseconds, detail), "≤ 1.3");
+        // P dragged on each solid, by turns with the box's drag of its bend
+        // point.
+        std::string solidRatios;
+        for (const char* task : kLineSolids) {
+            std::vector<Gestures> solid, box;
+            QStringList environment = x.environment();
+            environment << QStringLiteral("SURFACE_PATH_BENCH_TASK=") + QString::fromUtf8(task);
+            for (int run = 0; run < 3; ++run) {
+                solid.push_back(GesturesFromChild("--solid-drag", environment));
+                box.push_back(GesturesFromChild("--drag", x.environment()));
+            }
+            std::snprintf(detail, sizeof detail, "%s%s %.2f", solidRatios.empty() ? "" : ", ",
+                          task + 3,
+                          MedianGestures(solid).microseconds / MedianGestures(box).microseconds);
+            solidRatios += detail;
+        }
+        Row("drag of P on each solid on Xvfb ÷ the box's drag of its bend point",
+            solidRatios.c_str(), "≤ 1.5");
         const Gestures tap = MedianGestures(taps), floorTap = MedianGestures(floorTaps);
         std::snprintf(detail, sizeof detail, " (%.0f µs ÷ %.0f µs; %d of %d taps painted)",
                       tap.microseconds, floorTap.microseconds, tap.painted, kGestures);
