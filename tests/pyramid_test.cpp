@@ -169,6 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{2, 1.5, End::A}, 3, "3"}, Case{{2, 1.5, End::Midpoint}, 2.25, "9/4 = 2.25"},
         Case{{1.3, 4, End::A}, 2 * 4 * std::sin(2 * 2 * std::asin(1.3 / 8)), "≈ 4.86"}));
 
+// On the flat fan the shortest string is one straight line: A, its
+// crossings of OB, OC and OD and its end all on the segment from A to the
+// end, in that order.
+TEST(Pyramid, TheShortestIsOneStraightLineOnTheFan) {
+    for (const Pyramid p : {Pyramid{2, 4, End::A}, Pyramid{2, 4, End::Midpoint},
+                            Pyramid{3, 5, End::Midpoint}, Pyramid{1, 4.5, End::A}}) {
+        SCOPED_TRACE(testing::Message() << p.base << ", " << p.lateral);
+        const double t = pyramid::ShortestDistanceOfP(p);
+        const SpacePoint along[] = {
+            pyramid::Corner(p, 1, 90), pyramid::OnEdge(p, 2, pyramid::CrossingOfOB(p, t), 90),
+            pyramid::OnEdge(p, 3, t, 90), pyramid::OnEdge(p, 4, pyramid::CrossingOfOD(p, t), 90),
+            pyramid::OnEdge(p, 5, pyramid::EndDistance(p), 90)};
+        const double whole = Distance(along[0], along[4]);
+        EXPECT_NEAR(whole, pyramid::ShortestLength(p) / 2, 1e-12);
+        double walked = 0;
+        for (int i = 0; i < 4; ++i) walked += Distance(along[i], along[i + 1]);
+        EXPECT_NEAR(walked, whole, 1e-12);
+    }
+}
+
 TEST(Pyramid, ExistsOnlyWithOAOverHalfTheBasesDiagonal) {
     EXPECT_TRUE(pyramid::Exists({2, 1.5}));
     EXPECT_FALSE(pyramid::Exists({2, 1.4}));
