@@ -207,7 +207,9 @@ class LoopExercise : public solids::LineExercise {
         return {"開いた側面でひもはどんな線？", "ひもの長さはそれで本当に最短？",
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return kDimensions;
+    }
     exercise::ShortestCheck check(const scene::Scene& s) const override {
         const Cone c = ConeOf(s);
         return c.end == End::A ? ChordCheck(c) : MidpointCheck(c);

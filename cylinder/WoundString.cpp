@@ -32,6 +32,8 @@ double ShortestHeightOfP(const Cylinder& c) {
 // √(a²π² + b²) / 2 with whole a = 4rn and b = 2h; their common divisor g
 // comes out of the radical as g / 2.
 exercise::WrittenLength WrittenShortest(const Cylinder& c) {
+    if (c.circumference > 0)
+        return exercise::WrittenHypotenuse(c.circumference * c.turns, c.height);
     exercise::WrittenLength written;
     written.decimal = "≈ " + scene::TwoPlaces(ShortestLength(c));
     const long long radiusHalves = scene::WholeHalves(c.radius), b = scene::WholeHalves(c.height);

@@ -14,6 +14,9 @@ struct Cylinder {
     double radius = 1;
     double height = 4;
     int turns = 1;
+    // The base's circumference as the task gives it, which then sets the
+    // radius; 0 where the task gives the radius.
+    double circumference = 0;
 };
 
 // The string through P, where its first turn crosses the line opposite AB,
@@ -27,7 +30,8 @@ double ShortestLength(const Cylinder& c);
 double ShortestHeightOfP(const Cylinder& c);
 
 // The shortest for the length panel: the whole before the root, the
-// radicand written out, over 2 where it must be, and the decimal.
+// radicand written out, over 2 where it must be, and the decimal; by the
+// circumference ℓ, √((ℓn)² + h²) with no π.
 exercise::WrittenLength WrittenShortest(const Cylinder& c);
 
 // The shortest as a pupil writes it, the common factor out of the radical,

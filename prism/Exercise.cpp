@@ -47,7 +47,9 @@ class RoundThreeSides : public solids::LineExercise {
         return {"側面の展開図はどんな形？", "ひもの長さはそれで本当に最短？",
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return kDimensions;
+    }
     std::string refusal(const Dimensions& d) const override {
         if (TriangleExists(PrismOf(d))) return {};
         return "三角形ができません。各辺はほかの2辺の和より短くしてください。";

@@ -76,6 +76,11 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         ignored.push_back("「lock=on」（panel=after といっしょに使います）");
     lesson::LockPredictFirst(f, task.lockPredictFirst && task.predictFirst);
 
+    const auto takeChoice = [&] {
+        if (task.choice > 0 && !shown.takeChoice(f, task.choice - 1))
+            ignored.push_back(LeftOut("選ぶもの", "この問題にはその番号のボタンがありません"));
+    };
+    if (shown.choiceNamesDimensions()) takeChoice();
     if (!task.dimensions.empty()) {
         const std::string refusal = shown.takeDimensions(f, task.dimensions);
         if (!refusal.empty()) ignored.push_back(LeftOut("寸法", refusal));
@@ -91,8 +96,9 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         else if (!shown.takePoints(f, point(task.from, (*now)[0]), point(task.to, (*now)[1])))
             ignored.push_back(LeftOut("2点の位置", "点が直方体の表面にありません"));
     }
-    if (task.choice > 0 && !shown.takeChoice(f, task.choice - 1))
-        ignored.push_back(LeftOut("選ぶもの", "この問題にはその番号のボタンがありません"));
+    // Other choices, such as a route between the two points, rest on the
+    // dimensions and the points.
+    if (!shown.choiceNamesDimensions()) takeChoice();
     if (task.theta && task.phi) {
         if (*task.theta >= 0 && *task.theta <= 180 && *task.phi >= 0 && *task.phi <= 90) {
             f.ui.HScroll1.setValue(static_cast<std::int16_t>(*task.theta));

@@ -186,7 +186,9 @@ class FanExercise : public solids::LineExercise {
         return {"4つの側面を開くとどんな形？", "ひもの長さはそれで本当に最短？",
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return kDimensions;
+    }
     std::string refusal(const Dimensions& d) const override {
         if (Exists({d[0], d[1]})) return {};
         return "正四角錐ができません。OAは底面の対角線の半分（AB × √2 ÷ 2）より長くしてください。";

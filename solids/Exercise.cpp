@@ -119,7 +119,7 @@ void SetView(window::Form1& f, double theta, double phi) {
 }
 
 void ShowDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
-    const std::span<const Dimension> dimensions = shown.dimensions();
+    const std::span<const Dimension> dimensions = shown.dimensions(f.scene);
     for (int box = 0; box <= 3; ++box) {
         const bool used = box < static_cast<int>(dimensions.size());
         const std::array<toolkit::CommandButton*, 2> buttons = StepButtons(f, box);
@@ -151,7 +151,7 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
 }
 
 void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
-    if (shown.dimensions().size() <= 3) return;
+    if (shown.dimensions(f.scene).size() <= 3) return;
     // Four boxes in the room of three: each label beside its box, which is
     // narrower than the box's own so that "AB=" stays whole in either face;
     // the box fits its text to its width.
@@ -193,7 +193,10 @@ void Command3_Click(window::Form1& f, const SolidExercise& shown) {
     ++s.screenResets;
     s.netViewState = 0;
     f.ui.Command9.setCaption("展開図へ視点切り替え");
-    const std::span<const Dimension> dimensions = shown.dimensions();
+    // The dimensions of the first option, which every exercise starts on or
+    // sets again in its start.
+    s.chosenOption = 0;
+    const std::span<const Dimension> dimensions = shown.dimensions(s);
     s.solidDimensions = {};
     for (std::size_t box = 0; box < dimensions.size(); ++box) {
         s.solidDimensions[box] = dimensions[box].start;
@@ -238,7 +241,7 @@ void HScroll5_Change(window::Form1& f, const SolidExercise& shown) {
 }
 
 void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int direction) {
-    const std::span<const Dimension> dimensions = shown.dimensions();
+    const std::span<const Dimension> dimensions = shown.dimensions(f.scene);
     if (box < 0 || box >= static_cast<int>(dimensions.size())) return;
     const Dimension& d = dimensions[static_cast<std::size_t>(box)];
     scene::Scene& s = f.scene;
@@ -264,7 +267,7 @@ void StepDimension(window::Form1& f, const SolidExercise& shown, int box, int di
 
 std::string SetDimensions(window::Form1& f, const SolidExercise& shown,
                           const std::vector<double>& values) {
-    const std::span<const Dimension> dimensions = shown.dimensions();
+    const std::span<const Dimension> dimensions = shown.dimensions(f.scene);
     if (values.size() != dimensions.size())
         return "この立体の寸法は" + std::to_string(dimensions.size()) + "つの数です";
     Dimensions next{};
@@ -353,6 +356,13 @@ void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int
 
 void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
     shown.choose(f.scene, index);
+    // A choice that says what the dimensions are shows their boxes anew.
+    if (shown.choiceNamesDimensions()) {
+        ShowDimensionBoxes(f, shown);
+        for (std::size_t box = 0; box < shown.dimensions(f.scene).size(); ++box)
+            f.ui.Text3(static_cast<int>(box))
+                .setText(scene::NumberToText(f.scene.solidDimensions[box]));
+    }
     f.ui.w.setCaption(shown.task(f.scene));
     Redraw(f, shown);
 }

@@ -44,6 +44,10 @@ class MenuExercise {
     virtual std::string takeDimensions(window::Form1& f,
                                        const std::vector<double>& dimensions) const = 0;
     virtual bool takeChoice(window::Form1& f, int index) const = 0;
+    // Whether the option button says what the dimensions are, as the
+    // cylinder's says whether its base is given by its radius or its
+    // circumference: a link's choice is then taken before its dimensions.
+    virtual bool choiceNamesDimensions() const { return false; }
     virtual std::optional<std::array<scene::SpacePoint, 2>> points(
         const window::Form1& f) const = 0;
     virtual bool takePoints(window::Form1& f, scene::SpacePoint from,

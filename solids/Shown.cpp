@@ -76,7 +76,7 @@ std::string SolidExercise::takePlaceOfP(window::Form1& f, double place) const {
 }
 
 void SolidExercise::writeTask(const window::Form1& f, tasklink::TaskState& task) const {
-    for (std::size_t i = 0; i < dimensions().size(); ++i)
+    for (std::size_t i = 0; i < dimensions(f.scene).size(); ++i)
         task.dimensions.push_back(f.scene.solidDimensions[i]);
     if (!choices(f.scene)[0].empty()) task.choice = f.scene.chosenOption + 1;
     task.placeOfP = placeOfP(f.scene);

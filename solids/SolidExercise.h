@@ -84,7 +84,8 @@ class SolidExercise : public MenuExercise {
     virtual std::string task(const scene::Scene& s) const = 0;
     // The three hint labels, under the canvas.
     virtual std::array<const char*, 3> hints() const = 0;
-    virtual std::span<const Dimension> dimensions() const = 0;
+    // The dimension boxes, for the option chosen.
+    virtual std::span<const Dimension> dimensions(const scene::Scene& s) const = 0;
     // Why these dimensions make no solid, in words for the pupil; empty when
     // they make one. Each box is already within its own bounds.
     virtual std::string refusal(const Dimensions& d) const = 0;

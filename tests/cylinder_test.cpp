@@ -77,6 +77,34 @@ TEST(WoundString, TheShortestWrittenWithTheCommonFactorOutOfTheRadical) {
     }
 }
 
+// A base given by its circumference ℓ: the net is ℓn wide and the shortest
+// √((ℓn)² + h²) has no π. By hand: 12 round and 5 up, 13; 6 and 4,
+// √52 = 2√13; 6 twice round and 8 up, √(144 + 64) = √208 = 4√13; 6.3 is no
+// multiple of 0.5, √(39.69 + 16) = 7.46.
+TEST(WoundString, ByTheCircumferenceTheShortestHasNoPi) {
+    const struct {
+        double around, h;
+        int turns;
+        double shortest;
+        const char* written;
+    } cases[] = {
+        {12, 5, 1, 13, "13"},
+        {6, 4, 1, 2 * std::sqrt(13.0), "2√13 ≈ 7.21"},
+        {6, 8, 2, 4 * std::sqrt(13.0), "4√13 ≈ 14.42"},
+        {6.3, 4, 1, std::sqrt(55.69), "≈ 7.46"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.written);
+        const Cylinder c{t.around / (2 * kPi), t.h, t.turns, t.around};
+        EXPECT_NEAR(cylinder::ShortestLength(c), t.shortest, 1e-9);
+        double at = 0;
+        EXPECT_NEAR(LeastBySampling([&](double p) { return cylinder::StringLength(c, p); }, 0,
+                                    c.height, at),
+                    t.shortest, 1e-7);
+        EXPECT_EQ(cylinder::ShortestAsWritten(c), t.written);
+    }
+}
+
 TEST(WoundString, ThePanelSetsTheRadicandUnderTheRootsBarAndReadsItInBrackets) {
     const std::vector<exercise::PanelLine> lines{
         {"最短 ", cylinder::WrittenShortest({1, 4, 1}), ""}};

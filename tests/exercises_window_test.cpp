@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 
+#include "cylinder/WoundString.h"
 #include "exercise/ShortestCheck.h"
 #include "form/ControlTable.h"
 #include "program/Events.h"
@@ -119,7 +120,30 @@ TEST_F(ExerciseWindow, TheMenuOpensOnTheBoxAndSwitchesTheExercise) {
     EXPECT_EQ(boxText("Text3(2)"), "1");
     EXPECT_EQ(box("Text3(0)")->accessibleName().toStdString(), "半径r");
     EXPECT_EQ(button("Command2")->accessibleName().toStdString(), "半径rを0.5大きくする");
-    EXPECT_TRUE(option(0)->isHidden());
+    // The base by its radius, or by its circumference, which starts at 6
+    // and keeps h and n: the net 6 wide, √(36 + 16) = 2√13.
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_EQ(option(1)->text().toStdString(), "円周で");
+    EXPECT_TRUE(option(2)->isHidden());
+    click(button("Command5"));
+    clickOption(1);
+    EXPECT_EQ(labelText("Label6(0)"), "円周=");
+    EXPECT_EQ(boxText("Text3(0)"), "6");
+    EXPECT_EQ(boxText("Text3(1)"), "4.5");
+    EXPECT_EQ(box("Text3(0)")->accessibleName().toStdString(), "底面の円周");
+    EXPECT_NEAR(window::ShownExercise(scene()).stringLength(system()),
+                cylinder::StringLength({6 / (2 * kPi), 4.5, 1}, 0.8 * 4.5), 1e-9);
+    const std::optional<exercise::ShortestCheck> check =
+        window::ShownExercise(scene()).shortestCheck(system());
+    ASSERT_TRUE(check.has_value());
+    EXPECT_NEAR(check->length, std::sqrt(36 + 4.5 * 4.5), 1e-9);
+    EXPECT_EQ(window::CurrentTask(system()).choice, 2);
+    clickOption(0);
+    EXPECT_EQ(labelText("Label6(0)"), "r=");
+    EXPECT_EQ(boxText("Text3(0)"), "1");
+    EXPECT_EQ(boxText("Text3(1)"), "4.5");
+    click(button("Command3"));
+    EXPECT_EQ(boxText("Text3(1)"), "4");
     EXPECT_FALSE(bar("HScroll5")->isHidden());
     EXPECT_FALSE(button("Command9")->isHidden());
     expectMarkerAt("A", ProjectedByHand(50, 16, OnCylinder(1, 4, 0, 0)));
@@ -605,7 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         "ex=box&dims=3,4,5&choice=2&view=50,16&unfold=45&panel=show&p=0.42857142857142855",
         "ex=box&dims=2.5,6,1&view=120,30&unfold=0&panel=hide",
-        "ex=cylinder&dims=1,4,2&view=60,20&unfold=30&panel=show&p=0.25",
+        "ex=cylinder&dims=1,4,2&choice=1&view=60,20&unfold=30&panel=show&p=0.25",
+        "ex=cylinder&dims=12,5,3&choice=2&view=60,20&unfold=30&panel=show&p=0.25",
         "ex=cone&dims=1.5,4.5&choice=2&view=0,90&unfold=90&panel=hide&p=0.5",
         "ex=twopoints&dims=3,4,5&from=2.5,-2,1.5&to=-2.5,2,-1.5&choice=3&view=50,16&"
         "unfold=20&panel=show",

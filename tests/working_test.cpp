@@ -116,6 +116,21 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "2π × 1.3 × 1",
          "3",
          ""},
+        // The base by its circumference 12, h 5, once round: the net 12 × 1
+        // = 12 wide with no π, 144 + 25 = 169, AB = 13.
+        {"ex=cylinder&choice=2&dims=12,5,1",
+         {"長方形の横 = 12 × 1 = 12", "AB² = 12² + 5²", "= 144 + 25", "= 169", "AB = √169 = 13"},
+         "12 × 1",
+         "5",
+         ""},
+        // Circumference 6 twice round and h 8: 12 wide, 144 + 64 = 208 = 16 ×
+        // 13, AB = 4√13 = 14.42.
+        {"ex=cylinder&choice=2&dims=6,8,2",
+         {"長方形の横 = 6 × 2 = 12", "AB² = 12² + 8²", "= 144 + 64", "= 208",
+          "AB = √208 = 4√13 ≈ 14.42"},
+         "6 × 2",
+         "8",
+         ""},
         // The rhombus ABCD′ of side 4: its diagonals cross square at H, the
         // middle of each, AH = 2; ∠A = 60° in the equilateral ABC makes ABH
         // the 30°, 60°, 90° triangle, BH = 2√3, and BD′ = 2BH = 4√3 = 6.93.

@@ -61,7 +61,9 @@ class RhombusExercise : public solids::LineExercise {
         return {"2つの面を開くとどんな形？", "ひもの長さはそれで本当に最短？",
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kDimensions; }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return kDimensions;
+    }
     std::string refusal(const Dimensions&) const override { return {}; }
     solids::NetView netView(const scene::Scene&) const override { return {0, 0}; }
 

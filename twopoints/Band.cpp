@@ -42,7 +42,9 @@ class Band : public solids::LineExercise {
         return {"側面の展開図はどんな形？", "ひもの長さはそれで本当に最短？",
                 "点Pをドラッグして,ひもがいちばん短くなるところを探そう。"};
     }
-    std::span<const solids::Dimension> dimensions() const override { return kBoxDimensions; }
+    std::span<const solids::Dimension> dimensions(const scene::Scene&) const override {
+        return kBoxDimensions;
+    }
     std::string refusal(const solids::Dimensions&) const override { return {}; }
     solids::NetView netView(const scene::Scene&) const override { return {0, 0}; }
 

@@ -318,7 +318,9 @@ class TwoPointExercise : public solids::SolidExercise {
         return {"ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",
                 "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
     }
-    std::span<const Dimension> dimensions() const override { return kBoxDimensions; }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return kBoxDimensions;
+    }
     std::string refusal(const solids::Dimensions&) const override { return {}; }
 
     void start(scene::Scene& s) const override {

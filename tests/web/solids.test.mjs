@@ -56,7 +56,9 @@ describe('the menu 立体', () => {
     assert.equal(await caption(page, 'w'), '円柱の側面に点AからBまでひもをn回巻き,ひもの長さをできるだけ短くしたい');
     assert.equal((await letters(page)).map((l) => l.text).join(''), 'ABP');
     assert.equal(await caption(page, 'Label6(2)'), 'n=');
-    assert.equal(await shown(page, 'Option1(0)'), false);
+    // The base by its radius, the first of its two ways.
+    assert.equal(await caption(page, 'Option1(0)'), '半径で');
+    assert.equal(await shown(page, 'Option1(2)'), false);
     assert.equal(await page.$eval('[data-name="Text3(0)"]', (el) => el.getAttribute('aria-label')), '半径r');
     assertNear(await marker(page, 'A'), project(50, 16, onCylinder(1, 4, 0, 0)), 1e-4, 'A');
     assert.equal(await page.$eval('[data-name="mnuSolid(1)"]', (el) => el.getAttribute('aria-checked')), 'true');
@@ -132,6 +134,25 @@ describe('the cylinder', () => {
     await click(page, 'Command9');
     assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2'), await boxText(page, 'Text6')],
                      ['50', '16', '0']);
+    await page.close();
+  });
+
+  // The base by its circumference 12, h 5, once round: the net 12 wide, the
+  // shortest √(144 + 25) = 13 with no π; its net's B at 12 along, 5 up.
+  test('by the circumference of its base, from its link and back to the radius', async () => {
+    const page = await open(browser, undefined, '#ex=cylinder&choice=2&dims=12,5,1&view=180,0&unfold=90&panel=show');
+    assert.equal(await caption(page, 'Label6(0)'), '円周=');
+    assert.equal(await boxText(page, 'Text3(0)'), '12');
+    assert.equal(await page.$eval('[data-name="Option1(1)"] input', (el) => el.checked), true);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.ok(spoken.includes('最短 13\n'), spoken);
+    const r = 12 / (2 * PI);
+    assertNear(await marker(page, 'B'), project(180, 0, onCylinderNet(r, 5, 12, 5)), 1e-4, 'B');
+    await clickOption(page, 0);
+    assert.equal(await caption(page, 'Label6(0)'), 'r=');
+    assert.equal(await boxText(page, 'Text3(0)'), '1');
+    assert.equal(await boxText(page, 'Text3(1)'), '5');
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });
