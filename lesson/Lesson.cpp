@@ -230,10 +230,14 @@ void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoin
             inside(middle.x + along * (to.x - from.x) - width / 2, width, area.x, area.width),
             inside(middle.y + along * (to.y - from.y) - height / 2, height, area.y, area.height)};
     };
+    // Only the texts within reach of the caption as it slides are measured:
+    // the figure's letters stand within a few ems of their points.
+    const double reachX = length / 2 + width + 80, reachY = length / 2 + height + 80;
     std::vector<toolkit::DeviceRect> letters;
     for (const toolkit::CanvasOp& op : canvas.record()) {
         if (op.kind != toolkit::CanvasOp::Kind::Text) continue;
         const toolkit::DevicePoint at = canvas.toDevice(op.x1, op.y1);
+        if (std::fabs(at.x - middle.x) > reachX || std::fabs(at.y - middle.y) > reachY) continue;
         letters.push_back({at.x, at.y, canvas.textWidth(op.text, op.fontName, op.fontSize),
                            op.fontSize * 96 / 72 * 1.2});
     }

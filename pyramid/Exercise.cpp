@@ -85,9 +85,9 @@ std::string ThroughApex(const Pyramid& p) {
 }
 
 // The fan's lengths by the areas of its triangles and 三平方の定理: the
-// height CK of the side OBC on OB, then, as the fan is symmetric about OB,
-// AC = 2 CK and the height AH of the triangle OAC on OC. Where the fan
-// reaches 180° the shortest runs through O instead.
+// height CK of the side OBC on OB, then, as OB halves the apex of the
+// isosceles triangle OAC, AC = 2 CK and the height AH of OAC on OC. Where
+// the fan reaches 180° the shortest runs through O instead.
 exercise::ShortestCheck FanCheck(const Pyramid& p) {
     exercise::ShortestCheck check;
     check.length = ShortestLength(p);
@@ -120,23 +120,28 @@ exercise::ShortestCheck FanCheck(const Pyramid& p) {
     // Few lines and short ones, so that the working leaves the fan room
     // beside it.
     check.working = {
-        Joined({"Oから辺BCへの高さ = √(", slant, " − ", halfA, ") = ", height}),
+        Joined({"BCの中点をLとすると OL = √(", slant, " − ", halfA, ") = ", height}),
         Joined({"△OBCの面積 = ", a, " × ", height, " ÷ 2 = ", sideArea}),
         Joined({"CからOBへの垂線 CK = ", sideArea, " × 2 ÷ ", byL, " = ", ck}),
         Joined({"△OKCで OK = √(", slant, " − ", SquaredForm(f.ck), ") = ", ok}),
     };
+    // Whether the fan reaches 180°, by the right isosceles triangle of 45°
+    // cut from OKC: the longer of its legs decides.
     if (throughApex) {
-        check.working.push_back("CK > OK なので ∠BOC > 45°");
-        check.working.push_back("展開図の∠AOA′ = 4 × ∠BOC > 180°");
-        check.working.push_back("なので,ひもは頂点Oを通る");
+        check.working.push_back("KC上にKQ = KOの点Qをとると ∠BOC > ∠KOQ = 45°");
+        check.working.push_back("よって 展開図の∠AOA′ = 4 × ∠BOC > 180°");
+        check.working.push_back("ひもは頂点Oを通る");
         check.working.push_back(ThroughApex(p));
         return check;
     }
+    check.working.push_back("KO上にKQ = KCの点Qをとると ∠BOC < ∠KQC = 45°");
+    check.working.push_back("よって 展開図の∠AOA′ = 4 × ∠BOC < 180°");
     const std::string ah = ExactForm(f.ah);
-    check.working.push_back(Joined({"展開図はOBについて対称より AC = 2 × CK = ", ac}));
+    check.working.push_back("OBは二等辺三角形OACの頂角の二等分線より");
+    check.working.push_back(Joined({"AC ⊥ OB, AK = CK, AC = 2 × CK = ", ac}));
     check.working.push_back(Joined({"△OACの面積 = ", ac, " × ", ok, " ÷ 2 = ", areaOAC}));
     check.working.push_back(Joined({"AからOCへの垂線 AH = ", areaOAC, " × 2 ÷ ", byL, " = ", ah}));
-    check.working.push_back("展開図はOCについて対称より AA′ ⊥ OC, HA′ = AH");
+    check.working.push_back("OCは二等辺三角形OAA′の頂角の二等分線より");
     // H, A's foot on OC, found on the flat fan: OA · OC / OC in half
     // lengths is a quarter of OH times ℓ.
     const SpacePoint A = Corner(p, kA, 90), O = Corner(p, kO, 90);
@@ -144,7 +149,8 @@ exercise::ShortestCheck FanCheck(const Pyramid& p) {
         scene::Dot(scene::Minus(A, O), scene::Minus(Corner(p, kC, 90), O)) * 4 / p.lateral;
     const SpacePoint H = OnEdge(p, kC, oh, 90);
     if (p.end == End::A) {
-        check.working.push_back(Joined({"AA′ = 2 × AH = ", exercise::AsWritten(shortest)}));
+        check.working.push_back(
+            Joined({"AA′ ⊥ OC, AA′ = 2 × AH = ", exercise::AsWritten(shortest)}));
         // On A′'s side, HA′ = AH: the captions go to the lower right of
         // the points, so that A′'s stays clear of the leg's.
         check.triangle = std::array<SpacePoint, 3>{Corner(p, kAgain, 90), H, O};
@@ -155,11 +161,12 @@ exercise::ShortestCheck FanCheck(const Pyramid& p) {
     const std::string an = ExactForm(f.an);
     const std::string hn =
         ExactForm(exercise::WrittenTimesRoot(f.ah.whole, f.ah.radicand, 2 * f.ah.denominator));
+    check.working.push_back("AA′ ⊥ OC, HA′ = AH");
     check.working.push_back(
         Joined({"△OAHで OH = √(", slant, " − ", SquaredForm(f.ah), ") = ", ExactForm(f.oh)}));
     check.working.push_back(Joined({"HA′の中点をNとすると HN = ", hn}));
-    check.working.push_back(Joined({"中点連結定理より NM′ ∥ HO, NM′ = ", ExactForm(f.nm)}));
-    check.working.push_back("OH ⊥ AA′ より ∠ANM′ = 90°");
+    check.working.push_back(Joined({"△A′HOで中点連結定理より NM′ ∥ HO, NM′ = ", ExactForm(f.nm)}));
+    check.working.push_back("NM′ ∥ HO ⊥ AA′ より ∠ANM′ = 90°");
     check.working.push_back(Joined({"AN = ", ah, " + ", hn, " = ", an}));
     for (const std::string& line :
          exercise::PythagorasInFractions("AM′", {"AN", f.an}, {"NM′", f.nm}, shortest))

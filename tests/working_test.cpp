@@ -178,17 +178,20 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
          "15√3/8",
          "5/8",
          "N"},
-        // The square pyramid of base 2 and OA 4: the side OBC's height from O
-        // is √(16 − 1) = √15 and its area √15; so CK = 2√15/4 = √15/2 and
-        // OK = √(16 − 15/4) = 7/2. The fan is symmetric about OB: AC = √15,
-        // △OAC's area √15 × 7/2 ÷ 2 = 7√15/4, AH = 2 × 7√15/4 ÷ 4 = 7√15/8
-        // and AA′ = 7√15/4 = 6.78.
+        // The square pyramid of base 2 and OA 4: the side OBC's height OL
+        // from O is √(16 − 1) = √15 and its area √15; so CK = 2√15/4 = √15/2
+        // and OK = √(16 − 15/4) = 7/2. Q on KO with KQ = KC makes ∠KQC = 45°,
+        // an outer angle of △OQC, so ∠BOC < 45° and the fan stays under
+        // 180°. OB halves the apex of the isosceles OAC: AC = √15, △OAC's
+        // area √15 × 7/2 ÷ 2 = 7√15/4, AH = 2 × 7√15/4 ÷ 4 = 7√15/8, and OC
+        // halves the apex of OAA′: AA′ = 7√15/4 = 6.78.
         {"ex=pyramid&dims=2,4&choice=1",
-         {"Oから辺BCへの高さ = √(4² − 1²) = √15", "△OBCの面積 = 2 × √15 ÷ 2 = √15",
+         {"BCの中点をLとすると OL = √(4² − 1²) = √15", "△OBCの面積 = 2 × √15 ÷ 2 = √15",
           "CからOBへの垂線 CK = √15 × 2 ÷ 4 = √15/2", "△OKCで OK = √(4² − (√15/2)²) = 7/2",
-          "展開図はOBについて対称より AC = 2 × CK = √15", "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4",
-          "AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8",
-          "展開図はOCについて対称より AA′ ⊥ OC, HA′ = AH", "AA′ = 2 × AH = 7√15/4 ≈ 6.78"},
+          "KO上にKQ = KCの点Qをとると ∠BOC < ∠KQC = 45°", "よって 展開図の∠AOA′ = 4 × ∠BOC < 180°",
+          "OBは二等辺三角形OACの頂角の二等分線より", "AC ⊥ OB, AK = CK, AC = 2 × CK = √15",
+          "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4", "AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8",
+          "OCは二等辺三角形OAA′の頂角の二等分線より", "AA′ ⊥ OC, AA′ = 2 × AH = 7√15/4 ≈ 6.78"},
          "7√15/8",
          "",
          "H"},
@@ -196,36 +199,49 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // middle of HA′, NM′ = 17/16 and AN = 21√15/16; 6615/256 + 289/256 =
         // 6904/256 = 863/32, AM′ = √1726/8 = 5.19.
         {"ex=pyramid&dims=2,4&choice=2",
-         {"Oから辺BCへの高さ = √(4² − 1²) = √15", "△OBCの面積 = 2 × √15 ÷ 2 = √15",
-          "CからOBへの垂線 CK = √15 × 2 ÷ 4 = √15/2", "△OKCで OK = √(4² − (√15/2)²) = 7/2",
-          "展開図はOBについて対称より AC = 2 × CK = √15", "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4",
+         {"BCの中点をLとすると OL = √(4² − 1²) = √15",
+          "△OBCの面積 = 2 × √15 ÷ 2 = √15",
+          "CからOBへの垂線 CK = √15 × 2 ÷ 4 = √15/2",
+          "△OKCで OK = √(4² − (√15/2)²) = 7/2",
+          "KO上にKQ = KCの点Qをとると ∠BOC < ∠KQC = 45°",
+          "よって 展開図の∠AOA′ = 4 × ∠BOC < 180°",
+          "OBは二等辺三角形OACの頂角の二等分線より",
+          "AC ⊥ OB, AK = CK, AC = 2 × CK = √15",
+          "△OACの面積 = √15 × 7/2 ÷ 2 = 7√15/4",
           "AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8",
-          "展開図はOCについて対称より AA′ ⊥ OC, HA′ = AH", "△OAHで OH = √(4² − (7√15/8)²) = 17/8",
-          "HA′の中点をNとすると HN = 7√15/16", "中点連結定理より NM′ ∥ HO, NM′ = 17/16",
-          "OH ⊥ AA′ より ∠ANM′ = 90°", "AN = 7√15/8 + 7√15/16 = 21√15/16", "AM′² = AN² + NM′²",
-          "= (21√15/16)² + (17/16)²", "= 6615/256 + 289/256", "= 863/32",
+          "OCは二等辺三角形OAA′の頂角の二等分線より",
+          "AA′ ⊥ OC, HA′ = AH",
+          "△OAHで OH = √(4² − (7√15/8)²) = 17/8",
+          "HA′の中点をNとすると HN = 7√15/16",
+          "△A′HOで中点連結定理より NM′ ∥ HO, NM′ = 17/16",
+          "NM′ ∥ HO ⊥ AA′ より ∠ANM′ = 90°",
+          "AN = 7√15/8 + 7√15/16 = 21√15/16",
+          "AM′² = AN² + NM′²",
+          "= (21√15/16)² + (17/16)²",
+          "= 6615/256 + 289/256",
+          "= 863/32",
           "AM′ = √(863/32) = √1726/8 ≈ 5.19"},
          "21√15/16",
          "",
          "N"},
-        // Base 2 and OA 1.5, a low pyramid: the height from O √(9/4 − 1) =
-        // √5/2, the area √5/2, CK = √5 ÷ 3/2 = 2√5/3, OK = √(9/4 − 20/9) =
-        // 1/6. CK is the longer leg of the right triangle OKC, so ∠BOC > 45°
-        // and the fan passes 180°: up to O and down, 3/2 + 3/2 = 3.
+        // Base 2 and OA 1.5, a low pyramid: OL = √(9/4 − 1) = √5/2, the
+        // area √5/2, CK = √5 ÷ 3/2 = 2√5/3, OK = √(9/4 − 20/9) = 1/6. Q on KC
+        // with KQ = KO cuts the right isosceles triangle KOQ from OKC, so
+        // ∠BOC > 45° and the fan passes 180°: up to O and down, 3/2 + 3/2 = 3.
         {"ex=pyramid&dims=2,1.5&choice=1",
-         {"Oから辺BCへの高さ = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
+         {"BCの中点をLとすると OL = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
           "CからOBへの垂線 CK = √5/2 × 2 ÷ (3/2) = 2√5/3", "△OKCで OK = √((3/2)² − (2√5/3)²) = 1/6",
-          "CK > OK なので ∠BOC > 45°", "展開図の∠AOA′ = 4 × ∠BOC > 180°",
-          "なので,ひもは頂点Oを通る", "OA + OA′ = 3/2 + 3/2 = 3"},
+          "KC上にKQ = KOの点Qをとると ∠BOC > ∠KOQ = 45°", "よって 展開図の∠AOA′ = 4 × ∠BOC > 180°",
+          "ひもは頂点Oを通る", "OA + OA′ = 3/2 + 3/2 = 3"},
          nullptr,
          nullptr,
          ""},
         // The same to M: up to O and down to M′, 3/2 + 3/4 = 9/4.
         {"ex=pyramid&dims=2,1.5&choice=2",
-         {"Oから辺BCへの高さ = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
+         {"BCの中点をLとすると OL = √((3/2)² − 1²) = √5/2", "△OBCの面積 = 2 × √5/2 ÷ 2 = √5/2",
           "CからOBへの垂線 CK = √5/2 × 2 ÷ (3/2) = 2√5/3", "△OKCで OK = √((3/2)² − (2√5/3)²) = 1/6",
-          "CK > OK なので ∠BOC > 45°", "展開図の∠AOA′ = 4 × ∠BOC > 180°",
-          "なので,ひもは頂点Oを通る", "OA + OM′ = 3/2 + 3/4 = 9/4 = 2.25"},
+          "KC上にKQ = KOの点Qをとると ∠BOC > ∠KOQ = 45°", "よって 展開図の∠AOA′ = 4 × ∠BOC > 180°",
+          "ひもは頂点Oを通る", "OA + OM′ = 3/2 + 3/4 = 9/4 = 2.25"},
          nullptr,
          nullptr,
          ""},

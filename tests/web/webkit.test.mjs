@@ -150,7 +150,7 @@ describe('in WebKit', () => {
     await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === '21√15/16'),
                        'the triangle on the net', 20000);
     const texts = (await ops('text')).map((l) => l.text);
-    for (const line of ['AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8', 'OH ⊥ AA′ より ∠ANM′ = 90°',
+    for (const line of ['AからOCへの垂線 AH = 7√15/4 × 2 ÷ 4 = 7√15/8', 'NM′ ∥ HO ⊥ AA′ より ∠ANM′ = 90°',
                         '= 6615/256 + 289/256', 'AM′ = √(863/32) = √1726/8 ≈ 5.19', 'M′'])
       assert.ok(texts.includes(line), `${line} in ${texts}`);
   });
