@@ -220,10 +220,6 @@ class LoopExercise : public solids::LineExercise {
     }
     solids::NetView netView(const scene::Scene&) const override { return {0, 90}; }
 
-    void start(scene::Scene& s) const override {
-        LineExercise::start(s);
-        s.chosenOption = 0;
-    }
     // Where the string ends once round.
     std::array<std::string, 3> choices(const scene::Scene&) const override {
         return {"Aまで", "Mまで", ""};

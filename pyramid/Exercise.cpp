@@ -202,10 +202,6 @@ class FanExercise : public solids::LineExercise {
     }
     solids::NetView netView(const scene::Scene&) const override { return {180, 0}; }
 
-    void start(scene::Scene& s) const override {
-        LineExercise::start(s);
-        s.chosenOption = 0;
-    }
     std::array<std::string, 3> choices(const scene::Scene&) const override {
         return {"Aまで", "Mまで", ""};
     }

@@ -67,11 +67,6 @@ class RhombusExercise : public solids::LineExercise {
     std::string refusal(const Dimensions&) const override { return {}; }
     solids::NetView netView(const scene::Scene&) const override { return {0, 0}; }
 
-    void start(scene::Scene& s) const override {
-        LineExercise::start(s);
-        s.chosenOption = 0;
-    }
-
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
         const double a = s.solidDimensions[0];
         DrawSolid(s, canvas, a);
