@@ -6,14 +6,14 @@
 
 #include <cmath>
 
+#include "support/RecordCanvas.h"
+
 namespace {
 
 using prism::Prism;
 using prism::SpacePoint;
 
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
+using testing_support::Distance;
 
 class PrismCase : public ::testing::TestWithParam<Prism> {};
 

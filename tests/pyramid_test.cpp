@@ -8,19 +8,16 @@
 #include <functional>
 #include <numbers>
 
+#include "support/RecordCanvas.h"
+
 namespace {
 
 using pyramid::End;
 using pyramid::Pyramid;
 using pyramid::SpacePoint;
 
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
-SpacePoint Between(SpacePoint a, SpacePoint b, double share) {
-    return {a.x + share * (b.x - a.x), a.y + share * (b.y - a.y), a.z + share * (b.z - a.z)};
-}
+using testing_support::Between;
+using testing_support::Distance;
 
 // The apex angle of a side, from its own isosceles triangle.
 double ApexAngle(const Pyramid& p) {

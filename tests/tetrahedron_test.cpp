@@ -6,18 +6,15 @@
 
 #include <cmath>
 
+#include "support/RecordCanvas.h"
+
 namespace {
 
 using tetrahedron::End;
 using tetrahedron::SpacePoint;
 
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
-SpacePoint Between(SpacePoint a, SpacePoint b, double share) {
-    return {a.x + share * (b.x - a.x), a.y + share * (b.y - a.y), a.z + share * (b.z - a.z)};
-}
+using testing_support::Between;
+using testing_support::Distance;
 
 TEST(Tetrahedron, EveryEdgeIsAndTheNetIsARhombusOfThem) {
     for (const double a : {0.5, 3.0, 4.0, 7.5}) {

@@ -11,6 +11,7 @@
 #include <queue>
 #include <set>
 
+#include "support/RecordCanvas.h"
 #include "twopoints/Band.h"
 #include "twopoints/Net.h"
 #include "twopoints/Routes.h"
@@ -22,9 +23,7 @@ using twopoints::Face;
 using twopoints::Route;
 using twopoints::SpacePoint;
 
-double Distance(SpacePoint a, SpacePoint b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
+using testing_support::Distance;
 
 // The shortest path over the surface through a grid of nodes on each face,
 // `perUnit` to a unit of length, each joined straight to the nodes of its

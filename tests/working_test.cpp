@@ -13,6 +13,7 @@
 #include "program/Events.h"
 #include "program/Solids.h"
 #include "solids/SolidExercise.h"
+#include "support/RecordCanvas.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -405,10 +406,6 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         }
         EXPECT_EQ(check.cornerLetter, c.cornerLetter);
     }
-}
-
-double Distance(scene::SpacePoint p, scene::SpacePoint q) {
-    return std::hypot(p.x - q.x, p.y - q.y, p.z - q.z);
 }
 
 // The right angle of the 120° cone's triangle is H, on OA extended beyond O:

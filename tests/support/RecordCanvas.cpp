@@ -33,6 +33,10 @@ double Distance(scene::SpacePoint a, scene::SpacePoint b) {
                      (a.z - b.z) * (a.z - b.z));
 }
 
+scene::SpacePoint Between(scene::SpacePoint a, scene::SpacePoint b, double share) {
+    return {a.x + share * (b.x - a.x), a.y + share * (b.y - a.y), a.z + share * (b.z - a.z)};
+}
+
 double LeastBySampling(const std::function<double(double)>& f, double from, double to, double& at) {
     constexpr int kSamples = 20000;
     double best = f(from);

@@ -34,7 +34,10 @@ class RecordCanvas : public toolkit::Canvas {
 std::vector<const toolkit::CanvasOp*> LinesBetween(const toolkit::Canvas& canvas,
                                                    toolkit::UserPoint a, toolkit::UserPoint b);
 
+// The distance between two points of the scene, and the point a share of
+// the way from one to the other.
 double Distance(scene::SpacePoint a, scene::SpacePoint b);
+scene::SpacePoint Between(scene::SpacePoint a, scene::SpacePoint b, double share);
 
 // The least of f over [from, to], sampled at 20,000 equal steps, and where
 // it was found.
