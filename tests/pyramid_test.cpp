@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "support/RecordCanvas.h"
@@ -18,24 +17,11 @@ using pyramid::SpacePoint;
 
 using testing_support::Between;
 using testing_support::Distance;
+using testing_support::LeastByThirds;
 
 // The apex angle of a side, from its own isosceles triangle.
 double ApexAngle(const Pyramid& p) {
     return 2 * std::asin(p.base / (2 * p.lateral));
-}
-
-// The least of a function that falls and then rises on [0, 1], by thirds.
-double Least(const std::function<double(double)>& f, double* at = nullptr) {
-    double low = 0, high = 1;
-    for (int i = 0; i < 200; ++i) {
-        const double a = low + (high - low) / 3, b = high - (high - low) / 3;
-        if (f(a) < f(b))
-            high = b;
-        else
-            low = a;
-    }
-    if (at != nullptr) *at = (low + high) / 2;
-    return f((low + high) / 2);
 }
 
 TEST(Pyramid, TheSidesKeepTheirEdgesAndOpenIntoAFlatFanHangingFromO) {
@@ -120,14 +106,14 @@ TEST_P(PyramidString, MatchesASearchOverTheClosedSolid) {
                      b = pyramid::Corner(p, 2, 0), cc = pyramid::Corner(p, 3, 0),
                      d = pyramid::Corner(p, 4, 0);
     const SpacePoint end = p.end == End::A ? a : Between(o, a, 0.5);
-    const auto inSpace = [&](double t, double* onOB, double* onOD) {
+    const auto inSpace = [&](double t, double& onOB, double& onOD) {
         const SpacePoint at = Between(o, cc, t / p.lateral);
-        const double first = Least(
+        const double first = LeastByThirds(
             [&](double x) {
                 return Distance(a, Between(o, b, x)) + Distance(Between(o, b, x), at);
             },
             onOB);
-        const double second = Least(
+        const double second = LeastByThirds(
             [&](double y) {
                 return Distance(at, Between(o, d, y)) + Distance(Between(o, d, y), end);
             },
@@ -138,13 +124,13 @@ TEST_P(PyramidString, MatchesASearchOverTheClosedSolid) {
         SCOPED_TRACE(share);
         const double t = share * p.lateral;
         double onOB = 0, onOD = 0;
-        EXPECT_NEAR(pyramid::StringLength(p, t), inSpace(t, &onOB, &onOD), 1e-9);
+        EXPECT_NEAR(pyramid::StringLength(p, t), inSpace(t, onOB, onOD), 1e-9);
         EXPECT_NEAR(pyramid::CrossingOfOB(p, t), onOB * p.lateral, 1e-6);
         EXPECT_NEAR(pyramid::CrossingOfOD(p, t), onOD * p.lateral, 1e-6);
     }
-    double bestAt = 0;
+    double bestAt = 0, onOB = 0, onOD = 0;
     const double best =
-        Least([&](double s) { return inSpace(s * p.lateral, nullptr, nullptr); }, &bestAt);
+        LeastByThirds([&](double s) { return inSpace(s * p.lateral, onOB, onOD); }, bestAt);
     EXPECT_NEAR(pyramid::ShortestLength(p), c.shortestByHand, 1e-12);
     EXPECT_NEAR(best, c.shortestByHand, 1e-9);
     EXPECT_NEAR(pyramid::ShortestDistanceOfP(p), bestAt * p.lateral, 1e-6);

@@ -7,6 +7,7 @@
 
 #include "exercise/StringLength.h"
 #include "scene/Solid.h"
+#include "support/RecordCanvas.h"
 
 namespace {
 
@@ -37,15 +38,8 @@ double SearchedShortest(const Bend& bend, BoxLengths b) {
         (s.*bend.coordinate)[bend.point] = start + EdgeHalf(bend.edge, b) * t;
         return exercise::DrawnStringLength(s, bend.edge);
     };
-    double low = 0, high = 1;
-    for (int i = 0; i < 200; ++i) {
-        const double a = low + (high - low) / 3, c = high - (high - low) / 3;
-        if (lengthAt(a) < lengthAt(c))
-            high = c;
-        else
-            low = a;
-    }
-    return lengthAt((low + high) / 2);
+    double at = 0;
+    return testing_support::LeastByThirds(lengthAt, at);
 }
 
 TEST(StringLength, TheShortestIsTheLeastTheDrawnStringCanBeAndWhereTheBoxPutsIt) {

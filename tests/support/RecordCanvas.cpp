@@ -52,4 +52,17 @@ double LeastBySampling(const std::function<double(double)>& f, double from, doub
     return best;
 }
 
+double LeastByThirds(const std::function<double(double)>& f, double& at) {
+    double low = 0, high = 1;
+    for (int i = 0; i < 200; ++i) {
+        const double a = low + (high - low) / 3, b = high - (high - low) / 3;
+        if (f(a) < f(b))
+            high = b;
+        else
+            low = a;
+    }
+    at = (low + high) / 2;
+    return f(at);
+}
+
 }  // namespace testing_support

@@ -43,4 +43,8 @@ scene::SpacePoint Between(scene::SpacePoint a, scene::SpacePoint b, double share
 // it was found.
 double LeastBySampling(const std::function<double(double)>& f, double from, double to, double& at);
 
+// The least of f over [0, 1] where it falls and then rises, closed in on by
+// thirds to the last digits, and where it was found.
+double LeastByThirds(const std::function<double(double)>& f, double& at);
+
 }  // namespace testing_support
