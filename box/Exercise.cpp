@@ -98,6 +98,8 @@ void RestoreBoxControls(Form1& f) {
     ui.Text3(3).setVisible(false);
     ui.fourthUpButton.setVisible(false);
     ui.fourthDownButton.setVisible(false);
+    // Its three edges are the whole choice.
+    ui.routeList.setVisible(false);
     ui.Picture1(1).setSpokenName(window::DefinitionOf("Picture1(1)").accessibleName);
 }
 
@@ -172,6 +174,7 @@ class BoxExercise final : public solids::MenuExercise {
     }
 
     bool takeChoice(Form1& f, int index) const override {
+        if (index > 2) return false;
         f.ui.Option1(index).turnOn();
         exercise::Option1_Click(f, index);
         return true;

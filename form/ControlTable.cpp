@@ -205,6 +205,15 @@ constexpr ControlDefinition kControls[] = {
      .points = 11.25,
      .background = kHintBackground,
      .text = Rgb{255, 0, 255}},
+    // Every route between the two points, for those beyond the option
+    // buttons; its place is set by the exercises that show it.
+    {.name = "routeList",
+     .kind = ControlKind::List,
+     .caption = "ほかの道",
+     .opening = {328, 528, 81, 25},
+     .points = 11.25,
+     .shown = false,
+     .accessibleName = "ほかの道：道の一覧から選ぶ"},
     {.name = "Label5(0)",
      .kind = ControlKind::Label,
      .caption = "ひもはどの辺上を通りますか？",
@@ -313,18 +322,24 @@ constexpr ControlDefinition kControls[] = {
 };
 
 constexpr const char* kFocusOrder[] = {
-    "HScroll1",    "Text1",      "Text2",      "VScroll1",   "Text6",    "HScroll5", "Command3",
-    "Picture1(1)", "Option1(0)", "Option1(1)", "Option1(2)", "Text3(0)", "Text3(1)", "Text3(2)",
-    "Command1",    "Command2",   "Command4",   "Command5",   "Command6", "Command7", "Command8",
-    "Text3(3)",    "fourthUpButton",  "fourthDownButton",  "Command9",   "panelCheckBox",   "predictionBox",    "checkButton",
-    "cardButton",   "copyFigureButton",  "saveFigureButton"};
+    "HScroll1",         "Text1",           "Text2",         "VScroll1",       "Text6",
+    "HScroll5",         "Command3",        "Picture1(1)",   "Option1(0)",     "Option1(1)",
+    "Option1(2)",       "routeList",       "Text3(0)",      "Text3(1)",       "Text3(2)",
+    "Command1",         "Command2",        "Command4",      "Command5",       "Command6",
+    "Command7",         "Command8",        "Text3(3)",      "fourthUpButton", "fourthDownButton",
+    "Command9",         "panelCheckBox",   "predictionBox", "checkButton",    "cardButton",
+    "copyFigureButton", "saveFigureButton"};
 
 constexpr const char* kReadingOrder[] = {
-    "cardButton", "shareButton",  "copyFigureButton",   "saveFigureButton", "Text1",     "HScroll1", "Command3",
-    "Text2",     "VScroll1",   "Picture1(1)", "Text3(0)",  "Command2",  "Command4", "Text3(1)",
-    "Command5",  "Command6",   "Text3(2)",    "Command7",  "Command8",  "Text3(3)", "fourthUpButton",
-    "fourthDownButton", "Command1",   "panelCheckBox",      "predictionBox",     "checkButton", "Command9", "Text6",
-    "HScroll5",  "Option1(0)", "Option1(1)",  "Option1(2)"};
+    "cardButton",     "shareButton",      "copyFigureButton", "saveFigureButton",
+    "Text1",          "HScroll1",         "Command3",         "Text2",
+    "VScroll1",       "Picture1(1)",      "Text3(0)",         "Command2",
+    "Command4",       "Text3(1)",         "Command5",         "Command6",
+    "Text3(2)",       "Command7",         "Command8",         "Text3(3)",
+    "fourthUpButton", "fourthDownButton", "Command1",         "panelCheckBox",
+    "predictionBox",  "checkButton",      "Command9",         "Text6",
+    "HScroll5",       "Option1(0)",       "Option1(1)",       "Option1(2)",
+    "routeList"};
 
 // Narrower, VScroll1 runs into the angle boxes, which keep their pixels;
 // lower, the fixed-height ▲/▼ buttons of FG overlap. Found by shrinking the
@@ -367,17 +382,19 @@ constexpr MenuItem kLessonItems[] = {
 constexpr MenuDefinition kLessonMenu{"授業", kLessonItems, MenuKind::Switches};
 
 // Each set as the examinations set it, to predict first: the cone of r 1
-// and ℓ 4 to the midpoint of OA; the spider at the middle of one end wall
-// of a room 30 long, 12 wide and 12 high, a foot under the ceiling, and the
-// fly at the middle of the other, a foot above the floor; the string wound
-// twice round the cylinder of r 1 and h 4; the square pyramid of base 2 and
-// lateral edge 4 once round its sides.
+// and ℓ 4 to the midpoint of OA; the box of AE 4, AB 3 and BC 6 from A over
+// BF and CG to H, the route the pupils' own shortest is not; the spider at the middle of one end
+// wall of a room 30 long, 12 wide and 12 high, a foot under the ceiling, and the fly at the middle
+// of the other, a foot above the floor; the string wound twice round the cylinder of r 1 and h 4;
+// the square pyramid of base 2 and lateral edge 4 once round its sides.
 constexpr MenuItem kClassicItems[] = {
     {"mnuClassic(0)", "円錐：Aから1周して中点Mまで", "ex=cone&dims=1,4&choice=2&panel=after"},
-    {"mnuClassic(1)", "クモとハエ（直方体の2点）",
+    {"mnuClassic(1)", "直方体：Aから辺BF,CGを通ってHまで",
+     "ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2&route=BF,CG&panel=after"},
+    {"mnuClassic(2)", "クモとハエ（直方体の2点）",
      "ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after"},
-    {"mnuClassic(2)", "円柱：2周まいてAからBまで", "ex=cylinder&dims=1,4,2&panel=after"},
-    {"mnuClassic(3)", "正四角錐：側面を1周してAまで", "ex=pyramid&dims=2,4&choice=1&panel=after"},
+    {"mnuClassic(3)", "円柱：2周まいてAからBまで", "ex=cylinder&dims=1,4,2&panel=after"},
+    {"mnuClassic(4)", "正四角錐：側面を1周してAまで", "ex=pyramid&dims=2,4&choice=1&panel=after"},
 };
 
 constexpr MenuDefinition kClassicsMenu{"入試の定番", kClassicItems, MenuKind::Commands};

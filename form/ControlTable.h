@@ -10,7 +10,17 @@
 
 namespace window {
 
-enum class ControlKind { Label, TextBox, HScrollBar, VScrollBar, Button, Option, CheckBox, Canvas };
+enum class ControlKind {
+    Label,
+    TextBox,
+    HScrollBar,
+    VScrollBar,
+    Button,
+    Option,
+    CheckBox,
+    List,
+    Canvas
+};
 
 enum class TextAlign { Left, Centre, Right };
 
@@ -31,7 +41,7 @@ inline constexpr const char* kPopFace = "HGS創英角ﾎﾟｯﾌﾟ体";
 struct ControlDefinition {
     const char* name;
     ControlKind kind;
-    const char* caption;  // caption or text
+    const char* caption;  // caption or text; a list's prompt
     PixelRect opening;
     const char* face = kPGothic;
     double points = 8.25;

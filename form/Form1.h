@@ -30,6 +30,8 @@ struct Controls {
     toolkit::CommandButton& Command8;
     toolkit::CommandButton& Command9;
     toolkit::ControlArray<toolkit::OptionButton> Option1;
+    // Every route, where there are more than the option buttons offer.
+    toolkit::ListBox& routeList;
     toolkit::ControlArray<toolkit::Label> Label5;
     toolkit::TextBox& Text6;
     toolkit::ScrollBar& HScroll5;

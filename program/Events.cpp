@@ -73,6 +73,7 @@ Controls BindControls(toolkit::Form& form, const ControlFinder& find) {
                     Find<CommandButton>(find, "Command8"),
                     Find<CommandButton>(find, "Command9"),
                     ThreeOf<OptionButton>(find, "Option1"),
+                    Find<ListBox>(find, "routeList"),
                     ThreeOf<Label>(find, "Label5"),
                     Find<TextBox>(find, "Text6"),
                     Find<ScrollBar>(find, "HScroll5"),

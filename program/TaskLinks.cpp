@@ -99,6 +99,10 @@ void OpenTaskLink(Form1& f, std::string_view text) {
     // Other choices, such as a route between the two points, rest on the
     // dimensions and the points.
     if (!shown.choiceNamesDimensions()) takeChoice();
+    if (!task.route.empty()) {
+        const std::string refusal = shown.takeRoute(f, task.route);
+        if (!refusal.empty()) ignored.push_back(LeftOut("道", refusal));
+    }
     if (task.theta && task.phi) {
         if (*task.theta >= 0 && *task.theta <= 180 && *task.phi >= 0 && *task.phi <= 90) {
             f.ui.HScroll1.setValue(static_cast<std::int16_t>(*task.theta));

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
@@ -389,6 +391,46 @@ void QtOptionButton::turnOff() {
     widget_->setAutoExclusive(false);
     widget_->setChecked(false);
     widget_->setAutoExclusive(true);
+}
+
+void FittingComboBox::fitItems() {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int room =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+            .width();
+    std::vector<std::string> items{placeholderText().toStdString()};
+    for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
+    const double points = fullFont_.pointSizeF();
+    QFont shown(fullFont_);
+    shown.setPointSizeF(FittingPointSize(items, points, std::min(points, kReadableFloorPoints),
+                                         room, WidthIn(fullFont_)));
+    if (shown == font()) return;
+    fitting_ = true;
+    setFont(shown);
+    fitting_ = false;
+}
+
+void FittingComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    fitItems();
+}
+
+void FittingComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() != QEvent::FontChange || fitting_) return;
+    fullFont_ = font();
+    fitItems();
+}
+
+// Code sets the items without a Click: only the pupil's pick raises one.
+void QtListBox::setItems(const std::vector<std::string>& items, int picked) {
+    const QSignalBlocker quiet(widget_);
+    widget_->clear();
+    for (const std::string& item : items) widget_->addItem(QString::fromStdString(item));
+    widget_->setCurrentIndex(picked >= 0 && picked < widget_->count() ? picked : -1);
+    widget_->fitItems();
 }
 
 }  // namespace toolkit::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -294,6 +295,33 @@ class QtOptionButton : public QtControl<OptionButton, FittingRadioButton> {
     bool value() const override { return widget_->isChecked(); }
     void turnOff() override;
     void turnOn() override { widget_->setChecked(true); }
+};
+
+// A combo box whose items shrink its font (down to a readable floor) where
+// the widest would run past the box's edge.
+class FittingComboBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    void fitItems();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QFont fullFont_;  // the font the form gave it, before any fitting
+    bool fitting_ = false;
+};
+
+// The list's prompt is the combo box's placeholder, shown with none picked.
+class QtListBox : public QtControl<ListBox, FittingComboBox> {
+  public:
+    QtListBox(FittingComboBox* widget, const FormScale& scale, const QString& prompt)
+        : QtControl(widget, scale) {
+        widget_->setPlaceholderText(prompt);
+    }
+    void setItems(const std::vector<std::string>& items, int picked) override;
+    int picked() const override { return widget_->currentIndex(); }
 };
 
 }  // namespace toolkit::qt

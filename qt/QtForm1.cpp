@@ -224,6 +224,11 @@ QWidget* QtForm1::createWidget(const ControlDefinition& definition) {
             adopt(definition.name, std::make_unique<QtOptionButton>(option, formScale()));
             return option;
         }
+        case Kind::List: {
+            auto* list = new FittingComboBox(this);
+            adopt(definition.name, std::make_unique<QtListBox>(list, formScale(), caption));
+            return list;
+        }
         case Kind::Canvas: {
             auto* widget = new CanvasWidget(this);
             auto canvas = std::make_unique<QtPictureBox>(widget, formScale());
@@ -271,6 +276,9 @@ void QtForm1::connectHandlers() {
                     [&f, name = name] { window::RaiseClick(f, name); });
         } else if (auto* option = dynamic_cast<QtOptionButton*>(control)) {
             connect(option->widget(), &QRadioButton::clicked, this,
+                    [&f, name = name] { window::RaiseClick(f, name); });
+        } else if (auto* list = dynamic_cast<QtListBox*>(control)) {
+            connect(list->widget(), &QComboBox::activated, this,
                     [&f, name = name] { window::RaiseClick(f, name); });
         } else if (auto* box = dynamic_cast<QtCheckBox*>(control)) {
             connect(box->widget(), &QCheckBox::clicked, this,

@@ -76,6 +76,10 @@ struct Scene {
     // crossing held last.
     std::vector<double> crossingsMoved;
     int heldCrossing = 0;
+    // The route a task names, by the edges it crosses in order, "BF,CG":
+    // the string keeps to it, and the task asks for its shortest. Empty
+    // where the pupil picks the route.
+    std::string namedRoute;
     // The menu 「授業」. While predictFirst is on, the lengths, the routes and
     // the ★ stay hidden until the pupil's prediction has been checked; a new
     // box or a return to the start (screenResets moving on) hides them again.

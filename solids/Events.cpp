@@ -26,19 +26,13 @@ Handler Choice(int index) {
 
 const std::map<std::string, Handler>& ClickHandlers() {
     static const std::map<std::string, Handler> handlers{
-        {"Option1(0)", Choice(0)},
-        {"Option1(1)", Choice(1)},
-        {"Option1(2)", Choice(2)},
-        {"Command2", Step(0, +1)},
-        {"Command4", Step(0, -1)},
-        {"Command5", Step(1, +1)},
-        {"Command6", Step(1, -1)},
-        {"Command7", Step(2, +1)},
-        {"Command8", Step(2, -1)},
-        {"fourthUpButton", Step(3, +1)},
-        {"fourthDownButton", Step(3, -1)},
-        {"Command3", Command3_Click},
-        {"Command9", Command9_Click},
+        {"Option1(0)", Choice(0)},         {"Option1(1)", Choice(1)},
+        {"Option1(2)", Choice(2)},         {"Command2", Step(0, +1)},
+        {"Command4", Step(0, -1)},         {"Command5", Step(1, +1)},
+        {"Command6", Step(1, -1)},         {"Command7", Step(2, +1)},
+        {"Command8", Step(2, -1)},         {"fourthUpButton", Step(3, +1)},
+        {"fourthDownButton", Step(3, -1)}, {"routeList", routeList_Click},
+        {"Command3", Command3_Click},      {"Command9", Command9_Click},
     };
     return handlers;
 }
@@ -79,6 +73,7 @@ void RaiseResize(window::Form1& f, const SolidExercise& shown) {
     f.ui.form.Repaint();
     window::Form_Load(f);
     PlaceDimensionBoxes(f, shown);
+    PlaceRouteList(f, shown);
     Redraw(f, shown);
     AfterEvent(f, shown);
 }

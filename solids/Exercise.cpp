@@ -148,6 +148,21 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
         f.ui.Option1(i).setCaption(caption);
         if (i == shown.drawnChoice(f.scene)) f.ui.Option1(i).turnOn();
     }
+    const std::vector<std::string> routes = shown.routeNames(f.scene);
+    f.ui.routeList.setVisible(!routes.empty());
+    if (!routes.empty()) f.ui.routeList.setItems(routes, shown.drawnChoice(f.scene));
+}
+
+void PlaceRouteList(window::Form1& f, const SolidExercise& shown) {
+    if (!shown.choicesNameRoutes()) return;
+    // Beside the option buttons, the unfold bar moved right and shortened to
+    // make room, its end still under the canvas's.
+    f.ui.routeList.setLeft(16.3f);
+    f.ui.routeList.setTop(24.5f);
+    f.ui.routeList.setWidth(5.3f);
+    f.ui.Text6.setLeft(21.9f);
+    f.ui.HScroll5.setLeft(24.4f);
+    f.ui.HScroll5.setWidth(8.6f);
 }
 
 void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown) {
@@ -181,6 +196,7 @@ void ShowExercise(window::Form1& f, const SolidExercise& shown) {
     window::Form_Load(f);
     ShowDimensionBoxes(f, shown);
     PlaceDimensionBoxes(f, shown);
+    PlaceRouteList(f, shown);
     ui.Picture1(1).setSpokenName(std::string(shown.name()) + "の図");
     ui.Text6.setVisible(true);
     ui.HScroll5.setVisible(true);
@@ -322,8 +338,12 @@ void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, f
     const std::array<std::string, 3> offered = shown.choices(f.scene);
     const int chosen = f.scene.chosenOption;
     if (!shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) return;
-    // A point moved elsewhere may change the choices offered.
-    if (shown.choices(f.scene) != offered || f.scene.chosenOption != chosen) ShowChoices(f, shown);
+    // A point moved elsewhere may change the choices offered, and the task
+    // that named a route.
+    if (shown.choices(f.scene) != offered || f.scene.chosenOption != chosen) {
+        ShowChoices(f, shown);
+        f.ui.w.setCaption(shown.task(f.scene));
+    }
     Redraw(f, shown);
 }
 
@@ -363,8 +383,15 @@ void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {
             f.ui.Text3(static_cast<int>(box))
                 .setText(scene::NumberToText(f.scene.solidDimensions[box]));
     }
+    // The list and the buttons show the same route picked.
+    if (shown.choicesNameRoutes()) ShowChoices(f, shown);
     f.ui.w.setCaption(shown.task(f.scene));
     Redraw(f, shown);
+}
+
+void routeList_Click(window::Form1& f, const SolidExercise& shown) {
+    const int picked = f.ui.routeList.picked();
+    if (picked >= 0) Option1_Click(f, shown, picked);
 }
 
 void UpdateLengthPanel(window::Form1& f, const SolidExercise& shown) {

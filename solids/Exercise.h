@@ -17,6 +17,8 @@ void ShowExercise(window::Form1& f, const SolidExercise& shown);
 // The dimension boxes where the exercise has more of them than the box:
 // after every layout.
 void PlaceDimensionBoxes(window::Form1& f, const SolidExercise& shown);
+// The list of routes, where the choices are routes: after every layout.
+void PlaceRouteList(window::Form1& f, const SolidExercise& shown);
 
 // 初期画面に戻る: the solid's start, its view, its dimensions, the side
 // closed and the length panel off.
@@ -60,11 +62,15 @@ void Picture1_MouseUp(window::Form1& f);
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift);
 
 // The option buttons with the exercise's choices as they now are, the one
-// whose string is drawn ticked, the unused ones hidden.
+// whose string is drawn ticked, the unused ones hidden; and the list of
+// every route, where they are routes.
 void ShowChoices(window::Form1& f, const SolidExercise& shown);
 
-// An option button, where the exercise offers choices there.
+// An option button, where the exercise offers choices there, or a route
+// beyond them from the list.
 void Option1_Click(window::Form1& f, const SolidExercise& shown, int index);
+// The route the pupil picked from the list.
+void routeList_Click(window::Form1& f, const SolidExercise& shown);
 
 // After every event: the length panel and its graph when shown, and the
 // picture in words.

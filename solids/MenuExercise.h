@@ -53,6 +53,11 @@ class MenuExercise {
     virtual bool takePoints(window::Form1& f, scene::SpacePoint from,
                             scene::SpacePoint to) const = 0;
     virtual bool takeCrossings(window::Form1& f, const std::vector<double>& crossings) const = 0;
+    // The route a task names between its two points, "BF,CG": why it cannot
+    // be taken, or empty.
+    virtual std::string takeRoute(window::Form1&, const std::string&) const {
+        return "この問題には道を選ぶ2点がありません";
+    }
     virtual std::string takePlaceOfP(window::Form1& f, double place) const = 0;
     // Its part of the task as a link writes it: dimensions, choice, P's
     // place, points and crossings.

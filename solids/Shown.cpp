@@ -47,8 +47,12 @@ std::string SolidExercise::takeDimensions(window::Form1& f,
 }
 
 bool SolidExercise::takeChoice(window::Form1& f, int index) const {
-    if (choices(f.scene)[static_cast<std::size_t>(index)].empty()) return false;
-    f.ui.Option1(index).turnOn();
+    if (index < 3) {
+        if (choices(f.scene)[static_cast<std::size_t>(index)].empty()) return false;
+        f.ui.Option1(index).turnOn();
+    } else if (index >= static_cast<int>(routeNames(f.scene).size())) {
+        return false;
+    }
     Option1_Click(f, *this, index);
     return true;
 }
@@ -61,6 +65,15 @@ std::optional<std::array<scene::SpacePoint, 2>> SolidExercise::points(
 bool SolidExercise::takePoints(window::Form1& f, scene::SpacePoint from,
                                scene::SpacePoint to) const {
     return SetEnds(f, *this, from, to);
+}
+
+std::string SolidExercise::takeRoute(window::Form1& f, const std::string& route) const {
+    std::string refusal = nameRoute(f.scene, route);
+    if (!refusal.empty()) return refusal;
+    ShowChoices(f, *this);
+    f.ui.w.setCaption(task(f.scene));
+    Redraw(f, *this);
+    return "";
 }
 
 bool SolidExercise::takeCrossings(window::Form1& f, const std::vector<double>& crossings) const {
@@ -85,6 +98,7 @@ void SolidExercise::writeTask(const window::Form1& f, tasklink::TaskState& task)
         task.to = std::vector<double>{(*both)[1].x, (*both)[1].y, (*both)[1].z};
     }
     task.crossings = crossings(f.scene);
+    task.route = namedRoute(f.scene);
 }
 
 void SolidExercise::redraw(window::Form1& f) const {
@@ -122,7 +136,7 @@ void SolidExercise::keepPredictedChoice(window::Form1& f) const {
     scene::Scene taut = s;
     choose(taut, s.chosenOption);
     s.predictedRouteLength = drawnLength(taut);
-    s.predictedRoute = choices(s)[static_cast<std::size_t>(s.chosenOption)];
+    s.predictedRoute = routeNames(s).at(static_cast<std::size_t>(s.chosenOption));
 }
 
 void SolidExercise::offerRoutesAnew(window::Form1& f) const {

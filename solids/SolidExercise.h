@@ -64,6 +64,7 @@ class SolidExercise : public MenuExercise {
     std::optional<std::array<scene::SpacePoint, 2>> points(const window::Form1& f) const final;
     bool takePoints(window::Form1& f, scene::SpacePoint from, scene::SpacePoint to) const final;
     bool takeCrossings(window::Form1& f, const std::vector<double>& crossings) const final;
+    std::string takeRoute(window::Form1& f, const std::string& route) const final;
     std::string takePlaceOfP(window::Form1& f, double place) const final;
     void writeTask(const window::Form1& f, tasklink::TaskState& task) const final;
     void redraw(window::Form1& f) const final;
@@ -118,6 +119,10 @@ class SolidExercise : public MenuExercise {
     // Whether the choices are routes, offered in another order and under
     // other captions while the answer is hidden than once it opens.
     virtual bool choicesNameRoutes() const { return false; }
+    // Every route the pupil can pick from the list, in the order the option
+    // buttons offer their first three, under the captions the buttons would
+    // give them; empty where the choices are not routes.
+    virtual std::vector<std::string> routeNames(const scene::Scene&) const { return {}; }
     // The option button whose string the picture draws, from 0; -1 for none.
     virtual int drawnChoice(const scene::Scene& s) const { return s.chosenOption; }
 
@@ -138,6 +143,12 @@ class SolidExercise : public MenuExercise {
     // along each, and moving them there; empty, and false, where the string
     // is taut or has no such crossings.
     virtual std::vector<double> crossings(const scene::Scene&) const { return {}; }
+    // The route the task names, as a link writes it, and naming one; why it
+    // cannot be named, or empty.
+    virtual std::string namedRoute(const scene::Scene&) const { return {}; }
+    virtual std::string nameRoute(scene::Scene&, const std::string&) const {
+        return "この問題には道を選ぶ2点がありません";
+    }
     virtual bool putCrossings(scene::Scene&, const std::vector<double>&) const { return false; }
 
     virtual double drawnLength(const scene::Scene& s) const = 0;

@@ -17,6 +17,9 @@ constexpr std::size_t kLongest = 500;
 constexpr std::size_t kMostDimensions = 4;
 // A taut string on a box crosses at most five edges, no face twice.
 constexpr std::size_t kMostCrossings = 5;
+// An option button, or a route of the list beyond them: more than any two
+// points of a box have.
+constexpr int kMostChoices = 99;
 
 // A whole number no task needs a million of: an angle or a choice.
 std::optional<int> Whole(std::string_view text) {
@@ -68,6 +71,17 @@ void WriteList(std::string& text, const char* key, const std::vector<double>& va
         if (i > 0) text += ',';
         text += Written(values[i]);
     }
+}
+
+// Edges by their ends, A to H, one after another: "BF,CG", as many as a
+// string crosses.
+bool EdgeNames(std::string_view text) {
+    const std::vector<std::string_view> edges = Split(text, ',');
+    if (edges.empty() || edges.size() > kMostCrossings) return false;
+    return std::all_of(edges.begin(), edges.end(), [](std::string_view edge) {
+        const auto vertex = [](char c) { return c >= 'A' && c <= 'H'; };
+        return edge.size() == 2 && vertex(edge[0]) && vertex(edge[1]) && edge[0] != edge[1];
+    });
 }
 
 // Shown back to the pupil: what the link said, cut short and with nothing
@@ -124,10 +138,17 @@ ReadTask ReadTaskLink(std::string_view text) {
                                       [](double place) { return place >= 0 && place <= 1; });
             if (inside) s.crossings = *places;
             else refused = "辺を通る位置は0から1までの数です";
+        } else if (key == "route") {
+            if (EdgeNames(value))
+                s.route = std::string(value);
+            else
+                refused = "道は通る辺をコンマで区切って書きます（BF,CG）";
         } else if (key == "choice") {
             const std::optional<int> choice = Whole(value);
-            if (choice && *choice >= 1 && *choice <= 3) s.choice = *choice;
-            else refused = "選ぶものは1から3までです";
+            if (choice && *choice >= 1 && *choice <= kMostChoices)
+                s.choice = *choice;
+            else
+                refused = "選ぶものは1から99までです";
         } else if (key == "view") {
             const std::vector<std::string_view> angles = Split(value, ',');
             const std::optional<int> theta = angles.size() == 2 ? Whole(angles[0]) : std::nullopt;
@@ -177,6 +198,10 @@ std::string WriteTaskLink(const TaskState& s) {
     if (!s.dimensions.empty()) WriteList(text, "&dims=", s.dimensions);
     if (s.from) WriteList(text, "&from=", *s.from);
     if (s.to) WriteList(text, "&to=", *s.to);
+    if (!s.route.empty()) {
+        text += "&route=";
+        text += s.route;
+    }
     if (!s.crossings.empty()) WriteList(text, "&cross=", s.crossings);
     if (s.choice > 0) {
         text += "&choice=";

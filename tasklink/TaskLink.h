@@ -1,7 +1,8 @@
 // A task as a teacher hands it out: the text after "#" in the page's
 // address, or the program's argument on the desktop, such as
 // "ex=cylinder&dims=1,4,2&view=50,16&unfold=0&panel=show&p=0.8"; for two points on
-// the box also "from=15,0,5&to=-15,0,-5"; "panel=after" for predicting first,
+// the box also "from=15,0,5&to=-15,0,-5", and "route=BF,CG" for a route they
+// name; "panel=after" for predicting first,
 // "lock=on" beside it to hold it on,
 // and "map=on", "ruby=on", "ud=on" for the lesson's switches. Reading it
 // only takes it apart; whether its values suit the exercise is decided when
@@ -18,7 +19,8 @@ namespace tasklink {
 struct TaskState {
     std::string exercise = "box";    // the menu's item by its link name
     std::vector<double> dimensions;  // empty: the exercise's own start
-    int choice = 0;                  // the option button, from 1; 0: none
+    // The option button, or beyond them a route of the list, from 1; 0: none.
+    int choice = 0;
     std::optional<int> theta, phi;   // the view, in degrees
     int unfold = 0;                  // the unfold bar, in degrees
     bool panel = false;              // the length panel shown
@@ -35,6 +37,9 @@ struct TaskState {
     // Where the pupil moved the string's crossings of its edges, 0 to 1
     // along each: "cross=0.3,0.6"; empty while the string is taut.
     std::vector<double> crossings;
+    // The route between the two points that the task names by the edges it
+    // crosses, in order from the first point: "route=BF,CG".
+    std::string route;
     bool operator==(const TaskState&) const = default;
 };
 

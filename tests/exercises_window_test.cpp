@@ -4,6 +4,7 @@
 // stepped, against positions and lengths worked out by hand.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -446,6 +447,116 @@ TEST_F(TwoPointsWindow, BothTiedRoutesOfRoot74CarryTheStar) {
     EXPECT_EQ(lineOf["道3"].find("★"), std::string::npos) << lineOf["道3"];
 }
 
+// The box of AE 4, EF 3 and FG 6 from A to H, in the box's own lengths: A
+// (3, -1.5, 2), B (3, 1.5, 2), C (-3, 1.5, 2), H (-3, -1.5, -2). Over BF and
+// CG its three side faces unfold into a strip AB + BC + CD = 3 + 6 + 3 = 12
+// long and AE = 4 high, so the string falls 4/12 of a unit each unit along:
+// it crosses BF 1 under B and CG 3 under C, and is √(12² + 4²) = √160 = 4√10
+// long. At the middles of the edges it is 2√(3² + 2²) + 6 = 2√13 + 6.
+constexpr const char* kAtoH = "ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2";
+
+class RouteOverBFAndCG : public TwoPointsWindow {
+  protected:
+    QComboBox* list() { return qobject_cast<QComboBox*>(widget("routeList")); }
+    std::vector<CanvasOp> redDots() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& d : dots())
+            if (d.colour == Rgb{255, 0, 0}) found.push_back(d);
+        return found;
+    }
+    void expectCrossingsAt(Vec3 onBF, Vec3 onCG) {
+        const std::vector<CanvasOp> red = redDots();
+        ASSERT_EQ(red.size(), 2u);
+        const toolkit::UserPoint bf = ProjectedByHand(50, 16, OnBox(onBF.x, onBF.y, onBF.z));
+        const toolkit::UserPoint cg = ProjectedByHand(50, 16, OnBox(onCG.x, onCG.y, onCG.z));
+        EXPECT_TRUE(Near(red[0].x1, bf.x, 1e-4) && Near(red[0].y1, bf.y, 1e-4));
+        EXPECT_TRUE(Near(red[1].x1, cg.x, 1e-4) && Near(red[1].y1, cg.y, 1e-4));
+    }
+};
+
+// Not among the three on the buttons, the route is picked from the list,
+// by the keys as by a tap, and its link opens it again.
+TEST_F(RouteOverBFAndCG, IsPickedFromTheListOfEveryRoute) {
+    window::RaiseTaskLink(system(), std::string(kAtoH) + "&panel=show");
+    ASSERT_NE(list(), nullptr);
+    ASSERT_FALSE(list()->isHidden());
+    int overBFAndCG = -1;
+    for (int i = 0; i < list()->count(); ++i)
+        if (list()->itemText(i).toStdString().ends_with(" BF,CG")) overBFAndCG = i;
+    ASSERT_GE(overBFAndCG, 3) << "the three shortest are on the buttons";
+    list()->setFocus();
+    list()->setCurrentIndex(overBFAndCG - 1);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->currentIndex(), overBFAndCG);
+    expectCrossingsAt({3, 1.5, 1}, {-3, 1.5, -1});
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(option(i)->isChecked()) << i;
+    const std::string line = "道" + std::to_string(overBFAndCG + 1) + " 辺BF,CG 4√10 ≈ 12.65";
+    EXPECT_NE(panelWords().find(line), std::string::npos) << panelWords();
+
+    const std::string link = tasklink::WriteTaskLink(window::CurrentTask(system()));
+    EXPECT_NE(link.find("&choice=" + std::to_string(overBFAndCG + 1)), std::string::npos) << link;
+    click(button("Command3"));
+    window::RaiseTaskLink(system(), link);
+    EXPECT_EQ(form().lastNotice(), "");
+    EXPECT_EQ(list()->currentIndex(), overBFAndCG);
+    expectCrossingsAt({3, 1.5, 1}, {-3, 1.5, -1});
+
+    // A button's route shows picked in the list too.
+    clickOption(1);
+    EXPECT_EQ(list()->currentIndex(), 1);
+}
+
+// Named by the task, the route is the whole choice: the buttons and the list
+// go, the title names it, and the string starts at the edges' middles until
+// the answer shows, then runs taut. Points the pupil moves end the task.
+TEST_F(RouteOverBFAndCG, NamedByTheTaskIsTheRouteItAsksFor) {
+    window::RaiseTaskLink(system(), std::string(kAtoH) + "&route=BF,CG&panel=after");
+    EXPECT_EQ(form().lastNotice(), "");
+    EXPECT_EQ(labelText("w"),
+              "直方体の2点P,Qを辺BF,CGを通るひもで結び,ひもの長さをできるだけ短くしたい");
+    for (int i = 0; i <= 2; ++i) EXPECT_TRUE(option(i)->isHidden()) << i;
+    EXPECT_TRUE(list()->isHidden());
+    expectCrossingsAt({3, 1.5, 0}, {-3, 1.5, 0});
+    const std::optional<exercise::ShortestCheck> check =
+        window::ShownExercise(scene()).shortestCheck(system());
+    ASSERT_TRUE(check.has_value());
+    EXPECT_NEAR(check->length, std::sqrt(160.0), 1e-9);
+    EXPECT_EQ(tasklink::WriteTaskLink(window::CurrentTask(system())).find("&route=BF,CG"),
+              std::string(kAtoH).size())
+        << tasklink::WriteTaskLink(window::CurrentTask(system()));
+
+    typeInto("predictionBox", "12");
+    click(button("checkButton"));
+    EXPECT_NE(panelWords().find("いまの長さ 12.65"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("辺BF,CGを通る道"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("いちばん短い 4√10 ≈ 12.65"), std::string::npos) << panelWords();
+
+    // Q dragged from H a little along HG: the pupil's own two points.
+    window::RaiseTaskLink(system(), std::string(kAtoH) + "&route=BF,CG&panel=show");
+    EXPECT_NE(panelWords().find("いまの長さ 12.65"), std::string::npos) << panelWords();
+    const toolkit::UserPoint q = marker("Q");
+    const toolkit::UserPoint along = ProjectedByHand(50, 16, OnBox(-3, 0, -2));
+    press(q.x, q.y);
+    moveTo(along.x, along.y);
+    release(along.x, along.y);
+    EXPECT_EQ(labelText("w"), "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
+    EXPECT_FALSE(option(0)->isHidden());
+    EXPECT_EQ(window::CurrentTask(system()).route, "");
+}
+
+// A route the two points have none of is left out, and said.
+TEST_F(RouteOverBFAndCG, ARouteTheTwoPointsHaveNoneOfIsLeftOutAndSaid) {
+    window::RaiseTaskLink(system(), std::string(kAtoH) + "&route=AB,CD&panel=show");
+    EXPECT_NE(form().lastNotice().find("道（この2点を結ぶ道に、辺AB,CDを通るものはありません）"),
+              std::string::npos)
+        << form().lastNotice();
+    EXPECT_FALSE(option(0)->isHidden());
+    window::RaiseTaskLink(system(), "ex=cone&route=BF,CG");
+    EXPECT_NE(form().lastNotice().find("道（この問題には道を選ぶ2点がありません）"),
+              std::string::npos)
+        << form().lastNotice();
+}
+
 // The route over BC with its crossing moved along BC by the pupil: the
 // string bends there, its length the two straight pieces from A and to G.
 TEST_F(TwoPointsWindow, ACrossingDraggedAndKeyedAlongItsEdgeSetsTheLength) {
@@ -644,7 +755,9 @@ INSTANTIATE_TEST_SUITE_P(
 // 入試の定番: each classic opens its task to predict first, the answer
 // hidden until the check, and its shortest is the examination's, worked
 // out by hand. The cone of r 1, ℓ 4 to the midpoint M of OA: the sector of
-// 90°, √(4² + 2²) = 2√5. The spider and the fly: over the ceiling, a side
+// 90°, √(4² + 2²) = 2√5. The box of AE 4, AB 3 and BC 6 from A over BF and
+// CG to H: its three side faces unfold into a strip 3 + 6 + 3 = 12 long and
+// 4 high, √(144 + 16) = √160. The spider and the fly: over the ceiling, a side
 // wall and the floor, which unfold into a right triangle of legs 32 and 24,
 // √(1024 + 576) = 40. The cylinder of r 1, h 4 wound twice: the net 2 × 2π
 // wide, √((4π)² + 4²) = 4√(π² + 1). The square pyramid of base 2 and OA 4
@@ -659,9 +772,10 @@ TEST_F(ExerciseWindow, TheClassicsOpenTheirTasksToPredictFirst) {
         double shortest;
     } cases[] = {
         {"mnuClassic(0)", "cone", "OAの中点M", 2 * std::sqrt(5.0)},
-        {"mnuClassic(1)", "twopoints", "直方体", 40},
-        {"mnuClassic(2)", "cylinder", "円柱", 4 * std::sqrt(pi * pi + 1)},
-        {"mnuClassic(3)", "pyramid", "正四角錐", 7 * std::sqrt(15.0) / 4},
+        {"mnuClassic(1)", "twopoints", "辺BF,CGを通る", std::sqrt(160.0)},
+        {"mnuClassic(2)", "twopoints", "直方体", 40},
+        {"mnuClassic(3)", "cylinder", "円柱", 4 * std::sqrt(pi * pi + 1)},
+        {"mnuClassic(4)", "pyramid", "正四角錐", 7 * std::sqrt(15.0) / 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

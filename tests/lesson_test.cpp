@@ -1182,7 +1182,7 @@ TEST_F(LessonWindow, TwoPointsOffersRoutesByTheirEdgesAndDrawsOnlyThePupilsOwn) 
 // shortest string, on boxes worked out by hand.
 struct Judged {
     const char* link;
-    int option;
+    int option;  // -1: the task gives the route
     const char* typed;
     std::vector<std::string> lines;
 };
@@ -1215,8 +1215,8 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
         {"ex=twopoints&dims=12,12,30&from=15,0,5&to=-15,0,-5&panel=after",
          0,
          "42",
-         {"予想 約42", "PQ² = 32² + 24²", "予想した道のひもの長さ = 42", "いちばん短いひもの長さ = 40",
-          "予想との差 2.00"}},
+         {"予想 約42", "PQ² = 32² + 24²", "予想した道のひもの長さ = 42",
+          "いちばん短いひもの長さ = 40", "予想との差 2.00"}},
         // 直方体の2点 on 3, 4, 5 from A to G, the pupil's route over CD:
         // (3 + 5)² + 4² = 80, 8.944; the shortest over BC, A to B 4 on the
         // top and C to G 3 down the side, 5 along: (4 + 3)² + 5² = 74, 8.602.
@@ -1226,6 +1226,15 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
          {"予想 約9", "予想した道 辺CD", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
           "PQ = √74 ≈ 8.60", "予想した道のひもの長さ ≈ 8.94", "いちばん短いひもの長さ ≈ 8.60",
           "予想との差 0.40"}},
+        // The task's own route from A over BF and CG to H on AE 4, EF 3, FG 6,
+        // no button to click: its side faces unfold into a strip 3 + 6 + 3
+        // long and 4 high, √(12² + 4²) = √160 = 4√10 ≈ 12.649. The face
+        // between crosses AE only in part, so the height is written whole.
+        {"ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2&route=BF,CG&panel=after",
+         -1,
+         "12",
+         {"予想 約12", "辺BF,CGを通る道", "PQ² = (3 + 6 + 3)² + 4²", "= 12² + 4²", "= 144 + 16",
+          "= 160", "PQ = √160 = 4√10 ≈ 12.65", "予想との差 0.65"}},
         // The pupil's route over BC, the shortest itself, named as its button
         // named it.
         {"ex=twopoints&panel=after",
@@ -1237,7 +1246,7 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
     for (const Judged& c : cases) {
         SCOPED_TRACE(std::string(c.link) + " " + std::to_string(c.option));
         window::RaiseTaskLink(system(), c.link);
-        clickOption(c.option);
+        if (c.option >= 0) clickOption(c.option);
         predict(QString::fromUtf8(c.typed));
         expectInOrder(c.lines);
     }

@@ -49,6 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
             return t;
         }(),
         [] {
+            TaskState t = Task("twopoints", {4, 3, 6}, 0, 50, 16, 0, false, std::nullopt);
+            t.from = std::vector<double>{3, -1.5, 2};
+            t.to = std::vector<double>{-3, -1.5, -2};
+            t.route = "BF,CG";
+            t.crossings = {0.25, 0.75};
+            return t;
+        }(),
+        [] {
+            TaskState t = Task("twopoints", {3, 4, 5}, 12, 50, 16, 0, false, std::nullopt);
+            return t;
+        }(),
+        [] {
             TaskState t = Task("box", {3, 4, 5}, 0, 50, 16, 0, false, std::nullopt);
             t.predictFirst = true;
             t.map = true;
@@ -108,21 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, HostileLinks,
     ::testing::Values(
         Hostile{"", {}, Kept()}, Hostile{"#", {}, Kept()}, Hostile{"&&&", {}, Kept()},
-        Hostile{"#ex=cone", {}, Kept("cone")}, Hostile{"ex=<script>", {"「ex=?script?」（立体の名前は小文字の英字で書きます）"}, Kept()},
+        Hostile{"#ex=cone", {}, Kept("cone")},
+        Hostile{"ex=<script>", {"「ex=?script?」（立体の名前は小文字の英字で書きます）"}, Kept()},
         Hostile{"ex=Cone", {"「ex=Cone」（立体の名前は小文字の英字で書きます）"}, Kept()},
         Hostile{"dims=1,2,x", {"「dims=1,2,x」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
-        Hostile{"dims=1,2,3,4,5", {"「dims=1,2,3,4,5」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
+        Hostile{"dims=1,2,3,4,5",
+                {"「dims=1,2,3,4,5」（寸法はコンマで区切った4つまでの数です）"},
+                Kept()},
         Hostile{"dims=1e308", {"「dims=1e308」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
         Hostile{"dims=nan", {"「dims=nan」（寸法はコンマで区切った4つまでの数です）"}, Kept()},
-        Hostile{"choice=7", {"「choice=7」（選ぶものは1から3までです）"}, Kept()}, Hostile{"view=50", {"「view=50」（視点はθとφの2つの整数です）"}, Kept()},
+        Hostile{"choice=100", {"「choice=100」（選ぶものは1から99までです）"}, Kept()},
+        Hostile{"choice=0", {"「choice=0」（選ぶものは1から99までです）"}, Kept()},
+        Hostile{"route=BF,XY",
+                {"「route=BF,XY」（道は通る辺をコンマで区切って書きます（BF,CG））"},
+                Kept()},
+        Hostile{"route=", {"「route=」（道は通る辺をコンマで区切って書きます（BF,CG））"}, Kept()},
+        Hostile{
+            "route=BB", {"「route=BB」（道は通る辺をコンマで区切って書きます（BF,CG））"}, Kept()},
+        Hostile{"route=AB,BC,CD,DA,AE,EF",
+                {"「route=AB,BC,CD,DA,AE」（道は通る辺をコンマで区切って書きます（BF,CG））"},
+                Kept()},
+        Hostile{"view=50", {"「view=50」（視点はθとφの2つの整数です）"}, Kept()},
         Hostile{"view=50.5,16", {"「view=50.5,16」（視点はθとφの2つの整数です）"}, Kept()},
         Hostile{"view=500,-3", {}, WithView(500, -3)},
-        Hostile{"view=9999999999,1", {"「view=9999999999,1」（視点はθとφの2つの整数です）"}, Kept()},
-        Hostile{"unfold=9999999990", {"「unfold=9999999990」（開く角度は0から90までの整数です）"}, Kept()},
-        Hostile{"p=2", {"「p=2」（点の位置は0から1までの数です）"}, Kept()}, Hostile{"panel=yes", {"「panel=yes」（show、hide、after のどれかです）"}, Kept()},
-        Hostile{"ruby=yes&ud=1&map", {"「ruby=yes」（on か off です）", "「ud=1」（on か off です）", "「map」（on か off です）"}, Kept()},
+        Hostile{
+            "view=9999999999,1", {"「view=9999999999,1」（視点はθとφの2つの整数です）"}, Kept()},
+        Hostile{"unfold=9999999990",
+                {"「unfold=9999999990」（開く角度は0から90までの整数です）"},
+                Kept()},
+        Hostile{"p=2", {"「p=2」（点の位置は0から1までの数です）"}, Kept()},
+        Hostile{"panel=yes", {"「panel=yes」（show、hide、after のどれかです）"}, Kept()},
+        Hostile{"ruby=yes&ud=1&map",
+                {"「ruby=yes」（on か off です）", "「ud=1」（on か off です）",
+                 "「map」（on か off です）"},
+                Kept()},
         Hostile{"ruby=off&map=off", {}, Kept()},
-        Hostile{"href=javascript:alert(1)", {"「href=javascript:aler」（この教材のリンクにない部分です）"}, Kept()},
+        Hostile{"href=javascript:alert(1)",
+                {"「href=javascript:aler」（この教材のリンクにない部分です）"},
+                Kept()},
         Hostile{"\xe3\x81\x82=1",
                 {"「?"
                  "?"

@@ -77,6 +77,16 @@ class CheckBox : public virtual Control {
     virtual void turnOn() = 0;
 };
 
+// A list that opens to show its items and closes on the pupil's pick, which
+// raises Click. With none picked it shows its prompt.
+class ListBox : public virtual Control {
+  public:
+    // The items anew, with the one shown picked; -1 for none.
+    virtual void setItems(const std::vector<std::string>& items, int picked) = 0;
+    // The item the pupil picked, from 0; -1 for none.
+    virtual int picked() const = 0;
+};
+
 class PictureBox : public virtual Control, public Canvas {
   public:
     // The picture in words, for screen readers.

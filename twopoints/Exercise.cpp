@@ -66,7 +66,7 @@ struct Found {
     BoxSize box{0, 0, 0};
     SpacePoint start, end;
     std::vector<Route> routes;
-    std::vector<std::size_t> byEdges;  // up to kChoices places in routes
+    std::vector<std::size_t> byEdges;  // every place in routes
 };
 
 // Whether the pupil sees the whole route from the view the exercise opens
@@ -110,7 +110,6 @@ const Found& FoundFor(const scene::Scene& s) {
         return std::tuple(routes[a].edges.size(), CrossedEdges(box, routes[a]), routes[a].faces) <
                std::tuple(routes[b].edges.size(), CrossedEdges(box, routes[b]), routes[b].faces);
     });
-    if (last.byEdges.size() > kChoices) last.byEdges.resize(kChoices);
     return last;
 }
 
@@ -124,8 +123,8 @@ bool IsShortest(const std::vector<Route>& routes, std::size_t at) {
     return routes[at].length - routes.front().length < 1e-9;
 }
 
-// The route of an option button, in the order the buttons now offer them;
-// none where there is no such button.
+// The route of an option button or of the list, in the order they now offer
+// them; none where there is no such route.
 const Route* OfferedRoute(const scene::Scene& s, int choice) {
     const Found& found = FoundFor(s);
     if (choice < 0) return nullptr;
@@ -133,6 +132,38 @@ const Route* OfferedRoute(const scene::Scene& s, int choice) {
     if (scene::AnswerHidden(s))
         return at < found.byEdges.size() ? &found.routes[found.byEdges[at]] : nullptr;
     return at < found.routes.size() ? &found.routes[at] : nullptr;
+}
+
+// An edge's two letters in the order of the alphabet, so that "GF" and "FG"
+// name one edge.
+std::string Unordered(std::string edge) {
+    std::sort(edge.begin(), edge.end());
+    return edge;
+}
+
+// Whether a task's name for a route, "BF,CG", gives its edges in order,
+// each by its ends in either order.
+bool NamedBy(const BoxSize& box, const Route& route, const std::string& name) {
+    std::vector<std::string> given{""};
+    for (const char c : name) {
+        if (c == ',')
+            given.emplace_back();
+        else
+            given.back() += c;
+    }
+    if (given.size() != route.edges.size()) return false;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        if (Unordered(given[i]) != Unordered(EdgeName(box, route.edges[i]))) return false;
+    return true;
+}
+
+// The route the task names, while the two points have one of that name.
+const Route* NamedRouteOf(const scene::Scene& s) {
+    if (s.namedRoute.empty()) return nullptr;
+    const BoxSize box = BoxOf(s);
+    for (const Route& route : RoutesOf(s))
+        if (NamedBy(box, route, s.namedRoute)) return &route;
+    return nullptr;
 }
 
 // The vertices and the edges' midpoints, where a dragged point snaps.
@@ -176,6 +207,16 @@ std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const BoxSize& box,
 // The route shown, with its crossings where the pupil moved them; none
 // where the two points have no route.
 std::optional<Route> ShownRoute(const scene::Scene& s) {
+    if (const Route* named = NamedRouteOf(s)) {
+        Route route = *named;
+        if (s.crossingsMoved.size() == route.crossings.size()) {
+            route.crossings = s.crossingsMoved;
+        } else if (scene::AnswerHidden(s)) {
+            // Taut, it would show where the answer crosses the edges.
+            std::fill(route.crossings.begin(), route.crossings.end(), 0.5);
+        }
+        return route;
+    }
     const std::vector<Route>& routes = RoutesOf(s);
     if (routes.empty()) return std::nullopt;
     const Route* chosen = OfferedRoute(s, s.chosenOption);
@@ -311,7 +352,10 @@ std::array<exercise::Leg, 2> LegsOnNet(const Route& route, const BoxSize& box, S
 class TwoPointExercise : public solids::SolidExercise {
   public:
     const char* name() const override { return "直方体"; }
-    std::string task(const scene::Scene&) const override {
+    std::string task(const scene::Scene& s) const override {
+        if (const Route* named = NamedRouteOf(s))
+            return "直方体の2点P,Qを" + EdgesOf(BoxOf(s), *named) +
+                   "を通るひもで結び,ひもの長さをできるだけ短くしたい";
         return "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
     }
     std::array<const char*, 3> hints() const override {
@@ -328,6 +372,7 @@ class TwoPointExercise : public solids::SolidExercise {
         s.endOnBox = {-1, 1, -1};   // G
         s.draggedPoint = 0;
         s.chosenOption = kNoneChosen;
+        s.namedRoute.clear();
         Tighten(s);
     }
     void dimensionsChanged(scene::Scene& s) const override {
@@ -423,6 +468,8 @@ class TwoPointExercise : public solids::SolidExercise {
         const std::optional<SpacePoint> p = SurfacePointUnder(s, box, x, y);
         if (!p) return false;
         (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(box, *p);
+        // Points of the pupil's own make a task of the pupil's own.
+        s.namedRoute.clear();
         s.chosenOption = kNoneChosen;
         Tighten(s);
         return true;
@@ -436,9 +483,24 @@ class TwoPointExercise : public solids::SolidExercise {
         if (FacesHolding(box, start).empty() || FacesHolding(box, end).empty()) return false;
         s.startOnBox = ToShares(box, start);
         s.endOnBox = ToShares(box, end);
+        s.namedRoute.clear();
         s.chosenOption = kNoneChosen;
         Tighten(s);
         return true;
+    }
+
+    std::string namedRoute(const scene::Scene& s) const override {
+        return NamedRouteOf(s) ? s.namedRoute : "";
+    }
+    std::string nameRoute(scene::Scene& s, const std::string& name) const override {
+        s.namedRoute = name;
+        if (NamedRouteOf(s) == nullptr) {
+            s.namedRoute.clear();
+            return "この2点を結ぶ道に、辺" + name + "を通るものはありません";
+        }
+        s.chosenOption = kNoneChosen;
+        Tighten(s);
+        return "";
     }
 
     std::vector<double> crossings(const scene::Scene& s) const override {
@@ -471,6 +533,8 @@ class TwoPointExercise : public solids::SolidExercise {
     // after, by its place in order of length.
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         std::array<std::string, 3> captions;
+        // The task gives the route.
+        if (NamedRouteOf(s)) return captions;
         for (int i = 0; i < kChoices; ++i) {
             const Route* route = OfferedRoute(s, i);
             if (route == nullptr) continue;
@@ -484,6 +548,19 @@ class TwoPointExercise : public solids::SolidExercise {
         s.chosenOption = choice;
         Tighten(s);
     }
+    std::vector<std::string> routeNames(const scene::Scene& s) const override {
+        std::vector<std::string> names;
+        if (NamedRouteOf(s)) return names;
+        const BoxSize box = BoxOf(s);
+        const int count = static_cast<int>(RoutesOf(s).size());
+        for (int i = 0; i < count; ++i) {
+            const Route& route = *OfferedRoute(s, i);
+            names.push_back(scene::AnswerHidden(s)
+                                ? CrossedEdges(box, route)
+                                : "道" + std::to_string(i + 1) + " " + CrossedEdges(box, route));
+        }
+        return names;
+    }
 
     double drawnLength(const scene::Scene& s) const override {
         const std::optional<Route> route = ShownRoute(s);
@@ -493,27 +570,34 @@ class TwoPointExercise : public solids::SolidExercise {
     bool choicesNameRoutes() const override { return true; }
     // None chosen, the shortest is drawn, the first once in order of length.
     int drawnChoice(const scene::Scene& s) const override {
+        if (NamedRouteOf(s)) return kNoneChosen;
         if (s.chosenOption >= 0) return s.chosenOption;
         return scene::AnswerHidden(s) || RoutesOf(s).empty() ? kNoneChosen : 0;
     }
 
     // The pupil's route by its button's name and every shortest route,
     // the first worked out on its net by 三平方の定理.
+    // On a route the task names, that route's shortest, worked out alike.
     exercise::ShortestCheck check(const scene::Scene& s) const override {
         exercise::ShortestCheck check;
         const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return check;
         const BoxSize box = BoxOf(s);
-        const Route& first = routes.front();
+        const Route* taskRoute = NamedRouteOf(s);
+        const Route& first = taskRoute ? *taskRoute : routes.front();
         check.length = first.length;
-        if (const Route* predicted = RouteNamed(box, routes, s.predictedRoute))
-            check.working.push_back("予想した道 " + EdgesOf(box, *predicted));
-        std::string named = "いちばん短い道 ";
-        for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i) {
-            if (i > 0) named += "と";
-            named += EdgesOf(box, routes[i]);
+        if (taskRoute) {
+            check.working.push_back(EdgesOf(box, first) + "を通る道");
+        } else {
+            if (const Route* predicted = RouteNamed(box, routes, s.predictedRoute))
+                check.working.push_back("予想した道 " + EdgesOf(box, *predicted));
+            std::string named = "いちばん短い道 ";
+            for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i) {
+                if (i > 0) named += "と";
+                named += EdgesOf(box, routes[i]);
+            }
+            check.working.push_back(named);
         }
-        check.working.push_back(named);
         const std::array<exercise::Leg, 2> legs = LegsOnNet(first, box, StartOf(s), EndOf(s));
         if (exercise::NearHalfMultiple(legs[0].length) &&
             exercise::NearHalfMultiple(legs[1].length)) {
@@ -532,15 +616,27 @@ class TwoPointExercise : public solids::SolidExercise {
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) {
+        if (const Route* named = NamedRouteOf(s)) {
+            lines.push_back({EdgesOf(box, *named) + "を通る道", {}, ""});
+            lines.push_back({"いちばん短い ", WrittenLengthOf(*named), ""});
+            return lines;
+        }
+        // The first three, and the one picked from the list beyond them.
+        std::vector<std::size_t> listed;
+        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) listed.push_back(i);
+        if (!scene::AnswerHidden(s) && s.chosenOption >= kChoices &&
+            static_cast<std::size_t>(s.chosenOption) < routes.size())
+            listed.push_back(static_cast<std::size_t>(s.chosenOption));
+        for (const std::size_t i : listed) {
             const Route& r = routes[i];
             lines.push_back({"道" + std::to_string(i + 1) + " " + EdgesOf(box, r) + " ",
                              WrittenLengthOf(r), IsShortest(routes, i) ? " ★" : ""});
         }
-        if (routes.size() > kChoices) {
+        if (routes.size() > listed.size()) {
             std::size_t tied = 0;
-            for (std::size_t i = kChoices; i < routes.size(); ++i) tied += IsShortest(routes, i);
-            std::string more = "ほかに" + std::to_string(routes.size() - kChoices) + "本";
+            for (std::size_t i = kChoices; i < routes.size(); ++i)
+                tied += IsShortest(routes, i) && i != listed.back();
+            std::string more = "ほかに" + std::to_string(routes.size() - listed.size()) + "本";
             if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
             lines.push_back({more, {}, ""});
         }

@@ -59,6 +59,7 @@ template class WebControl<TextBox>;
 template class WebControl<ScrollBar>;
 template class WebControl<OptionButton>;
 template class WebControl<CheckBox>;
+template class WebControl<ListBox>;
 template class WebControl<PictureBox>;
 
 emscripten::val PiecesOf(const std::string& caption) {
@@ -255,6 +256,36 @@ void WebBoxedCaption<Interface>::turnOff() {
 template <typename Interface>
 void WebBoxedCaption<Interface>::turnOn() {
     Page().call<void>("turnOn", this->name_);
+}
+
+void WebListBox::setItems(const std::vector<std::string>& items, int picked) {
+    emscripten::val list = emscripten::val::array();
+    for (const std::string& item : items) list.call<void>("push", item);
+    Page().call<void>("setListItems", name_, list, picked);
+    if (items == items_) return;
+    items_ = items;
+    refit();
+}
+
+// The room for the words: the width less the page's arrow of about 20
+// pixels, its 2-pixel padding a side and its frame.
+void WebListBox::refit() {
+    std::vector<std::string> texts{prompt_};
+    texts.insert(texts.end(), items_.begin(), items_.end());
+    Page().call<void>(
+        "setFontPoints", name_,
+        FittingPointSize(texts, font_.points, font_.floorPoints(), width_ - 26, font_.widthOf()));
+}
+
+void WebListBox::place(double x, double y, double width, double height) {
+    WebControl::place(x, y, width, height);
+    if (width == kLeave || width == width_) return;
+    width_ = width;
+    refit();
+}
+
+int WebListBox::picked() const {
+    return Page().call<int>("listPicked", name_);
 }
 
 template class WebBoxedCaption<CheckBox>;

@@ -152,6 +152,32 @@ class WebBoxedCaption : public WebControl<Interface> {
 using WebCheckBox = WebBoxedCaption<CheckBox>;
 using WebOptionButton = WebBoxedCaption<OptionButton>;
 
+// A list as the page's own select, its prompt a first item that the pupil
+// cannot pick. Its items shrink its font (down to a readable floor) where
+// the widest would run past the edge.
+class WebListBox : public WebControl<ListBox> {
+  public:
+    WebListBox(std::string name, const FormScale& scale, ControlFont font, std::string prompt,
+               double width)
+        : WebControl(std::move(name), scale),
+          font_(std::move(font)),
+          prompt_(std::move(prompt)),
+          width_(width) {}
+    void setItems(const std::vector<std::string>& items, int picked) override;
+    int picked() const override;
+    // Fitted again, as after a change of face.
+    void refit();
+
+  protected:
+    void place(double x, double y, double width, double height) override;
+
+  private:
+    ControlFont font_;
+    std::string prompt_;
+    double width_;
+    std::vector<std::string> items_;
+};
+
 // A caption's pieces for the page, each [word, reading]; none without
 // readings.
 emscripten::val PiecesOf(const std::string& caption);

@@ -38,6 +38,8 @@ const char* KindName(ControlKind kind) {
             return "option";
         case ControlKind::CheckBox:
             return "check";
+        case ControlKind::List:
+            return "list";
         case ControlKind::Canvas:
             break;
     }
@@ -169,6 +171,10 @@ void WebForm1::createControl(const window::ControlDefinition& d) {
             controls_[name] = std::move(box);
             break;
         }
+        case ControlKind::List:
+            controls_[name] =
+                std::make_unique<WebListBox>(name, scale, FontOf(d), d.caption, d.opening.width);
+            break;
         case ControlKind::Canvas: {
             auto canvas =
                 std::make_unique<WebPictureBox>(name, scale, d.opening.width, d.opening.height);
@@ -265,13 +271,14 @@ double WebForm1::cardTextWidth(const std::string& text, const std::string& face,
 
 void WebForm1::UseUdFace(bool on) {
     Page().call<void>("useFaceForAll", std::string(on ? kUdFace : ""));
-    // Labels are as wide as their text, and option buttons, check boxes and
-    // text boxes fit theirs, in the new face.
+    // Labels are as wide as their text, and option buttons, check boxes,
+    // lists and text boxes fit theirs, in the new face.
     for (const auto& [name, control] : controls_) {
         if (auto* label = dynamic_cast<WebLabel*>(control.get()))
             label->setCaption(label->caption());
         if (auto* option = dynamic_cast<WebOptionButton*>(control.get())) option->refit();
         if (auto* box = dynamic_cast<WebCheckBox*>(control.get())) box->refit();
+        if (auto* list = dynamic_cast<WebListBox*>(control.get())) list->refit();
         if (auto* box = dynamic_cast<WebTextBox*>(control.get())) box->fitText();
     }
 }

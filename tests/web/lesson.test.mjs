@@ -3,7 +3,9 @@
 // over the kanji, the UD face, both remembered by the page, and the card.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { boxText, canvasPoint, caption, click, clickOption, launch, letters, lines, open, settle, shown } from './support.mjs';
+import {
+  boxText, canvasPoint, caption, click, clickOption, dots, launch, letters, lines, near, open, project, settle, shown,
+} from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -136,6 +138,61 @@ describe('nothing of the answer before the check', () => {
                      ['道1', '道2', '道3']);
     // Then the shortest is drawn, over BC: (4 + 3)² + 5² = 74.
     assert.match(await caption(page, 'lengthPanel'), /いまの長さ 8\.60/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // AE 4, EF 3, FG 6 from A to H: over BF and CG the side faces unfold into
+  // a strip 3 + 6 + 3 = 12 long and 4 high, so the string crosses BF 1 under
+  // B and CG 3 under C, √(12² + 4²) = 4√10 ≈ 12.65. In the scene's units,
+  // half the lengths: BF at (1.5, 0.75, 0.5), CG at (-1.5, 0.75, -0.5).
+  const aToH = '#ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2';
+  const crossingsAt = async (page, expected) => {
+    const red = (await dots(page)).filter((d) => d.colour.join() === '255,0,0');
+    assert.equal(red.length, 2);
+    expected.forEach((point, i) => {
+      const [x, y] = project(50, 16, point);
+      assert.ok(near(red[i].x1, x, 1e-3) && near(red[i].y1, y, 1e-3), `${red[i].x1},${red[i].y1} at ${x},${y}`);
+    });
+  };
+
+  test('a route past the buttons is picked from the list of every route, by the keys', async () => {
+    const page = await open(browser, undefined, `${aToH}&panel=show`);
+    assert.equal(await shown(page, 'routeList'), true);
+    const items = await page.$eval('[data-name="routeList"]', (el) => [...el.options].slice(1).map((o) => o.text));
+    const overBFAndCG = items.findIndex((item) => item.endsWith(' BF,CG'));
+    assert.ok(overBFAndCG >= 3, `past the three buttons in ${items}`);
+    const picked = () => page.$eval('[data-name="routeList"]', (el) => el.selectedIndex - 1);
+    assert.equal(await picked(), 0, 'the shortest, drawn at first');
+    await page.focus('[data-name="routeList"]');
+    for (let i = 0; i < overBFAndCG; ++i) await page.keyboard.press('ArrowDown');
+    await settle(page);
+    assert.equal(await picked(), overBFAndCG);
+    await crossingsAt(page, [[1.5, 0.75, 0.5], [-1.5, 0.75, -0.5]]);
+    assert.match(await caption(page, 'lengthPanel'), new RegExp(`道${overBFAndCG + 1} 辺BF,CG 4√10 ≈ 12\\.65`));
+    const checked = await Promise.all([0, 1, 2].map((i) =>
+      page.$eval(`[data-name="Option1(${i})"] input`, (el) => el.checked)));
+    assert.deepEqual(checked, [false, false, false]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('a route the task names is the whole choice, from the menu 入試の定番 to the working', async () => {
+    const page = await open(browser);
+    await choose(page, 'mnuClassic(1)');
+    assert.equal(await caption(page, 'w'),
+                 '直方体の2点P,Qを辺BF,CGを通るひもで結び,ひもの長さをできるだけ短くしたい');
+    assert.equal(await shown(page, 'routeList'), false);
+    for (const i of [0, 1, 2]) assert.equal(await shown(page, `Option1(${i})`), false);
+    // The edges' middles, which tell nothing of the answer.
+    await crossingsAt(page, [[1.5, 0.75, 0], [-1.5, 0.75, 0]]);
+    await type(page, 'predictionBox', '12');
+    await click(page, 'checkButton');
+    await settle(page, 60000);
+    const drawn = await texts(page);
+    for (const line of ['予想 約12', '辺BF,CGを通る道', 'PQ² = (3 + 6 + 3)² + 4²', '= 12² + 4²', '= 144 + 16',
+                        '= 160', 'PQ = √160 = 4√10 ≈ 12.65', '予想との差 0.65'])
+      assert.ok(drawn.includes(line), `${line} in ${drawn.join('\n')}`);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -155,6 +155,31 @@ describe('in WebKit', () => {
       assert.ok(texts.includes(line), `${line} in ${texts}`);
   });
 
+  // AE 4, EF 3, FG 6 from A to H over BF and CG: the side faces unfold into
+  // a strip 3 + 6 + 3 = 12 long and 4 high, so the string crosses BF 1 under
+  // B, at (1.5, 0.75, 0.5) in the scene's units, and is √160 = 4√10 long.
+  const aToH = '#ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2';
+  test('a route past the buttons picked from the list, and one the task names, checked', async () => {
+    await webkit.go(`${server.address}/${aToH}&panel=show`);
+    await webkit.settle();
+    const at = await webkit.run(() => [...document.querySelector('[data-name="routeList"]').options]
+      .findIndex((o) => o.text.endsWith(' BF,CG')));
+    assert.ok(at > 3, 'past the prompt and the three buttons');
+    await clickControl(`[data-name="routeList"] option:nth-child(${at + 1})`);
+    const red = (await ops('dot')).filter((d) => d.colour.join() === '255,0,0');
+    assert.equal(red.length, 2);
+    assertPoint(red[0].x1, red[0].y1, project(50, 16, [1.5, 0.75, 0.5]), 'the crossing of BF');
+    assert.match(await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').getAttribute('aria-label')),
+                 /辺BF,CG 4√10 ≈ 12\.65/);
+
+    await webkit.go(`${server.address}/${aToH}&route=BF,CG&panel=after`);
+    await webkit.settle();
+    assert.equal(await webkit.run(() => document.querySelector('[data-name="routeList"]').style.display), 'none');
+    await predictAndCheck('12');
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'PQ = √160 = 4√10 ≈ 12.65'),
+                       'the working', 20000);
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();

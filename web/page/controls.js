@@ -70,6 +70,18 @@ function takePointerAndKeys(el) {
   });
 }
 
+// A list's prompt stands first, shown while nothing is picked, and cannot
+// be picked itself.
+/** @param {string} caption */
+function promptOf(caption) {
+  const prompt = document.createElement("option");
+  prompt.textContent = caption;
+  prompt.value = "";
+  prompt.disabled = true;
+  prompt.hidden = true;
+  return prompt;
+}
+
 /**
  * @param {string} kind
  * @param {string} name
@@ -138,6 +150,13 @@ function makeControl(kind, name, caption, max, value, showsOnly, enterClicks) {
     box.addEventListener("click", clicks);
     el.appendChild(box);
     el.appendChild(wordsOf(caption));
+    return el;
+  }
+  if (kind === "list") {
+    const el = document.createElement("select");
+    el.className = "list";
+    el.appendChild(promptOf(caption));
+    el.addEventListener("change", clicks);
     return el;
   }
   if (kind === "hscroll" || kind === "vscroll") return makeBar(name, kind === "vscroll", max, value);
@@ -433,3 +452,28 @@ export function describe(name, text) {
   const el = elements[name], spoken = el.dataset.spoken ? el.dataset.spoken + "。" + text : text;
   if (el.getAttribute("aria-label") !== spoken) el.setAttribute("aria-label", spoken);
 }
+
+/** @param {string} name */
+function listOf(name) { return /** @type {HTMLSelectElement} */ (elements[name]); }
+
+// The items after the prompt, the one picked shown, or the prompt for -1.
+/**
+ * @param {string} name
+ * @param {string[]} items
+ * @param {number} picked
+ */
+export function setListItems(name, items, picked) {
+  const el = listOf(name);
+  const shown = Array.from(el.options).slice(1).map((o) => o.textContent);
+  if (shown.join("\n") !== items.join("\n")) {
+    el.replaceChildren(/** @type {HTMLOptionElement} */ (el.options[0]), ...items.map((item) => {
+      const option = document.createElement("option");
+      option.textContent = item;
+      return option;
+    }));
+  }
+  el.selectedIndex = picked >= 0 && picked < items.length ? picked + 1 : 0;
+}
+
+/** @param {string} name */
+export function listPicked(name) { return listOf(name).selectedIndex - 1; }

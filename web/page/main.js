@@ -3,8 +3,8 @@
 // which finds its settings in Module.
 import {
   caption, checked, create, describe, inputCodes, focus, focusOrder, formLook, place, roomAbove, setCaption,
-  setFontPoints, setOptionCaption, setSpokenName, setText, setVisible, showCaption, sizeLabel, style, text,
-  textRoom, turnOff, turnOn, visible,
+  setFontPoints, setListItems, setOptionCaption, setSpokenName, setText, setVisible, showCaption, sizeLabel,
+  style, text, textRoom, turnOff, turnOn, visible, listPicked,
 } from "./controls.js";
 import { copyFigure, saveCard, saveFigure } from "./figure.js";
 import { chooseFaceForAll, measure, setFamily, textAscent } from "./fonts.js";
@@ -33,7 +33,7 @@ const api = {
   menu: makeMenu,
   create, style, formLook, focusOrder, focus, place, sizeLabel, roomAbove, setVisible, visible, setSpokenName,
   setCaption, setOptionCaption, caption, showCaption, setText, text, setFontPoints, textRoom, measure,
-  setBarValue, barValue, checked, turnOff, turnOn, notify, share, siteAddress, rememberSiteAddress,
+  setBarValue, barValue, checked, turnOff, turnOn, setListItems, listPicked, notify, share, siteAddress, rememberSiteAddress,
   checkMenuItem, captionMenuItem, pageTexts, readPageTexts, remembered,
   /** @param {string} face the universal-design face, or "" for each text's own */
   useFaceForAll: (face) => {
