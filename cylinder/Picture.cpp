@@ -52,9 +52,9 @@ void DrawUpright(Drawing& d, double along, bool seen) {
 }
 
 // The cut AB, and opened, the other cut and the seams between the net's
-// rectangles.
-void DrawCuts(Drawing& d) {
-    for (int seam = 0; seam <= (d.unfold > 0 ? d.c.turns : 0); ++seam) {
+// rectangles; on the closed side only where the cut is shown.
+void DrawCuts(Drawing& d, bool cutShown) {
+    for (int seam = cutShown ? 0 : 1; seam <= (d.unfold > 0 ? d.c.turns : 0); ++seam) {
         const double along = seam * Circumference(d.c);
         DrawUpright(d, along, d.seen(along));
     }
@@ -93,12 +93,18 @@ void DrawString(Drawing& d, double heightOfP) {
 
 }  // namespace
 
+void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c, double unfoldDegrees,
+              bool cutShown) {
+    Drawing d{s, canvas, c, unfoldDegrees};
+    DrawRims(d);
+    DrawCuts(d, cutShown || unfoldDegrees > 0);
+    DrawOutline(d);
+}
+
 void DrawCylinder(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c,
                   const PictureState& state) {
+    DrawSide(s, canvas, c, state.unfoldDegrees, true);
     Drawing d{s, canvas, c, state.unfoldDegrees};
-    DrawRims(d);
-    DrawCuts(d);
-    DrawOutline(d);
     DrawString(d, state.heightOfP);
     canvas.setFontSize(16);
     draw::DrawMarker(s, canvas, d.at(0, 0), "A");

@@ -19,6 +19,11 @@ struct PictureState {
 // Pieces of each curve for a turn round the side; half as many from A to P.
 inline constexpr int kPiecesPerTurn = 48;
 
+// The rims, the outline and, where shown, the cut along A's line, with the
+// seams between the net's c.turns rectangles once it opens.
+void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c, double unfoldDegrees,
+              bool cutShown);
+
 // Draws onto a canvas already cleared, in the scene's view direction.
 void DrawCylinder(scene::Scene& s, toolkit::Canvas& canvas, const Cylinder& c,
                   const PictureState& state);

@@ -367,6 +367,7 @@ constexpr MenuItem kSolidItems[] = {
     {"mnuSolid(5)", "三角柱", "prism"},
     {"mnuSolid(6)", "正四面体", "tetrahedron"},
     {"mnuSolid(7)", "正四角錐", "pyramid"},
+    {"mnuSolid(8)", "円柱の2点", "cylinderpoints"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

@@ -3,6 +3,7 @@
 #include "box/Exercise.h"
 #include "cone/Exercise.h"
 #include "cylinder/Exercise.h"
+#include "cylinder/PointsExercise.h"
 #include "form/ControlTable.h"
 #include "form/Form1.h"
 #include "prism/Exercise.h"
@@ -16,7 +17,7 @@ namespace window {
 namespace {
 
 constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kPrism = 5,
-              kTetrahedron = 6, kPyramid = 7;
+              kTetrahedron = 6, kPyramid = 7, kCylinderPoints = 8;
 
 }  // namespace
 
@@ -28,11 +29,12 @@ const solids::MenuExercise& ShownExercise(const scene::Scene& s) {
     if (s.solid == kPrism) return prism::Exercise();
     if (s.solid == kTetrahedron) return tetrahedron::Exercise();
     if (s.solid == kPyramid) return pyramid::Exercise();
+    if (s.solid == kCylinderPoints) return cylinder::PointsExercise();
     return box::Exercise();
 }
 
 void mnuSolid_Click(Form1& f, int index) {
-    if (index == f.scene.solid || index < kBox || index > kPyramid) return;
+    if (index == f.scene.solid || index < kBox || index > kCylinderPoints) return;
     f.scene.solid = index;
     f.ui.form.TickMenuItem(SolidMenu().items[static_cast<std::size_t>(index)].name);
     ShownExercise(f.scene).show(f);

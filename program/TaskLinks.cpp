@@ -94,7 +94,7 @@ void OpenTaskLink(Form1& f, std::string_view text) {
         if (!now)
             ignored.push_back(LeftOut("2点の位置", "この問題には動かす2点がありません"));
         else if (!shown.takePoints(f, point(task.from, (*now)[0]), point(task.to, (*now)[1])))
-            ignored.push_back(LeftOut("2点の位置", "点が直方体の表面にありません"));
+            ignored.push_back(LeftOut("2点の位置", "点が立体の表面にありません"));
     }
     // Other choices, such as a route between the two points, rest on the
     // dimensions and the points.

@@ -447,6 +447,96 @@ TEST_F(TwoPointsWindow, BothTiedRoutesOfRoot74CarryTheStar) {
     EXPECT_EQ(lineOf["道3"].find("★"), std::string::npos) << lineOf["道3"];
 }
 
+// 円柱の2点 on r 1, h 4, in the scene's units, half the lengths: the axis on
+// z, A's line through the x axis. P starts on the bottom rim there, at
+// (0.5, 0, -1), and Q on the top a quarter of the way round, at (0, 0.5, 1).
+// On the net the string runs π/2 along and 4 up: √((π/2)² + 4²) =
+// √(π² + 64)/2 ≈ 4.30; the other way 3π/2 along, √(9π² + 64)/2 ≈ 6.18. The
+// panel reads the fractions aloud, 2分の√(π² + 64).
+class CylinderPointsWindow : public ExerciseWindow {
+  protected:
+    void SetUp() override {
+        ExerciseWindow::SetUp();
+        chooseFromMenu("mnuSolid(8)");
+    }
+    std::vector<CanvasOp> stringLines() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines())
+            if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(CylinderPointsWindow, OpensWithItsTwoPointsAndTheThreeWaysRound) {
+    EXPECT_EQ(labelText("w"), "円柱の側面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
+    expectMarkerAt("P", ProjectedByHand(50, 16, Vec3{0.5, 0, -1}));
+    expectMarkerAt("Q", ProjectedByHand(50, 16, Vec3{0, 0.5, 1}));
+    const char* captions[] = {"90°まわる", "270°まわる", "450°まわる"};
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(option(i)->text().toStdString(), captions[i]);
+    EXPECT_TRUE(option(0)->isChecked());
+    click(widget("panelCheckBox"));
+    EXPECT_NE(panelWords().find("90°まわる 2分の√(π² + 64) ≈ 4.30 ★"), std::string::npos)
+        << panelWords();
+    EXPECT_NE(panelWords().find("270°まわる 2分の√(9π² + 64) ≈ 6.18"), std::string::npos)
+        << panelWords();
+    // The other way round: the string starts off from P the other way.
+    const std::vector<CanvasOp> short_way = stringLines();
+    clickOption(1);
+    EXPECT_NE(panelWords().find("いまの長さ 6.18"), std::string::npos) << panelWords();
+    const std::vector<CanvasOp> long_way = stringLines();
+    ASSERT_FALSE(short_way.empty());
+    ASSERT_FALSE(long_way.empty());
+    const toolkit::UserPoint p = marker("P");
+    EXPECT_LT((short_way.front().x2 - p.x) * (long_way.front().x2 - p.x), 0)
+        << "the first pieces leave P on opposite sides";
+}
+
+// Q dragged near the line three eighths of the way round, just under the
+// top rim: it snaps onto both, at (0.5 cos 135°, 0.5 sin 135°, 1); then the
+// short way is 135° round, 3π/4 along and 4 up: √(9π² + 256)/4 ≈ 4.64,
+// read aloud as 4分の√(9π² + 256).
+TEST_F(CylinderPointsWindow, QDraggedSnapsToTheRimAndALineAndTheRoutesFollow) {
+    const double c = std::cos(3 * kPi / 4) / 2, s = std::sin(3 * kPi / 4) / 2;
+    const toolkit::UserPoint from = marker("Q");
+    const toolkit::UserPoint target = ProjectedByHand(50, 16, Vec3{c, s, 1});
+    press(from.x, from.y);
+    for (int k = 1; k <= 4; ++k)
+        moveTo(from.x + (target.x - from.x) * k / 4, from.y + (target.y - from.y) * k / 4 - 0.05);
+    release(target.x, target.y - 0.05);
+    expectMarkerAt("Q", target);
+    EXPECT_EQ(option(0)->text().toStdString(), "135°まわる");
+    click(widget("panelCheckBox"));
+    EXPECT_NE(panelWords().find("135°まわる 4分の√(9π² + 256) ≈ 4.64 ★"), std::string::npos)
+        << panelWords();
+    // The link says where the points are, and opens them there again.
+    const std::string link = tasklink::WriteTaskLink(window::CurrentTask(system()));
+    click(button("Command3"));
+    window::RaiseTaskLink(system(), link);
+    EXPECT_EQ(form().lastNotice(), "");
+    expectMarkerAt("Q", target);
+    // A point off the side is left out, and said.
+    window::RaiseTaskLink(system(), "ex=cylinderpoints&dims=1,4&from=0,0,0");
+    EXPECT_NE(form().lastNotice().find("2点の位置（点が立体の表面にありません）"),
+              std::string::npos)
+        << form().lastNotice();
+}
+
+// The glide ends looking straight at the net, the plane x = -0.5, with P at
+// its left end, 1/2 · π along from the line opposite A's, and Q π/4 on:
+// the string is one straight line between them.
+TEST_F(CylinderPointsWindow, TheGlideEndsOnTheNetWithTheStringStraight) {
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "180");
+    EXPECT_EQ(boxText("Text2"), "0");
+    const toolkit::UserPoint p = ProjectedByHand(180, 0, Vec3{-0.5, kPi / 2, -1});
+    const toolkit::UserPoint q = ProjectedByHand(180, 0, Vec3{-0.5, kPi / 4, 1});
+    expectMarkerAt("P", p);
+    expectMarkerAt("Q", q);
+    for (const CanvasOp& piece : stringLines())
+        for (const auto& [x, y] : {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})
+            EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
+}
+
 // The box of AE 4, EF 3 and FG 6 from A to H, in the box's own lengths: A
 // (3, -1.5, 2), B (3, 1.5, 2), C (-3, 1.5, 2), H (-3, -1.5, -2). Over BF and
 // CG its three side faces unfold into a strip AB + BC + CD = 3 + 6 + 3 = 12
