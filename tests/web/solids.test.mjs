@@ -307,6 +307,50 @@ describe('two points on the box', () => {
   });
 });
 
+// r 1, h 4 in the scene's units, half the lengths: P on the bottom rim at
+// (0.5, 0, -1), Q on the top a quarter of the way round at (0, 0.5, 1).
+describe('two points on the cylinder', () => {
+  test('Q dragged by touch round the side onto the far line, the other way chosen, and the glide', async () => {
+    const page = await open(browser, { width: 1024, height: 768, hasTouch: true });
+    await choose(page, 8);
+    assertNear(await marker(page, 'P'), project(50, 16, [0.5, 0, -1]), 1e-4, 'P');
+    assertNear(await marker(page, 'Q'), project(50, 16, [0, 0.5, 1]), 1e-4, 'Q');
+    const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'Q')));
+    // Half way up the line 45° round, where Q snaps.
+    const target = project(50, 16, [Math.SQRT1_2 / 2, Math.SQRT1_2 / 2, 0]);
+    const [ex, ey] = await canvasPoint(page, target[0] + 0.05, target[1] + 0.05);
+    await page.touchscreen.touchStart(sx, sy);
+    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+    await page.touchscreen.touchEnd();
+    await settle(page);
+    assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
+    // 45° round and 2 up: √((π/4)² + 2²) = √(π² + 64)/4; the other way
+    // 315°, √((7π/4)² + 2²) = √(49π² + 64)/4 ≈ 5.85.
+    assert.equal(await caption(page, 'Option1(1)'), '315°まわる');
+    await clickOption(page, 1);
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
+    await settle(page);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.match(spoken, /いまの長さ 5\.85/);
+    assert.match(spoken, /45°まわる 4分の√\(π² \+ 64\) ≈ 2\.15 ★/);
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2')], ['180', '0']);
+    const [p, q] = [await marker(page, 'P'), await marker(page, 'Q')];
+    // Going back from P, drawn again at the net's right end 2π on, to Q 7π/4
+    // back: on the plane x = -0.5, P at y = -π/2, Q π/8 past the middle.
+    assertNear(p, project(180, 0, [-0.5, -Math.PI / 2, -1]), 1e-4, 'P on the net');
+    assertNear(q, project(180, 0, [-0.5, Math.PI * 3 / 8, 0]), 1e-4, 'Q on the net');
+    const string = (await record(page)).ops.filter((o) => o.kind === 'line' && o.colour.join() === '0,0,128');
+    assert.ok(string.length > 0);
+    for (const o of string)
+      for (const [x, y] of [[o.x1, o.y1], [o.x2, o.y2]])
+        assert.ok(Math.abs((q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])) < 1e-3, 'one straight line');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('the band, the prism, the tetrahedron and the square pyramid', () => {
   // Each picked from the menu, glided onto its net, its shortest read.
   for (const [index, name, letter, shortest, theta, phi] of [

@@ -180,6 +180,20 @@ describe('in WebKit', () => {
                        'the working', 20000);
   });
 
+  // Two points on the cylinder r 1, h 4, P on the bottom rim, Q on the top a
+  // quarter of the way round: the net's rectangle π/2 along and 4 up.
+  test('two points on the cylinder by their link, checked', async () => {
+    await webkit.go(`${server.address}/#ex=cylinderpoints&dims=1,4&from=1,0,-2&to=0,1,2&panel=after`);
+    await webkit.settle();
+    await predictAndCheck('4');
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'π/2'),
+                       'the triangle on the net', 20000);
+    const texts = (await ops('text')).map((l) => l.text);
+    for (const line of ['長方形の横 = 2π × 1 × 90/360 = π/2', 'PQ² = (π/2)² + 4²',
+                        'PQ = √(π²/4 + 16) = √(π² + 64)/2 ≈ 4.30', '予想との差 0.30'])
+      assert.ok(texts.includes(line), `${line} in ${texts}`);
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();
