@@ -18,10 +18,15 @@ struct Drawing {
     toolkit::Canvas& canvas;
     const Cone& c;
     double unfold;
+    double rotation = 0;  // of the cut, round the axis from A's line
 
     double halfAngle() const { return HalfAngleInRadians(c); }
-    SpacePoint at(double out, double turn) const { return SheetPoint(c, unfold, out, turn); }
-    bool seen(double turn) const { return draw::FacesViewer(s, SheetNormal(c, unfold, turn)); }
+    SpacePoint at(double out, double turn) const {
+        return Rotated(SheetPoint(c, unfold, out, turn), rotation);
+    }
+    bool seen(double turn) const {
+        return draw::FacesViewer(s, Rotated(SheetNormal(c, unfold, turn), rotation));
+    }
 };
 
 // The rim is seen where the side faces the viewer, and on the closed cone
@@ -38,9 +43,10 @@ void DrawSlant(Drawing& d, double turn, bool seen) {
     draw::DrawStraight(d.s, d.canvas, Apex(d.c), d.at(d.c.slant, turn), seen, kEdgePen);
 }
 
-// The cut OA, and opened, OA′.
-void DrawCuts(Drawing& d) {
-    DrawSlant(d, -d.halfAngle(), d.seen(-d.halfAngle()));
+// The cut OA, and opened, OA′; on the closed side only where the cut is
+// shown.
+void DrawCuts(Drawing& d, bool cutShown) {
+    if (cutShown || d.unfold > 0) DrawSlant(d, -d.halfAngle(), d.seen(-d.halfAngle()));
     if (d.unfold > 0) DrawSlant(d, d.halfAngle(), d.seen(d.halfAngle()));
 }
 
@@ -54,7 +60,7 @@ void DrawOutline(Drawing& d) {
     if (slope * level == 0) return;
     const double cosine = -up.z * d.s.viewDirZ / (slope * level);
     if (std::fabs(cosine) > 1) return;
-    const double view = std::atan2(d.s.viewDirY, d.s.viewDirX);
+    const double view = std::atan2(d.s.viewDirY, d.s.viewDirX) - d.rotation;
     const double wound = RimRadius(d.c, d.unfold) / d.c.slant;
     for (const double side : {-1.0, 1.0}) {
         // The azimuth less the π of the line opposite A, into (-π, π].
@@ -95,11 +101,22 @@ void DrawLoop(Drawing& d, double distanceOfP) {
 
 }  // namespace
 
-void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state) {
-    Drawing d{s, canvas, c, state.unfoldDegrees};
+SpacePoint Rotated(SpacePoint p, double radians) {
+    const double c = std::cos(radians), s = std::sin(radians);
+    return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
+}
+
+void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, double unfoldDegrees,
+              double rotation, bool cutShown) {
+    Drawing d{s, canvas, c, unfoldDegrees, rotation};
     DrawRim(d);
-    DrawCuts(d);
+    DrawCuts(d, cutShown);
     DrawOutline(d);
+}
+
+void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state) {
+    DrawSide(s, canvas, c, state.unfoldDegrees, 0, true);
+    Drawing d{s, canvas, c, state.unfoldDegrees};
     DrawLoop(d, state.distanceOfP);
     canvas.setFontSize(16);
     draw::DrawMarker(s, canvas, Apex(c), "O");

@@ -20,6 +20,15 @@ struct PictureState {
 inline constexpr int kRimPieces = 48;
 inline constexpr int kStringPieces = 24;
 
+// A point turned round the axis.
+scene::SpacePoint Rotated(scene::SpacePoint p, double radians);
+
+// The rim, the outline and, where shown or once it opens, the cut: the
+// sheet turned `rotation` radians round the axis, so that it is cut along
+// the line from O that far round from A's.
+void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, double unfoldDegrees,
+              double rotation, bool cutShown);
+
 // Draws onto a canvas already cleared, in the scene's view direction.
 void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state);
 

@@ -368,6 +368,7 @@ constexpr MenuItem kSolidItems[] = {
     {"mnuSolid(6)", "正四面体", "tetrahedron"},
     {"mnuSolid(7)", "正四角錐", "pyramid"},
     {"mnuSolid(8)", "円柱の2点", "cylinderpoints"},
+    {"mnuSolid(9)", "円錐の2点", "conepoints"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

@@ -2,6 +2,7 @@
 
 #include "box/Exercise.h"
 #include "cone/Exercise.h"
+#include "cone/PointsExercise.h"
 #include "cylinder/Exercise.h"
 #include "cylinder/PointsExercise.h"
 #include "form/ControlTable.h"
@@ -17,7 +18,7 @@ namespace window {
 namespace {
 
 constexpr int kBox = 0, kCylinder = 1, kCone = 2, kTwoPoints = 3, kBand = 4, kPrism = 5,
-              kTetrahedron = 6, kPyramid = 7, kCylinderPoints = 8;
+              kTetrahedron = 6, kPyramid = 7, kCylinderPoints = 8, kConePoints = 9;
 
 }  // namespace
 
@@ -30,11 +31,12 @@ const solids::MenuExercise& ShownExercise(const scene::Scene& s) {
     if (s.solid == kTetrahedron) return tetrahedron::Exercise();
     if (s.solid == kPyramid) return pyramid::Exercise();
     if (s.solid == kCylinderPoints) return cylinder::PointsExercise();
+    if (s.solid == kConePoints) return cone::PointsExercise();
     return box::Exercise();
 }
 
 void mnuSolid_Click(Form1& f, int index) {
-    if (index == f.scene.solid || index < kBox || index > kCylinderPoints) return;
+    if (index == f.scene.solid || index < kBox || index > kConePoints) return;
     f.scene.solid = index;
     f.ui.form.TickMenuItem(SolidMenu().items[static_cast<std::size_t>(index)].name);
     ShownExercise(f.scene).show(f);

@@ -537,6 +537,69 @@ TEST_F(CylinderPointsWindow, TheGlideEndsOnTheNetWithTheStringStraight) {
             EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
 }
 
+// 円錐の2点 on r 1, ℓ 3, in the scene's units, half the lengths: the height
+// √(9 − 1) = 2√2, so O at (0, 0, √2/2) and the rim of radius 1/2 at z =
+// −√2/2. P starts on the rim at A's line, Q half way round: 180° of the axis
+// is 60° at O on the sector of 120°, an equilateral triangle, PQ = 3.
+class ConePointsWindow : public ExerciseWindow {
+  protected:
+    void SetUp() override {
+        ExerciseWindow::SetUp();
+        chooseFromMenu("mnuSolid(9)");
+    }
+    std::vector<CanvasOp> stringLines() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines())
+            if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(ConePointsWindow, OpensWithItsTwoPointsHalfWayRound) {
+    EXPECT_EQ(labelText("w"), "円錐の側面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
+    const double rim = -std::sqrt(2.0) / 2;
+    expectMarkerAt("P", ProjectedByHand(50, 16, Vec3{0.5, 0, rim}));
+    expectMarkerAt("Q", ProjectedByHand(50, 16, Vec3{-0.5, 0, rim}));
+    expectMarkerAt("O", ProjectedByHand(50, 16, Vec3{0, 0, -rim}));
+    EXPECT_EQ(option(0)->text().toStdString(), "180°まわる");
+    EXPECT_EQ(option(1)->text().toStdString(), "180°まわる");
+    EXPECT_TRUE(option(2)->isHidden());
+    click(widget("panelCheckBox"));
+    EXPECT_NE(panelWords().find("180°まわる 3 ★\n180°まわる 3 ★"), std::string::npos)
+        << panelWords();
+}
+
+// Q dragged near the middle of the line from O a quarter of the way round:
+// it snaps there, 1.5 from O, at (0, 1/4, 0). The short way is 30° at O; the
+// other way, 270° round, is 90° at O: √(3² + 1.5²) = 3√5/2 ≈ 3.35. The glide
+// then looks down on the sector, the string straight from P′ to Q.
+TEST_F(ConePointsWindow, QDraggedToTheMiddleOfALineAndTheOtherWayOnTheSector) {
+    const toolkit::UserPoint from = marker("Q");
+    const toolkit::UserPoint target = ProjectedByHand(50, 16, Vec3{0, 0.25, 0});
+    press(from.x, from.y);
+    for (int k = 1; k <= 4; ++k)
+        moveTo(from.x + (target.x - from.x) * k / 4, from.y + (target.y - from.y) * k / 4 + 0.05);
+    release(target.x, target.y + 0.05);
+    expectMarkerAt("Q", target);
+    EXPECT_EQ(option(0)->text().toStdString(), "90°まわる");
+    EXPECT_EQ(option(1)->text().toStdString(), "270°まわる");
+    clickOption(1);
+    click(widget("panelCheckBox"));
+    EXPECT_NE(panelWords().find("270°まわる 2分の3√5 ≈ 3.35"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("いまの長さ 3.35"), std::string::npos) << panelWords();
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "0");
+    EXPECT_EQ(boxText("Text2"), "90");
+    const toolkit::UserPoint p = marker("P′"), q = marker("Q");
+    EXPECT_NEAR(std::hypot(q.x - p.x, q.y - p.y), 3 * std::sqrt(5.0) / 4, 1e-4)
+        << "half of 3√5/2 in the scene's units";
+    const std::vector<CanvasOp> string = stringLines();
+    ASSERT_FALSE(string.empty());
+    for (const CanvasOp& piece : string)
+        for (const auto& [x, y] : {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})
+            EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
+}
+
 // The box of AE 4, EF 3 and FG 6 from A to H, in the box's own lengths: A
 // (3, -1.5, 2), B (3, 1.5, 2), C (-3, 1.5, 2), H (-3, -1.5, -2). Over BF and
 // CG its three side faces unfold into a strip AB + BC + CD = 3 + 6 + 3 = 12
