@@ -50,7 +50,8 @@ bool Quarters(double length) {
 // A length as the working writes it: a multiple of 0.25 as it is, any
 // other to two places.
 std::string Written(double length) {
-    return Quarters(length) ? scene::NumberToText(length) : scene::TwoPlaces(length);
+    return Quarters(length) ? scene::NumberToText(std::round(length * 4) / 4)
+                            : scene::TwoPlaces(length);
 }
 
 // r/ℓ in lowest terms where both are multiples of 0.5: "1/3"; empty

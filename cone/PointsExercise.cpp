@@ -152,6 +152,14 @@ std::optional<SidePoint> PointUnder(const scene::Scene& s, const Cone& c, double
     return nearest;
 }
 
+// A link's decimal a millionth or less from a multiple of `unit`, taken as
+// that multiple, so that a point written out and read again keeps its exact
+// length.
+double Tidied(double value, double unit) {
+    const double near = std::round(value / unit) * unit;
+    return std::fabs(value - near) <= 1e-6 ? near : value;
+}
+
 SidePoint Snapped(scene::Scene& s, const Cone& c, SidePoint p) {
     const Sheet closed{c, 0, 0};
     const double half = HalfAngleInRadians(c);
@@ -287,9 +295,11 @@ class TwoPointsOnCone : public solids::SolidExercise {
             if (drop < -1e-6 || drop > h + 1e-6 ||
                 std::fabs(std::hypot(p.x, p.y) - drop * c.radius / h) > 1e-6)
                 return std::nullopt;
-            double angle = std::atan2(p.y, p.x);
-            if (angle < 0) angle += 2 * kPi;
-            return SidePoint{std::clamp(drop / h * c.slant, 0.0, c.slant), angle};
+            double degrees = std::atan2(p.y, p.x) * 180 / kPi;
+            if (degrees < 0) degrees += 360;
+            degrees = std::fmod(Tidied(degrees, 1), 360);
+            return SidePoint{std::clamp(Tidied(drop / h * c.slant, 0.25), 0.0, c.slant),
+                             degrees * kPi / 180};
         };
         const std::optional<SidePoint> p = onSide(start), q = onSide(end);
         if (!p || !q) return false;
@@ -346,7 +356,7 @@ class TwoPointsOnCone : public solids::SolidExercise {
             check.triangle = {flat.at(p.out, on.from), Apex(c), flat.at(q.out, on.to)};
             const auto leg = [](double length) {
                 return std::fabs(length * 4 - std::round(length * 4)) < 1e-9
-                           ? scene::NumberToText(length)
+                           ? scene::NumberToText(std::round(length * 4) / 4)
                            : scene::TwoPlaces(length);
             };
             check.firstLeg = leg(p.out);

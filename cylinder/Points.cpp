@@ -112,8 +112,9 @@ std::vector<std::string> RouteWorking(const Cylinder& c, const SideRoute& route)
     width += run.empty() ? " ≈ " + scene::TwoPlaces(route.run) : " = " + run;
     lines.push_back(width);
     const std::optional<long long> riseQuarters = Quarters(rise);
+    const double tidy = riseQuarters ? static_cast<double>(*riseQuarters) / 4 : rise;
     lines.push_back("長方形の縦 = " +
-                    (riseQuarters ? scene::NumberToText(rise) : "≈ " + scene::TwoPlaces(rise)));
+                    (riseQuarters ? scene::NumberToText(tidy) : "≈ " + scene::TwoPlaces(rise)));
     if (run.empty() || !riseQuarters || *riseQuarters == 0) {
         lines.push_back("PQ " + exercise::AsWritten(written));
         return lines;
@@ -123,8 +124,8 @@ std::vector<std::string> RouteWorking(const Cylinder& c, const SideRoute& route)
     const long long a = *RunQuarters(route), g = std::gcd(a * a, 16LL);
     std::string piSquared = (a * a / g == 1 ? "" : std::to_string(a * a / g)) + "π²";
     if (g != 16) piSquared += "/" + std::to_string(16 / g);
-    const std::string radicand = piSquared + " + " + scene::NumberToText(rise * rise);
-    lines.push_back("PQ² = " + runSquared + " + " + scene::NumberToText(rise) + "²");
+    const std::string radicand = piSquared + " + " + scene::NumberToText(tidy * tidy);
+    lines.push_back("PQ² = " + runSquared + " + " + scene::NumberToText(tidy) + "²");
     lines.push_back("= " + radicand);
     lines.push_back(exercise::RootLine("PQ", "√(" + radicand + ")", written));
     return lines;

@@ -101,6 +101,14 @@ std::optional<SidePoint> PointUnder(const scene::Scene& s, const Cylinder& c, do
     return SidePoint{std::min(angle, 2 * kPi) * c.radius, pz * 2 + c.height / 2};
 }
 
+// A link's decimal a millionth or less from a multiple of `unit`, taken as
+// that multiple, so that a point written out and read again keeps its exact
+// length.
+double Tidied(double value, double unit) {
+    const double near = std::round(value / unit) * unit;
+    return std::fabs(value - near) <= 1e-6 ? near : value;
+}
+
 // Onto a rim, the middle of the side or a line every 45° round, where the
 // pointer is that near it on the canvas.
 SidePoint Snapped(scene::Scene& s, const Cylinder& c, SidePoint p) {
@@ -238,9 +246,11 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
             if (std::fabs(std::hypot(p.x, p.y) - c.radius) > 1e-6 ||
                 std::fabs(p.z) > c.height / 2 + 1e-6)
                 return std::nullopt;
-            double angle = std::atan2(p.y, p.x);
-            if (angle < 0) angle += 2 * kPi;
-            return SidePoint{angle * c.radius, std::clamp(p.z + c.height / 2, 0.0, c.height)};
+            double degrees = std::atan2(p.y, p.x) * 180 / kPi;
+            if (degrees < 0) degrees += 360;
+            degrees = std::fmod(Tidied(degrees, 1), 360);
+            return SidePoint{degrees * kPi / 180 * c.radius,
+                             std::clamp(Tidied(p.z + c.height / 2, 0.25), 0.0, c.height)};
         };
         const std::optional<SidePoint> p = onSide(start), q = onSide(end);
         if (!p || !q) return false;
@@ -301,7 +311,7 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
             check.firstLeg = run.empty() ? scene::TwoPlaces(route.run) : run;
             const double rise = std::fabs(route.rise);
             check.secondLeg = std::fabs(rise * 4 - std::round(rise * 4)) < 1e-9
-                                  ? scene::NumberToText(rise)
+                                  ? scene::NumberToText(std::round(rise * 4) / 4)
                                   : scene::TwoPlaces(rise);
         }
         return check;

@@ -600,6 +600,21 @@ TEST_F(ConePointsWindow, QDraggedToTheMiddleOfALineAndTheOtherWayOnTheSector) {
             EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
 }
 
+// The classic on r 1, ℓ 4, by a link that gives the points in ten places:
+// A on the rim at (1, 0, −√15/2) and M, the middle of OA, at (1/2, 0, 0).
+// Along OA it is 2; once round, 90° at O, √(4² + 2²) = 2√5.
+TEST_F(ConePointsWindow, TheClassicAToMByALinkOfRoundedDecimals) {
+    window::RaiseTaskLink(system(),
+                          "ex=conepoints&dims=1,4&from=1,0,-1.9364916731&to=0.5,0,0&panel=show");
+    EXPECT_EQ(form().lastNotice(), "");
+    EXPECT_NE(panelWords().find("0°まわる 2 ★"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("360°まわる 2√5 ≈ 4.47"), std::string::npos) << panelWords();
+    const std::optional<exercise::ShortestCheck> check =
+        window::ShownExercise(scene()).shortestCheck(system());
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->working.back(), "PQ = OP − OQ = 4 − 2 = 2");
+}
+
 // The box of AE 4, EF 3 and FG 6 from A to H, in the box's own lengths: A
 // (3, -1.5, 2), B (3, 1.5, 2), C (-3, 1.5, 2), H (-3, -1.5, -2). Over BF and
 // CG its three side faces unfold into a strip AB + BC + CD = 3 + 6 + 3 = 12
