@@ -333,18 +333,26 @@ void Picture1_MouseUp(window::Form1& f) {
     f.scene.dragState = 1;
 }
 
-void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
-    if (f.scene.dragState != 2) return;
-    const std::array<std::string, 3> offered = shown.choices(f.scene);
-    const int chosen = f.scene.chosenOption;
-    if (!shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) return;
-    // A point moved elsewhere may change the choices offered, and the task
-    // that named a route.
+namespace {
+
+// After a point moved elsewhere, by the pointer or the keys: the choices
+// offered may change, and the task that named a route.
+void AfterPointMoved(window::Form1& f, const SolidExercise& shown,
+                     const std::array<std::string, 3>& offered, int chosen) {
     if (shown.choices(f.scene) != offered || f.scene.chosenOption != chosen) {
         ShowChoices(f, shown);
         f.ui.w.setCaption(shown.task(f.scene));
     }
     Redraw(f, shown);
+}
+
+}  // namespace
+
+void Picture1_MouseMove(window::Form1& f, const SolidExercise& shown, float x, float y) {
+    if (f.scene.dragState != 2) return;
+    const std::array<std::string, 3> offered = shown.choices(f.scene);
+    const int chosen = f.scene.chosenOption;
+    if (shown.dragTo(f.scene, UnfoldDegrees(f), x, y)) AfterPointMoved(f, shown, offered, chosen);
 }
 
 void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int shift) {
@@ -371,7 +379,9 @@ void Picture1_KeyDown(window::Form1& f, const SolidExercise& shown, int key, int
         default:
             return;
     }
-    if (shown.keyed(f.scene, UnfoldDegrees(f), pressed)) Redraw(f, shown);
+    const std::array<std::string, 3> offered = shown.choices(f.scene);
+    const int chosen = f.scene.chosenOption;
+    if (shown.keyed(f.scene, UnfoldDegrees(f), pressed)) AfterPointMoved(f, shown, offered, chosen);
 }
 
 void Option1_Click(window::Form1& f, const SolidExercise& shown, int index) {

@@ -351,6 +351,40 @@ describe('two points on the cylinder', () => {
   });
 });
 
+// r 1, ℓ 3 in the scene's units, half the lengths: the height 2√2, O at
+// (0, 0, √2/2), the rim of radius 1/2 at z = −√2/2.
+describe('two points on the cone', () => {
+  test('Q moved by the keys round the axis and the other way on the sector, from the menu', async () => {
+    const page = await open(browser);
+    await choose(page, 9);
+    const rim = -Math.SQRT2 / 2;
+    assertNear(await marker(page, 'P'), project(50, 16, [0.5, 0, rim]), 1e-4, 'P');
+    assertNear(await marker(page, 'Q'), project(50, 16, [-0.5, 0, rim]), 1e-4, 'Q half way round');
+    // Q held, then five steps of 1/20 of the turn back: 90° round from P.
+    const [qx, qy] = await canvasPoint(page, ...(await marker(page, 'Q')));
+    await page.mouse.click(qx, qy);
+    for (let i = 0; i < 5; ++i) await pressKey(page, 'Picture1(1)', 'ArrowLeft');
+    assertNear(await marker(page, 'Q'), project(50, 16, [0, 0.5, rim]), 1e-4, 'Q a quarter round');
+    // 90° round is 30° at O on the sector of 120°; the other way, 270°, 90°:
+    // √(3² + 3²) = 3√2.
+    assert.deepEqual([await caption(page, 'Option1(0)'), await caption(page, 'Option1(1)')],
+                     ['90°まわる', '270°まわる']);
+    await clickOption(page, 1);
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
+    await settle(page);
+    const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+    assert.match(spoken, /270°まわる 3√2 ≈ 4\.24/);
+    assert.match(spoken, /いまの長さ 4\.24/);
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2')], ['0', '90']);
+    const [p, q] = [await marker(page, 'P′'), await marker(page, 'Q')];
+    assert.ok(near(Math.hypot(q[0] - p[0], q[1] - p[1]), 3 * Math.SQRT2 / 2, 1e-4), 'P′Q, half of 3√2');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('the band, the prism, the tetrahedron and the square pyramid', () => {
   // Each picked from the menu, glided onto its net, its shortest read.
   for (const [index, name, letter, shortest, theta, phi] of [

@@ -194,6 +194,17 @@ describe('in WebKit', () => {
       assert.ok(texts.includes(line), `${line} in ${texts}`);
   });
 
+  // Two points on the cone r 1, ℓ 4: A on the rim and M, the middle of OA.
+  // Along OA it is 2; once round, 90° at O, 2√5.
+  test('two points on the cone by their link: along OA, or once round from P′', async () => {
+    await webkit.go(`${server.address}/#ex=conepoints&dims=1,4&from=1,0,-1.9364916731&to=0.5,0,0&choice=2&panel=show`);
+    await webkit.settle();
+    const spoken = await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').getAttribute('aria-label'));
+    assert.match(spoken, /いまの長さ 4\.47/);
+    assert.match(spoken, /0°まわる 2 ★/);
+    assert.match(spoken, /360°まわる 2√5 ≈ 4\.47/);
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();
