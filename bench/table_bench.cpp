@@ -389,6 +389,40 @@ Gestures SolidDragOnX() {
     return moves;
 }
 
+// The solids with two points of the pupil's own on their side, for the drag
+// of Q on each.
+constexpr const char* kPointSolids[] = {"ex=cylinderpoints", "ex=conepoints"};
+
+// Q dragged on the side of the task named in SURFACE_PATH_BENCH_TASK, from
+// where it starts half way to P, the panel shown so that every move works
+// out its routes and lengths anew.
+Gestures SurfaceDragOnX() {
+    Window w;
+    window::Form1& f = w.form.system();
+    window::RaiseTaskLink(f, std::string(std::getenv("SURFACE_PATH_BENCH_TASK")) + "&panel=show");
+    QCoreApplication::processEvents();
+    // Where the canvas shows a point, its dot the last before its letter.
+    const auto at = [&](const char* letter) {
+        const toolkit::CanvasOp* dot = nullptr;
+        for (const toolkit::CanvasOp& op : w.form.canvas().record()) {
+            if (op.kind == toolkit::CanvasOp::Kind::Dot) dot = &op;
+            if (op.kind == toolkit::CanvasOp::Kind::Text && op.text == letter && dot != nullptr)
+                break;
+        }
+        if (dot == nullptr) std::abort();
+        const toolkit::DevicePoint d = w.form.canvas().toDevice(dot->x1, dot->y1);
+        return QPointF(d.x, d.y);
+    };
+    const QPointF q = at("Q"), p = at("P");
+    const scene::SpacePoint before = f.scene.endOnBox;
+    QWidget* canvas = w.form.canvas().widget();
+    SendMouse(canvas, QEvent::MouseButtonPress, q);
+    const Gestures moves = ProcessorPerMove(canvas, q, (q + p) / 2);
+    // A drag that moved nothing would measure nothing.
+    if (f.scene.endOnBox.x == before.x && f.scene.endOnBox.y == before.y) std::abort();
+    return moves;
+}
+
 // Taps on the box's map, by turns on two places that give the box other
 // lengths, each tap drawing the box and its map anew.
 Gestures MapTapOnX() {
@@ -579,6 +613,10 @@ int main(int argc, char* argv[]) {
         PrintGestures(SolidDragOnX());
         return 0;
     }
+    if (mode == "--surface-drag") {
+        PrintGestures(SurfaceDragOnX());
+        return 0;
+    }
     if (mode == "--map-tap") {
         PrintGestures(MapTapOnX());
         return 0;
@@ -711,15 +749,18 @@ int main(int argc, char* argv[]) {
         Row("drag of P on the cylinder wound 4 times on Xvfb ÷ the window that only clears and "
             "copies",
             Ratio(cylinderDrag.microseconds / floor.microseconds, detail), "≤ 1.3");
-        // P dragged on each solid, by turns with the box's drag of its bend
-        // point.
+        // P dragged on each solid, or Q on the side of those with two points
+        // of the pupil's own, by turns with the box's drag of its bend point.
         std::string solidRatios;
-        for (const char* task : kLineSolids) {
+        std::vector<std::pair<const char*, const char*>> solidDrags;
+        for (const char* task : kLineSolids) solidDrags.push_back({task, "--solid-drag"});
+        for (const char* task : kPointSolids) solidDrags.push_back({task, "--surface-drag"});
+        for (const auto& [task, drag] : solidDrags) {
             std::vector<Gestures> solid, box;
             QStringList environment = x.environment();
             environment << QStringLiteral("SURFACE_PATH_BENCH_TASK=") + QString::fromUtf8(task);
             for (int run = 0; run < 3; ++run) {
-                solid.push_back(GesturesFromChild("--solid-drag", environment));
+                solid.push_back(GesturesFromChild(drag, environment));
                 box.push_back(GesturesFromChild("--drag", x.environment()));
             }
             std::snprintf(detail, sizeof detail, "%s%s %.2f", solidRatios.empty() ? "" : ", ",
