@@ -93,19 +93,22 @@ std::vector<std::string> RouteWorking(const Cone& c, SidePoint p, SidePoint q,
     const std::string op = "O" + start, line = start + "Q";
     const exercise::WrittenLength written = WrittenRouteLength(route, p, q);
     std::vector<std::string> lines{"おうぎ形の中心角 = " + CentralAngleAsWritten(c)};
-    // The part of the central angle that the turn round the axis takes.
-    const double atApex = std::round(route.atApex * 1e6) / 1e6;
-    const std::string ratio = RatioWritten(c);
-    const std::string turned = scene::NumberToText(std::round(route.degrees * 1e6) / 1e6) + "°";
-    if (Near(route.atApex, 0)) {
-        // Along one line from O: no angle to work out.
-    } else if (ratio.empty()) {
-        lines.push_back(angle + " ≈ " + scene::TwoPlaces(route.atApex) + "°");
-    } else {
-        const bool whole = Near(route.atApex * 100, std::round(route.atApex * 100));
-        lines.push_back(angle + " = " + turned + " × " + ratio + (whole ? " = " : " ≈ ") +
-                        (whole ? scene::NumberToText(atApex) : scene::TwoPlaces(route.atApex)) +
-                        "°");
+    // The sector's part that the turn round the axis takes: its angle at
+    // O, the central angle × turn/360.
+    const double central = CentralAngle(c);
+    const std::string turned = scene::NumberToText(std::round(route.degrees * 1e6) / 1e6);
+    const bool wholeCentral = !RatioWritten(c).empty() && Near(central, std::round(central));
+    const bool wholeAngle = Near(route.atApex * 100, std::round(route.atApex * 100));
+    if (!Near(route.atApex, 0)) {
+        lines.push_back("底面の円でPからQまで" + turned + "°まわる");
+        if (wholeCentral)
+            lines.push_back(angle + " = " + scene::NumberToText(std::round(central)) + "° × " +
+                            turned + "/360" + (wholeAngle ? " = " : " ≈ ") +
+                            (wholeAngle ? scene::NumberToText(std::round(route.atApex * 100) / 100)
+                                        : scene::TwoPlaces(route.atApex)) +
+                            "°");
+        else
+            lines.push_back(angle + " ≈ " + scene::TwoPlaces(route.atApex) + "°");
     }
     if (route.throughApex) {
         lines.push_back(Near(route.atApex, 180) ? angle + " = 180° なので,ひもは頂点Oを通る"
@@ -123,15 +126,20 @@ std::vector<std::string> RouteWorking(const Cone& c, SidePoint p, SidePoint q,
         return lines;
     }
     if (Near(route.atApex, 90)) {
-        lines.push_back("△O" + start + "Qで" + angle + " = 90°");
-        const std::vector<std::string> steps = exercise::PythagorasWorking(
+        lines.push_back("△O" + start + "Qで" + angle + " = 90°, " + op + " = " + Written(p.out) +
+                        ", OQ = " + Written(q.out));
+        std::vector<std::string> steps = exercise::PythagorasWorking(
             line, {Written(p.out), p.out}, {Written(q.out), q.out}, written);
+        // Its first line by the sides' names, then by their lengths.
+        steps.front().replace(0, (line + "² = ").size(), "= ");
+        lines.push_back(line + "² = " + op + "² + OQ²");
         lines.insert(lines.end(), steps.begin(), steps.end());
         return lines;
     }
     if (Near(route.atApex, 60) && Near(p.out, q.out)) {
+        lines.push_back(op + " = OQ = " + Written(p.out) + ", " + angle + " = 60° だから");
         lines.push_back("△O" + start + "Qは正三角形");
-        lines.push_back(line + " = " + op + " = " + Written(p.out));
+        lines.push_back(line + " = " + Written(p.out));
         return lines;
     }
     lines.push_back("展開図で線分" + line + "の長さをはかると");

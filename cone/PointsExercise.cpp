@@ -115,8 +115,13 @@ void DrawRoute(scene::Scene& s, toolkit::Canvas& canvas, const Sheet& sheet, Sid
     }
 }
 
-std::string Caption(const SideRoute& route) {
-    return std::to_string(std::lround(route.degrees)) + "°まわる";
+// The routes by how they turn, to the whole degree: the short way "90°まわる"
+// (along one line from O "まっすぐ"), the other way "逆に270°", so that two ways of one
+// angle differ.
+std::string Caption(const std::vector<SideRoute>& routes, std::size_t which) {
+    const std::string first = std::to_string(std::lround(routes[0].degrees)) + "°";
+    if (which == 0) return first == "0°" ? "まっすぐ" : first + "まわる";
+    return "逆に" + std::to_string(std::lround(routes[which].degrees)) + "°";
 }
 
 // The point of the side turned towards the viewer under the pointer: where
@@ -310,9 +315,12 @@ class TwoPointsOnCone : public solids::SolidExercise {
 
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         const std::vector<SideRoute> routes = RoutesBetween(ConeOf(s), PointP(s), PointQ(s));
-        return {Caption(routes[0]), Caption(routes[1]), ""};
+        return {Caption(routes, 0), Caption(routes, 1), ""};
     }
     void choose(scene::Scene& s, int choice) const override { s.chosenOption = choice; }
+    // Once checked, the shortest is drawn with its working, whichever way
+    // the pupil had chosen.
+    bool choicesNameRoutes() const override { return true; }
     int drawnChoice(const scene::Scene& s) const override {
         if (s.chosenOption >= 0) return s.chosenOption;
         return scene::AnswerHidden(s) ? kNoneChosen : 0;
@@ -328,11 +336,11 @@ class TwoPointsOnCone : public solids::SolidExercise {
         const std::vector<SideRoute> routes = RoutesBetween(ConeOf(s), p, q);
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        for (const SideRoute& route : routes) {
-            const bool shortest = route.length - routes.front().length < 1e-9;
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            const bool shortest = routes[i].length - routes.front().length < 1e-9;
             lines.push_back(
-                {Caption(route) + " ", WrittenRouteLength(route, p, q),
-                 std::string(route.throughApex ? "（Oを通る）" : "") + (shortest ? " ★" : "")});
+                {Caption(routes, i) + " ", WrittenRouteLength(routes[i], p, q),
+                 std::string(routes[i].throughApex ? "（Oを通る）" : "") + (shortest ? " ★" : "")});
         }
         lines.push_back({"★ いちばん短い", {}, ""});
         return lines;

@@ -23,24 +23,29 @@ SideRoute Route(const Cylinder& c, double run, bool forward, double rise) {
     return {run / Circumference(c) * 360, forward, run, rise, std::hypot(run, rise)};
 }
 
-// A length in quarters, where it is a whole number of them.
-std::optional<long long> Quarters(double length) {
-    const double quarters = std::round(length * 4);
-    if (std::fabs(length * 4 - quarters) > 1e-9 || std::fabs(quarters) > 1e6) return std::nullopt;
-    return static_cast<long long>(quarters);
+// Lengths in 24ths: a run of 2πr × angle/360 for r a multiple of 0.5 and
+// the angle of 15°, and any rise of a quarter, are whole numbers of them,
+// over π for the run.
+constexpr long long kParts = 24;
+
+std::optional<long long> Parts(double length) {
+    const double parts = std::round(length * kParts);
+    if (std::fabs(length * kParts - parts) > 1e-9 || std::fabs(parts) > 1e6) return std::nullopt;
+    return static_cast<long long>(parts);
 }
 
-// The run over π in quarters.
-std::optional<long long> RunQuarters(const SideRoute& route) {
-    return Quarters(route.run / kPi);
+std::optional<long long> RunParts(const SideRoute& route) {
+    return Parts(route.run / kPi);
 }
 
-// p/q with q dividing 4, from p quarters: "π/2", "3π", "π" with the unit
-// written after the number.
-std::string Quartered(long long quarters, const std::string& unit) {
-    const long long g = std::gcd(quarters, 4LL), p = quarters / g, q = 4 / g;
-    std::string text = (p == 1 && !unit.empty() ? "" : std::to_string(p)) + unit;
-    if (q != 1) text += "/" + std::to_string(q);
+// n/d in lowest terms with the unit after the numerator: "π/3", "3π/2",
+// "2π", "π²/9"; a numerator of 1 before a unit is left out.
+std::string Fraction(long long n, long long d, const std::string& unit) {
+    const long long g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    std::string text = (n == 1 && !unit.empty() ? "" : std::to_string(n)) + unit;
+    if (d != 1) text += "/" + std::to_string(d);
     return text;
 }
 
@@ -72,13 +77,13 @@ RouteOnNet OnNet(const Cylinder& c, SidePoint p, const SideRoute& route) {
     return {from, to, turns};
 }
 
-// In quarters the run is Aπ/4 and the rise B/4; their common divisor g
-// comes out of the radical as g/4.
+// In 24ths the run is Aπ/24 and the rise B/24; their common divisor g
+// comes out of the radical as g/24.
 exercise::WrittenLength WrittenRouteLength(const SideRoute& route) {
     exercise::WrittenLength written;
     written.decimal = "≈ " + scene::TwoPlaces(route.length);
-    const std::optional<long long> a = RunQuarters(route);
-    const std::optional<long long> b = Quarters(std::fabs(route.rise));
+    const std::optional<long long> a = RunParts(route);
+    const std::optional<long long> b = Parts(std::fabs(route.rise));
     if (!a || !b) return written;
     if (*a == 0) return exercise::WrittenHypotenuse(0, std::fabs(route.rise));
     // Level, the string is the run itself, a multiple of π the panel
@@ -86,46 +91,57 @@ exercise::WrittenLength WrittenRouteLength(const SideRoute& route) {
     if (*b == 0) return written;
     const long long g = std::gcd(*a, *b), piSquares = (*a / g) * (*a / g),
                     ones = (*b / g) * (*b / g);
-    const long long out = std::gcd(g, 4LL);
+    const long long out = std::gcd(g, kParts);
     written.exact = true;
     written.whole = g / out;
-    written.denominator = 4 / out;
+    written.denominator = kParts / out;
     written.radicandText =
         (piSquares == 1 ? "" : std::to_string(piSquares)) + "π² + " + std::to_string(ones);
     return written;
 }
 
 std::string RunInPi(const SideRoute& route) {
-    const std::optional<long long> a = RunQuarters(route);
+    const std::optional<long long> a = RunParts(route);
     if (!a || *a == 0) return {};
-    return Quartered(*a, "π");
+    return Fraction(*a, kParts, "π");
 }
 
-std::vector<std::string> RouteWorking(const Cylinder& c, const SideRoute& route) {
+// On the net from P along the rim, then up or down to Q: the legs of the
+// string's right triangle.
+std::vector<std::string> RouteWorking(const Cylinder& c, SidePoint p, SidePoint q,
+                                      const SideRoute& route) {
+    const exercise::WrittenLength written = WrittenRouteLength(route);
+    const std::optional<long long> riseParts = Parts(std::fabs(route.rise));
+    const auto height = [&](double up) {
+        const std::optional<long long> parts = Parts(up);
+        return parts ? scene::NumberToText(static_cast<double>(*parts) / kParts)
+                     : scene::TwoPlaces(up);
+    };
+    const std::string rise = riseParts
+                                 ? scene::NumberToText(static_cast<double>(*riseParts) / kParts)
+                                 : scene::TwoPlaces(std::fabs(route.rise));
+    const std::string upper = height(std::max(p.up, q.up)), lower = height(std::min(p.up, q.up));
+    if (std::lround(route.degrees * 1e6) == 0) {
+        return {"PとQは同じ母線の上",
+                "PQ = " + upper + " − " + lower + (riseParts ? " = " : " ≈ ") + rise};
+    }
     const std::string degrees = scene::NumberToText(std::round(route.degrees * 1e6) / 1e6);
     const std::string run = RunInPi(route);
-    const double rise = std::fabs(route.rise);
-    const exercise::WrittenLength written = WrittenRouteLength(route);
     std::vector<std::string> lines{"ひもがまわる角度 " + degrees + "°"};
-    std::string width =
-        "長方形の横 = 2π × " + scene::NumberToText(c.radius) + " × " + degrees + "/360";
-    width += run.empty() ? " ≈ " + scene::TwoPlaces(route.run) : " = " + run;
-    lines.push_back(width);
-    const std::optional<long long> riseQuarters = Quarters(rise);
-    const double tidy = riseQuarters ? static_cast<double>(*riseQuarters) / 4 : rise;
-    lines.push_back("長方形の縦 = " +
-                    (riseQuarters ? scene::NumberToText(tidy) : "≈ " + scene::TwoPlaces(rise)));
-    if (run.empty() || !riseQuarters || *riseQuarters == 0) {
+    lines.push_back("横 = 2π × " + scene::NumberToText(c.radius) + " × " + degrees + "/360" +
+                    (run.empty() ? " ≈ " + scene::TwoPlaces(route.run) : " = " + run));
+    lines.push_back("縦 = " + upper + " − " + lower + (riseParts ? " = " : " ≈ ") + rise);
+    if (run.empty() || !riseParts || *riseParts == 0) {
         lines.push_back("PQ " + exercise::AsWritten(written));
         return lines;
     }
+    // (Aπ/24)² = A²π²/576, the fraction reduced.
+    const long long a = *RunParts(route);
     const std::string runSquared = run == "π" ? "π²" : "(" + run + ")²";
-    // (Aπ/4)² = A²π²/16, the fraction reduced.
-    const long long a = *RunQuarters(route), g = std::gcd(a * a, 16LL);
-    std::string piSquared = (a * a / g == 1 ? "" : std::to_string(a * a / g)) + "π²";
-    if (g != 16) piSquared += "/" + std::to_string(16 / g);
-    const std::string radicand = piSquared + " + " + scene::NumberToText(tidy * tidy);
-    lines.push_back("PQ² = " + runSquared + " + " + scene::NumberToText(tidy) + "²");
+    const std::string radicand =
+        Fraction(a * a, kParts * kParts, "π²") + " + " +
+        scene::NumberToText(static_cast<double>(*riseParts * *riseParts) / (kParts * kParts));
+    lines.push_back("PQ² = " + runSquared + " + " + rise + "²");
     lines.push_back("= " + radicand);
     lines.push_back(exercise::RootLine("PQ", "√(" + radicand + ")", written));
     return lines;

@@ -42,16 +42,18 @@ struct RouteOnNet {
 };
 RouteOnNet OnNet(const Cylinder& c, SidePoint p, const SideRoute& route);
 
-// √((aπ)² + b²), with the run a multiple of π/4 and the rise of 0.25,
+// √((aπ)² + b²), with the run a multiple of π/24 and the rise of 1/24, as
+// they are for r a multiple of 0.5, angles of 15° and heights of 0.25,
 // written as a pupil writes it: "√(π² + 64)/2 ≈ 4.30"; otherwise the decimal.
 exercise::WrittenLength WrittenRouteLength(const SideRoute& route);
 
-// The run as a multiple of π, "π/2", "3π", where it is one of π/4; empty
-// otherwise.
+// The run as a multiple of π, "π/3", "3π/2", where it is one of π/24;
+// empty otherwise.
 std::string RunInPi(const SideRoute& route);
 
-// The working on the net's rectangle: the angle turned, its width and
-// height, then 三平方の定理.
-std::vector<std::string> RouteWorking(const Cylinder& c, const SideRoute& route);
+// The working on the net: the angle turned, how far the string runs along
+// and up, then 三平方の定理; straight up where Q stands above or below P.
+std::vector<std::string> RouteWorking(const Cylinder& c, SidePoint p, SidePoint q,
+                                      const SideRoute& route);
 
 }  // namespace cylinder

@@ -77,9 +77,14 @@ Cylinder Drawn(const scene::Scene& s, const std::optional<SideRoute>& route) {
     return c;
 }
 
-// "90°まわる": the angle turned, to the whole degree.
-std::string Caption(const SideRoute& route) {
-    return std::to_string(std::lround(route.degrees)) + "°まわる";
+// The routes by how they turn, to the whole degree: the short way "90°まわる"
+// (straight up "まっすぐ"), the other way "逆に270°", and the short way
+// with a turn more "1周と90°", so that two ways of one angle differ.
+std::string Caption(const std::vector<SideRoute>& routes, std::size_t which) {
+    const std::string first = std::to_string(std::lround(routes[0].degrees)) + "°";
+    if (which == 0) return first == "0°" ? "まっすぐ" : first + "まわる";
+    if (which == 1) return "逆に" + std::to_string(std::lround(routes[1].degrees)) + "°";
+    return "1周と" + first;
 }
 
 // The point of the side turned towards the viewer under the pointer: where
@@ -261,9 +266,12 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
 
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         const std::vector<SideRoute> routes = RoutesBetween(CylinderOf(s), PointP(s), PointQ(s));
-        return {Caption(routes[0]), Caption(routes[1]), Caption(routes[2])};
+        return {Caption(routes, 0), Caption(routes, 1), Caption(routes, 2)};
     }
     void choose(scene::Scene& s, int choice) const override { s.chosenOption = choice; }
+    // Once checked, the shortest is drawn with its working, whichever way
+    // the pupil had chosen.
+    bool choicesNameRoutes() const override { return true; }
     // None chosen, the shortest is drawn once the answer shows.
     int drawnChoice(const scene::Scene& s) const override {
         if (s.chosenOption >= 0) return s.chosenOption;
@@ -280,10 +288,10 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
         const std::vector<SideRoute> routes = RoutesBetween(c, PointP(s), PointQ(s));
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        for (const SideRoute& route : routes) {
-            const bool shortest = route.length - routes.front().length < 1e-9;
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            const bool shortest = routes[i].length - routes.front().length < 1e-9;
             lines.push_back(
-                {Caption(route) + " ", WrittenRouteLength(route), shortest ? " ★" : ""});
+                {Caption(routes, i) + " ", WrittenRouteLength(routes[i]), shortest ? " ★" : ""});
         }
         lines.push_back({"★ いちばん短い", {}, ""});
         return lines;
@@ -300,7 +308,7 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
         const SideRoute route = RoutesBetween(closed, p, q).front();
         exercise::ShortestCheck check;
         check.length = route.length;
-        check.working = RouteWorking(closed, route);
+        check.working = RouteWorking(closed, p, q, route);
         if (route.run > 0 && route.rise != 0) {
             Cylinder c = closed;
             const RouteOnNet net = OnNet(c, p, route);

@@ -154,7 +154,7 @@ void ShowChoices(window::Form1& f, const SolidExercise& shown) {
 }
 
 void PlaceRouteList(window::Form1& f, const SolidExercise& shown) {
-    if (!shown.choicesNameRoutes()) return;
+    if (!shown.listsRoutes()) return;
     // Beside the option buttons, the unfold bar moved right and shortened to
     // make room, its end still under the canvas's.
     f.ui.routeList.setLeft(16.3f);

@@ -136,7 +136,9 @@ void SolidExercise::keepPredictedChoice(window::Form1& f) const {
     scene::Scene taut = s;
     choose(taut, s.chosenOption);
     s.predictedRouteLength = drawnLength(taut);
-    s.predictedRoute = routeNames(s).at(static_cast<std::size_t>(s.chosenOption));
+    const std::size_t chosen = static_cast<std::size_t>(s.chosenOption);
+    const std::vector<std::string> listed = routeNames(s);
+    s.predictedRoute = chosen < listed.size() ? listed[chosen] : choices(s).at(chosen);
 }
 
 void SolidExercise::offerRoutesAnew(window::Form1& f) const {

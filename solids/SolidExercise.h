@@ -119,6 +119,8 @@ class SolidExercise : public MenuExercise {
     // Whether the choices are routes, offered in another order and under
     // other captions while the answer is hidden than once it opens.
     virtual bool choicesNameRoutes() const { return false; }
+    // Whether every route is also offered in a list beside the buttons.
+    virtual bool listsRoutes() const { return false; }
     // Every route the pupil can pick from the list, in the order the option
     // buttons offer their first three, under the captions the buttons would
     // give them; empty where the choices are not routes.

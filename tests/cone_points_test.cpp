@@ -199,22 +199,26 @@ TEST(ConePoints, TheWorkingByTheTrianglesAPupilKnows) {
         return cone::RouteWorking(c, p, q, cone::RoutesBetween(c, p, q)[which]);
     };
     // A to M once round on r 1, ℓ 4: from P′ at the sector's other end.
-    EXPECT_EQ(
-        working({1, 4}, {4, 0}, {2, 0}, 1),
-        (std::vector<std::string>{"おうぎ形の中心角 = 360° × 1/4 = 90°", "∠P′OQ = 360° × 1/4 = 90°",
-                                  "△OP′Qで∠P′OQ = 90°", "P′Q² = 4² + 2²", "= 16 + 4", "= 20",
-                                  "P′Q = √20 = 2√5 ≈ 4.47"}));
+    EXPECT_EQ(working({1, 4}, {4, 0}, {2, 0}, 1),
+              (std::vector<std::string>{
+                  "おうぎ形の中心角 = 360° × 1/4 = 90°", "底面の円でPからQまで360°まわる",
+                  "∠P′OQ = 90° × 360/360 = 90°", "△OP′Qで∠P′OQ = 90°, OP′ = 4, OQ = 2",
+                  "P′Q² = OP′² + OQ²", "= 4² + 2²", "= 16 + 4", "= 20", "P′Q = √20 = 2√5 ≈ 4.47"}));
     EXPECT_EQ(working({1, 4}, {4, 0}, {2, 0}, 0),
               (std::vector<std::string>{"おうぎ形の中心角 = 360° × 1/4 = 90°", "PとQは同じ母線の上",
                                         "PQ = OP − OQ = 4 − 2 = 2"}));
     EXPECT_EQ(
         working({1, 3}, {3, 0}, {3, kPi}, 0),
-        (std::vector<std::string>{"おうぎ形の中心角 = 360° × 1/3 = 120°", "∠POQ = 180° × 1/3 = 60°",
-                                  "△OPQは正三角形", "PQ = OP = 3"}));
+        (std::vector<std::string>{"おうぎ形の中心角 = 360° × 1/3 = 120°",
+                                  "底面の円でPからQまで180°まわる", "∠POQ = 120° × 180/360 = 60°",
+                                  "OP = OQ = 3, ∠POQ = 60° だから", "△OPQは正三角形", "PQ = 3"}));
     EXPECT_EQ(working({1, 2}, {2, 0}, {1, 0}, 1),
               (std::vector<std::string>{
-                  "おうぎ形の中心角 = 360° × 1/2 = 180°", "∠P′OQ = 360° × 1/2 = 180°",
-                  "∠P′OQ = 180° なので,ひもは頂点Oを通る", "P′Q = OP′ + OQ = 2 + 1 = 3"}));
+                  "おうぎ形の中心角 = 360° × 1/2 = 180°", "底面の円でPからQまで360°まわる",
+                  "∠P′OQ = 180° × 360/360 = 180°", "∠P′OQ = 180° なので,ひもは頂点Oを通る",
+                  "P′Q = OP′ + OQ = 2 + 1 = 3"}));
+    // r 3, ℓ 7: 360° × 3/7 is no whole angle.
+    EXPECT_EQ(working({3, 7}, {7, 0}, {7, kPi / 2}, 0)[2], "∠POQ ≈ 38.57°");
     // r 3, ℓ 4 half way: 135° at O, no triangle a pupil knows.
     EXPECT_EQ(working({3, 4}, {4, 0}, {4, kPi}, 0).back(), "PQ ≈ 7.39");
     EXPECT_EQ(exercise::AsWritten(cone::WrittenRouteLength(

@@ -212,25 +212,37 @@ TEST(CylinderPoints, TheLengthsAndTheWorkingAsAPupilWritesThem) {
     const auto route = [](Cylinder c, SidePoint p, SidePoint q) {
         return cylinder::RoutesBetween(c, p, q).front();
     };
-    // (π/2)² + 4² = (π² + 64)/4.
+    const auto written = [](const SideRoute& r) {
+        return exercise::AsWritten(cylinder::WrittenRouteLength(r));
+    };
     const Cylinder c{1, 4, 1};
-    const SideRoute quarter = route(c, {0, 0}, {kPi / 2, 4});
-    EXPECT_EQ(exercise::AsWritten(cylinder::WrittenRouteLength(quarter)), "√(π² + 64)/2 ≈ 4.30");
-    EXPECT_EQ(cylinder::RouteWorking(c, quarter),
-              (std::vector<std::string>{
-                  "ひもがまわる角度 90°", "長方形の横 = 2π × 1 × 90/360 = π/2", "長方形の縦 = 4",
-                  "PQ² = (π/2)² + 4²", "= π²/4 + 16", "PQ = √(π²/4 + 16) = √(π² + 64)/2 ≈ 4.30"}));
+    // A quarter round: (π/2)² + 4² = (π² + 64)/4.
+    const SidePoint p{0, 0}, quarter{kPi / 2, 4};
+    EXPECT_EQ(written(route(c, p, quarter)), "√(π² + 64)/2 ≈ 4.30");
+    EXPECT_EQ(cylinder::RouteWorking(c, p, quarter, route(c, p, quarter)),
+              (std::vector<std::string>{"ひもがまわる角度 90°", "横 = 2π × 1 × 90/360 = π/2",
+                                        "縦 = 4 − 0 = 4", "PQ² = (π/2)² + 4²", "= π²/4 + 16",
+                                        "PQ = √(π²/4 + 16) = √(π² + 64)/2 ≈ 4.30"}));
+    // 60° round: (π/3)² + 4² = (π² + 144)/9.
+    const SidePoint sixty{kPi / 3, 4};
+    EXPECT_EQ(cylinder::RouteWorking(c, p, sixty, route(c, p, sixty)),
+              (std::vector<std::string>{"ひもがまわる角度 60°", "横 = 2π × 1 × 60/360 = π/3",
+                                        "縦 = 4 − 0 = 4", "PQ² = (π/3)² + 4²", "= π²/9 + 16",
+                                        "PQ = √(π²/9 + 16) = √(π² + 144)/3 ≈ 4.13"}));
+    // 120° round: (2π/3)² + 4² = 4(π² + 36)/9.
+    EXPECT_EQ(written(route(c, p, {2 * kPi / 3, 4})), "2√(π² + 36)/3 ≈ 4.52");
     // r 2, half way round 1.5 up: (2π)² + 1.5² = (16π² + 9)/4.
-    const SideRoute half = route({2, 3, 1}, {0, 1}, {2 * kPi, 2.5});
-    EXPECT_EQ(exercise::AsWritten(cylinder::WrittenRouteLength(half)), "√(16π² + 9)/2 ≈ 6.46");
-    // r 1, a third of the way round: 2π/3 is no multiple of π/4.
-    const SideRoute third = route(c, {0, 0}, {2 * kPi / 3, 4});
-    EXPECT_EQ(exercise::AsWritten(cylinder::WrittenRouteLength(third)), "≈ 4.52");
-    EXPECT_EQ(cylinder::RouteWorking(c, third).back(), "PQ ≈ 4.52");
+    EXPECT_EQ(written(route({2, 3, 1}, {0, 1}, {2 * kPi, 2.5})), "√(16π² + 9)/2 ≈ 6.46");
+    // A radian round is no multiple of π/24: √(1 + 16) in decimals.
+    const SidePoint radian{1, 4};
+    EXPECT_EQ(written(route(c, p, radian)), "≈ 4.12");
+    EXPECT_EQ(cylinder::RouteWorking(c, p, radian, route(c, p, radian)).back(), "PQ ≈ 4.12");
     // Straight up: the height alone; level: the run alone, in decimals.
-    EXPECT_EQ(exercise::AsWritten(cylinder::WrittenRouteLength(route(c, {1, 0.5}, {1, 3.5}))), "3");
-    EXPECT_EQ(exercise::AsWritten(cylinder::WrittenRouteLength(route(c, {0, 2}, {kPi, 2}))),
-              "≈ 3.14");
+    const SidePoint low{1, 0.5}, high{1, 3.5};
+    EXPECT_EQ(written(route(c, low, high)), "3");
+    EXPECT_EQ(cylinder::RouteWorking(c, low, high, route(c, low, high)),
+              (std::vector<std::string>{"PとQは同じ母線の上", "PQ = 3.5 − 0.5 = 3"}));
+    EXPECT_EQ(written(route(c, {0, 2}, {kPi, 2})), "≈ 3.14");
 }
 
 }  // namespace

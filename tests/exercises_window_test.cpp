@@ -471,13 +471,13 @@ TEST_F(CylinderPointsWindow, OpensWithItsTwoPointsAndTheThreeWaysRound) {
     EXPECT_EQ(labelText("w"), "円柱の側面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
     expectMarkerAt("P", ProjectedByHand(50, 16, Vec3{0.5, 0, -1}));
     expectMarkerAt("Q", ProjectedByHand(50, 16, Vec3{0, 0.5, 1}));
-    const char* captions[] = {"90°まわる", "270°まわる", "450°まわる"};
+    const char* captions[] = {"90°まわる", "逆に270°", "1周と90°"};
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(option(i)->text().toStdString(), captions[i]);
     EXPECT_TRUE(option(0)->isChecked());
     click(widget("panelCheckBox"));
     EXPECT_NE(panelWords().find("90°まわる 2分の√(π² + 64) ≈ 4.30 ★"), std::string::npos)
         << panelWords();
-    EXPECT_NE(panelWords().find("270°まわる 2分の√(9π² + 64) ≈ 6.18"), std::string::npos)
+    EXPECT_NE(panelWords().find("逆に270° 2分の√(9π² + 64) ≈ 6.18"), std::string::npos)
         << panelWords();
     // The other way round: the string starts off from P the other way.
     const std::vector<CanvasOp> short_way = stringLines();
@@ -562,11 +562,10 @@ TEST_F(ConePointsWindow, OpensWithItsTwoPointsHalfWayRound) {
     expectMarkerAt("Q", ProjectedByHand(50, 16, Vec3{-0.5, 0, rim}));
     expectMarkerAt("O", ProjectedByHand(50, 16, Vec3{0, 0, -rim}));
     EXPECT_EQ(option(0)->text().toStdString(), "180°まわる");
-    EXPECT_EQ(option(1)->text().toStdString(), "180°まわる");
+    EXPECT_EQ(option(1)->text().toStdString(), "逆に180°");
     EXPECT_TRUE(option(2)->isHidden());
     click(widget("panelCheckBox"));
-    EXPECT_NE(panelWords().find("180°まわる 3 ★\n180°まわる 3 ★"), std::string::npos)
-        << panelWords();
+    EXPECT_NE(panelWords().find("180°まわる 3 ★\n逆に180° 3 ★"), std::string::npos) << panelWords();
 }
 
 // Q dragged near the middle of the line from O a quarter of the way round:
@@ -582,10 +581,10 @@ TEST_F(ConePointsWindow, QDraggedToTheMiddleOfALineAndTheOtherWayOnTheSector) {
     release(target.x, target.y + 0.05);
     expectMarkerAt("Q", target);
     EXPECT_EQ(option(0)->text().toStdString(), "90°まわる");
-    EXPECT_EQ(option(1)->text().toStdString(), "270°まわる");
+    EXPECT_EQ(option(1)->text().toStdString(), "逆に270°");
     clickOption(1);
     click(widget("panelCheckBox"));
-    EXPECT_NE(panelWords().find("270°まわる 2分の3√5 ≈ 3.35"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("逆に270° 2分の3√5 ≈ 3.35"), std::string::npos) << panelWords();
     EXPECT_NE(panelWords().find("いまの長さ 3.35"), std::string::npos) << panelWords();
     click(button("Command9"));
     EXPECT_EQ(boxText("Text1"), "0");
@@ -607,8 +606,8 @@ TEST_F(ConePointsWindow, TheClassicAToMByALinkOfRoundedDecimals) {
     window::RaiseTaskLink(system(),
                           "ex=conepoints&dims=1,4&from=1,0,-1.9364916731&to=0.5,0,0&panel=show");
     EXPECT_EQ(form().lastNotice(), "");
-    EXPECT_NE(panelWords().find("0°まわる 2 ★"), std::string::npos) << panelWords();
-    EXPECT_NE(panelWords().find("360°まわる 2√5 ≈ 4.47"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("まっすぐ 2 ★"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("逆に360° 2√5 ≈ 4.47"), std::string::npos) << panelWords();
     const std::optional<exercise::ShortestCheck> check =
         window::ShownExercise(scene()).shortestCheck(system());
     ASSERT_TRUE(check.has_value());
@@ -696,8 +695,8 @@ TEST_F(RouteOverBFAndCG, NamedByTheTaskIsTheRouteItAsksFor) {
     typeInto("predictionBox", "12");
     click(button("checkButton"));
     EXPECT_NE(panelWords().find("いまの長さ 12.65"), std::string::npos) << panelWords();
-    EXPECT_NE(panelWords().find("辺BF,CGを通る道"), std::string::npos) << panelWords();
-    EXPECT_NE(panelWords().find("いちばん短い 4√10 ≈ 12.65"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("辺BF,CGを通るとき"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("最短 4√10 ≈ 12.65"), std::string::npos) << panelWords();
 
     // Q dragged from H a little along HG: the pupil's own two points.
     window::RaiseTaskLink(system(), std::string(kAtoH) + "&route=BF,CG&panel=show");

@@ -1233,7 +1233,7 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
         {"ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2&route=BF,CG&panel=after",
          -1,
          "12",
-         {"予想 約12", "辺BF,CGを通る道", "PQ² = (3 + 6 + 3)² + 4²", "= 12² + 4²", "= 144 + 16",
+         {"予想 約12", "辺BF,CGを通るとき", "PQ² = (3 + 6 + 3)² + 4²", "= 12² + 4²", "= 144 + 16",
           "= 160", "PQ = √160 = 4√10 ≈ 12.65", "予想との差 0.65"}},
         // The pupil's route over BC, the shortest itself, named as its button
         // named it.

@@ -568,6 +568,7 @@ class TwoPointExercise : public solids::SolidExercise {
     }
 
     bool choicesNameRoutes() const override { return true; }
+    bool listsRoutes() const override { return true; }
     // None chosen, the shortest is drawn, the first once in order of length.
     int drawnChoice(const scene::Scene& s) const override {
         if (NamedRouteOf(s)) return kNoneChosen;
@@ -587,7 +588,7 @@ class TwoPointExercise : public solids::SolidExercise {
         const Route& first = taskRoute ? *taskRoute : routes.front();
         check.length = first.length;
         if (taskRoute) {
-            check.working.push_back(EdgesOf(box, first) + "を通る道");
+            check.working.push_back(EdgesOf(box, first) + "を通るとき");
         } else {
             if (const Route* predicted = RouteNamed(box, routes, s.predictedRoute))
                 check.working.push_back("予想した道 " + EdgesOf(box, *predicted));
@@ -617,8 +618,8 @@ class TwoPointExercise : public solids::SolidExercise {
         std::vector<exercise::PanelLine> lines{
             {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
         if (const Route* named = NamedRouteOf(s)) {
-            lines.push_back({EdgesOf(box, *named) + "を通る道", {}, ""});
-            lines.push_back({"いちばん短い ", WrittenLengthOf(*named), ""});
+            lines.push_back({EdgesOf(box, *named) + "を通るとき", {}, ""});
+            lines.push_back({"最短 ", WrittenLengthOf(*named), ""});
             return lines;
         }
         // The first three, and the one picked from the list beyond them.

@@ -190,7 +190,7 @@ describe('nothing of the answer before the check', () => {
     await click(page, 'checkButton');
     await settle(page, 60000);
     const drawn = await texts(page);
-    for (const line of ['予想 約12', '辺BF,CGを通る道', 'PQ² = (3 + 6 + 3)² + 4²', '= 12² + 4²', '= 144 + 16',
+    for (const line of ['予想 約12', '辺BF,CGを通るとき', 'PQ² = (3 + 6 + 3)² + 4²', '= 12² + 4²', '= 144 + 16',
                         '= 160', 'PQ = √160 = 4√10 ≈ 12.65', '予想との差 0.65'])
       assert.ok(drawn.includes(line), `${line} in ${drawn.join('\n')}`);
     assert.deepEqual(page.errors, []);

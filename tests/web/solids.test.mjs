@@ -326,7 +326,7 @@ describe('two points on the cylinder', () => {
     assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
     // 45° round and 2 up: √((π/4)² + 2²) = √(π² + 64)/4; the other way
     // 315°, √((7π/4)² + 2²) = √(49π² + 64)/4 ≈ 5.85.
-    assert.equal(await caption(page, 'Option1(1)'), '315°まわる');
+    assert.equal(await caption(page, 'Option1(1)'), '逆に315°');
     await clickOption(page, 1);
     await (await page.$('[data-name="panelCheckBox"] input')).click();
     await settle(page);
@@ -368,12 +368,12 @@ describe('two points on the cone', () => {
     // 90° round is 30° at O on the sector of 120°; the other way, 270°, 90°:
     // √(3² + 3²) = 3√2.
     assert.deepEqual([await caption(page, 'Option1(0)'), await caption(page, 'Option1(1)')],
-                     ['90°まわる', '270°まわる']);
+                     ['90°まわる', '逆に270°']);
     await clickOption(page, 1);
     await (await page.$('[data-name="panelCheckBox"] input')).click();
     await settle(page);
     const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
-    assert.match(spoken, /270°まわる 3√2 ≈ 4\.24/);
+    assert.match(spoken, /逆に270° 3√2 ≈ 4\.24/);
     assert.match(spoken, /いまの長さ 4\.24/);
     await click(page, 'Command9');
     await settle(page, 20000);

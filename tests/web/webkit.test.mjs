@@ -189,7 +189,7 @@ describe('in WebKit', () => {
     await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'π/2'),
                        'the triangle on the net', 20000);
     const texts = (await ops('text')).map((l) => l.text);
-    for (const line of ['長方形の横 = 2π × 1 × 90/360 = π/2', 'PQ² = (π/2)² + 4²',
+    for (const line of ['横 = 2π × 1 × 90/360 = π/2', 'PQ² = (π/2)² + 4²',
                         'PQ = √(π²/4 + 16) = √(π² + 64)/2 ≈ 4.30', '予想との差 0.30'])
       assert.ok(texts.includes(line), `${line} in ${texts}`);
   });
@@ -201,8 +201,8 @@ describe('in WebKit', () => {
     await webkit.settle();
     const spoken = await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').getAttribute('aria-label'));
     assert.match(spoken, /いまの長さ 4\.47/);
-    assert.match(spoken, /0°まわる 2 ★/);
-    assert.match(spoken, /360°まわる 2√5 ≈ 4\.47/);
+    assert.match(spoken, /まっすぐ 2 ★/);
+    assert.match(spoken, /逆に360° 2√5 ≈ 4\.47/);
   });
 
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
