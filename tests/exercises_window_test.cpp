@@ -521,6 +521,25 @@ TEST_F(CylinderPointsWindow, QDraggedSnapsToTheRimAndALineAndTheRoutesFollow) {
         << form().lastNotice();
 }
 
+// Predicted on the way with a turn more, 5π/2 along: √(25π² + 64)/2 ≈
+// 8.81. The check then draws the shortest, 90° round, with its working and
+// triangle, and sets the pupil's way beside it.
+TEST_F(CylinderPointsWindow, TheCheckDrawsTheShortestBesideThePupilsWay) {
+    window::RaiseTaskLink(system(), "ex=cylinderpoints&panel=after");
+    EXPECT_TRUE(stringLines().empty()) << "no string before a way is chosen";
+    clickOption(2);
+    typeInto("predictionBox", "9");
+    click(button("checkButton"));
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_NE(panelWords().find("いまの長さ 4.30"), std::string::npos) << panelWords();
+    std::vector<std::string> drawn;
+    for (const CanvasOp& op : canvas().record())
+        if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
+    for (const char* line : {"予想した道のひもの長さ ≈ 8.81", "いちばん短いひもの長さ ≈ 4.30",
+                             "PQ = √(π²/4 + 16) = √(π² + 64)/2 ≈ 4.30", "π/2"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+}
+
 // The glide ends looking straight at the net, the plane x = -0.5, with P at
 // its left end, 1/2 · π along from the line opposite A's, and Q π/4 on:
 // the string is one straight line between them.
