@@ -247,8 +247,12 @@ void LegCaption(toolkit::Canvas& canvas, scene::ScreenPoint a, scene::ScreenPoin
                    topLeft.y < r.y + r.height && r.y < topLeft.y + height;
         });
     };
+    // Slid no further than the canvas reaches: on a canvas squeezed to a
+    // sliver the leg may run far past it, and every place beyond is kept
+    // inside at its edge.
+    const double most = std::min(length / 2, area.width + area.height);
     toolkit::DevicePoint topLeft = placed(0);
-    for (int shift = 1; !clear(topLeft) && shift <= length / 2; ++shift) {
+    for (int shift = 1; !clear(topLeft) && shift <= most; ++shift) {
         if (clear(placed(shift))) {
             topLeft = placed(shift);
         } else if (clear(placed(-shift))) {
