@@ -45,7 +45,10 @@ std::string Fraction(long long n, long long d, const std::string& unit) {
     n /= g;
     d /= g;
     std::string text = (n == 1 && !unit.empty() ? "" : std::to_string(n)) + unit;
-    if (d != 1) text += "/" + std::to_string(d);
+    if (d != 1) {
+        text += '/';
+        text += std::to_string(d);
+    }
     return text;
 }
 
