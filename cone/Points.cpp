@@ -63,6 +63,23 @@ std::string RatioWritten(const Cone& c) {
     return std::to_string(r / g) + "/" + std::to_string(l / g);
 }
 
+// Whether one of OP and OQ is half the other: with 60° at O the triangle is
+// then half of an equilateral one, its right angle at the shorter's end.
+bool HalfOfOther(SidePoint p, SidePoint q) {
+    return Near(2 * p.out, q.out) || Near(2 * q.out, p.out);
+}
+
+// √3 times a length, exactly where the length is a multiple of 0.5.
+exercise::WrittenLength TimesRootThree(double length) {
+    const long long halves = scene::WholeHalves(length);
+    if (halves <= 0) {
+        exercise::WrittenLength measured;
+        measured.decimal = "≈ " + scene::TwoPlaces(length * std::sqrt(3.0));
+        return measured;
+    }
+    return exercise::WrittenRoot(3 * halves * halves, 2);
+}
+
 }  // namespace
 
 std::vector<SideRoute> RoutesBetween(const Cone& c, SidePoint p, SidePoint q) {
@@ -81,6 +98,8 @@ exercise::WrittenLength WrittenRouteLength(const SideRoute& route, SidePoint p, 
     if (Near(route.atApex, 0)) return exercise::WrittenHypotenuse(std::fabs(p.out - q.out), 0);
     if (Near(route.atApex, 90)) return exercise::WrittenHypotenuse(p.out, q.out);
     if (Near(route.atApex, 60) && Near(p.out, q.out)) return exercise::WrittenHypotenuse(p.out, 0);
+    if (Near(route.atApex, 60) && HalfOfOther(p, q)) return TimesRootThree(std::min(p.out, q.out));
+    if (Near(route.atApex, 120) && Near(p.out, q.out)) return TimesRootThree(p.out);
     exercise::WrittenLength measured;
     measured.decimal = "≈ " + scene::TwoPlaces(route.length);
     return measured;
@@ -140,6 +159,22 @@ std::vector<std::string> RouteWorking(const Cone& c, SidePoint p, SidePoint q,
         lines.push_back(op + " = OQ = " + Written(p.out) + ", " + angle + " = 60° だから");
         lines.push_back("△O" + start + "Qは正三角形");
         lines.push_back(line + " = " + Written(p.out));
+        return lines;
+    }
+    if (Near(route.atApex, 60) && HalfOfOther(p, q)) {
+        const std::string shorter = q.out < p.out ? "OQ" : op;
+        lines.push_back(op + " = " + Written(p.out) + ", OQ = " + Written(q.out) + ", " + angle +
+                        " = 60° だから");
+        lines.push_back("△O" + start + "Qは30°, 60°, 90°の直角三角形");
+        lines.push_back(line + " = " + shorter + " × √3 " +
+                        exercise::AsWritten(written).insert(0, "= "));
+        return lines;
+    }
+    if (Near(route.atApex, 120) && Near(p.out, q.out)) {
+        lines.push_back(op + " = OQ = " + Written(p.out) + ", " + angle + " = 120° だから");
+        lines.push_back("Oから" + line + "に垂線をひくと,30°, 60°, 90°の直角三角形が2つ");
+        lines.push_back(line + " = " + op + " × √3 " +
+                        exercise::AsWritten(written).insert(0, "= "));
         return lines;
     }
     lines.push_back("展開図で線分" + line + "の長さをはかると");

@@ -43,9 +43,10 @@ struct RouteOnSector {
 RouteOnSector OnSector(const Cone& c, SidePoint p, SidePoint q, const SideRoute& route);
 
 // Exactly where the sector's triangle is one a pupil knows: through O,
-// OP + OQ; a right angle at O, √(OP² + OQ²); 60° with OP = OQ, OP; along
-// one line from O, the difference. Otherwise in decimals, as measured on
-// the net.
+// OP + OQ; a right angle at O, √(OP² + OQ²); 60° with OP = OQ, OP; 60°
+// with one of them half the other, the shorter × √3; 120° with OP = OQ,
+// OP × √3; along one line from O, the difference. Otherwise in decimals,
+// as measured on the net.
 exercise::WrittenLength WrittenRouteLength(const SideRoute& route, SidePoint p, SidePoint q);
 
 // The working on the sector: its central angle, the angle at O, then the

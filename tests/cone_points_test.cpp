@@ -217,6 +217,16 @@ TEST(ConePoints, TheWorkingByTheTrianglesAPupilKnows) {
                   "おうぎ形の中心角 = 360° × 1/2 = 180°", "底面の円でPからQまで360°まわる",
                   "∠P′OQ = 180° × 360/360 = 180°", "∠P′OQ = 180° なので,ひもは頂点Oを通る",
                   "P′Q = OP′ + OQ = 2 + 1 = 3"}));
+    // r 1, ℓ 3, Q half way up a line half way round: 60° at O with OQ half
+    // of OP, half an equilateral triangle, PQ = 1.5 × √3.
+    EXPECT_EQ(working({1, 3}, {3, 0}, {1.5, kPi}, 0),
+              (std::vector<std::string>{
+                  "おうぎ形の中心角 = 360° × 1/3 = 120°", "底面の円でPからQまで180°まわる",
+                  "∠POQ = 120° × 180/360 = 60°", "OP = 3, OQ = 1.5, ∠POQ = 60° だから",
+                  "△OPQは30°, 60°, 90°の直角三角形", "PQ = OQ × √3 = 3√3/2 ≈ 2.60"}));
+    // r 1, ℓ 2, the other way 240° round: 120° at O between sides of 2, two
+    // halves of equilateral triangles, P′Q = 2√3.
+    EXPECT_EQ(working({1, 2}, {2, 0}, {2, 2 * kPi / 3}, 1).back(), "P′Q = OP′ × √3 = 2√3 ≈ 3.46");
     // r 3, ℓ 7: 360° × 3/7 is no whole angle.
     EXPECT_EQ(working({3, 7}, {7, 0}, {7, kPi / 2}, 0)[2], "∠POQ ≈ 38.57°");
     // r 3, ℓ 4 half way: 135° at O, no triangle a pupil knows.
