@@ -12,6 +12,7 @@
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
+#include "solids/SidePoints.h"
 
 namespace cone {
 
@@ -157,14 +158,6 @@ std::optional<SidePoint> PointUnder(const scene::Scene& s, const Cone& c, double
     return nearest;
 }
 
-// A link's decimal a millionth or less from a multiple of `unit`, taken as
-// that multiple, so that a point written out and read again keeps its exact
-// length.
-double Tidied(double value, double unit) {
-    const double near = std::round(value / unit) * unit;
-    return std::fabs(value - near) <= 1e-6 ? near : value;
-}
-
 SidePoint Snapped(scene::Scene& s, const Cone& c, SidePoint p) {
     const Sheet closed{c, 0, 0};
     const double half = HalfAngleInRadians(c);
@@ -239,22 +232,18 @@ class TwoPointsOnCone : public solids::SolidExercise {
     }
     solids::NetView netView(const scene::Scene&) const override { return {0, 90}; }
 
+    // P or Q, whichever is nearer the pointer within a unit, on the closed
+    // side.
     void pressAt(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
         s.draggedPoint = 0;
         if (unfoldDegrees != 0) return;
         const Cone c = ConeOf(s);
         const double half = HalfAngleInRadians(c);
         const Sheet closed{c, 0, 0};
-        double nearest = 1;
-        for (const int which : {1, 2}) {
-            const SidePoint p = which == 1 ? PointP(s) : PointQ(s);
-            const scene::ScreenPoint on =
-                scene::Projected(s, closed.at(p.out, -half + p.around * c.radius / c.slant));
-            const double d = std::hypot(on.x - x, on.y - y);
-            if (d >= nearest) continue;
-            nearest = d;
-            s.draggedPoint = which;
-        }
+        const auto at = [&](SidePoint p) {
+            return closed.at(p.out, -half + p.around * c.radius / c.slant);
+        };
+        s.draggedPoint = solids::NearerOfTwo(s, at(PointP(s)), at(PointQ(s)), x, y);
     }
     bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
@@ -267,24 +256,7 @@ class TwoPointsOnCone : public solids::SolidExercise {
     // The arrows move the point dragged last round the axis, and up
     // towards O or down towards the rim, by 1/20 (1/100 with Shift).
     bool keyed(scene::Scene& s, double, const solids::CanvasKey& key) const override {
-        if (!key.way) return false;
-        scene::SpacePoint& moved = s.draggedPoint == 2 ? s.endOnBox : s.startOnBox;
-        const scene::SpacePoint before = moved;
-        switch (*key.way) {
-            case scene::ScreenKey::Right:
-                moved.x = std::fmod(moved.x + key.step, 1.0);
-                break;
-            case scene::ScreenKey::Left:
-                moved.x = std::fmod(moved.x - key.step + 1, 1.0);
-                break;
-            case scene::ScreenKey::Up:
-                moved.y = std::max(0.0, moved.y - key.step);
-                break;
-            case scene::ScreenKey::Down:
-                moved.y = std::min(1.0, moved.y + key.step);
-                break;
-        }
-        return moved.x != before.x || moved.y != before.y;
+        return solids::KeyedShares(s.draggedPoint == 2 ? s.endOnBox : s.startOnBox, key, false);
     }
 
     std::optional<std::array<scene::SpacePoint, 2>> ends(const scene::Scene& s) const override {
@@ -302,8 +274,8 @@ class TwoPointsOnCone : public solids::SolidExercise {
                 return std::nullopt;
             double degrees = std::atan2(p.y, p.x) * 180 / kPi;
             if (degrees < 0) degrees += 360;
-            degrees = std::fmod(Tidied(degrees, 1), 360);
-            return SidePoint{std::clamp(Tidied(drop / h * c.slant, 0.25), 0.0, c.slant),
+            degrees = std::fmod(solids::Tidied(degrees, 1), 360);
+            return SidePoint{std::clamp(solids::Tidied(drop / h * c.slant, 0.25), 0.0, c.slant),
                              degrees * kPi / 180};
         };
         const std::optional<SidePoint> p = onSide(start), q = onSide(end);

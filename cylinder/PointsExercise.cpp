@@ -11,6 +11,7 @@
 #include "exercise/Working.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
+#include "solids/SidePoints.h"
 
 namespace cylinder {
 
@@ -106,14 +107,6 @@ std::optional<SidePoint> PointUnder(const scene::Scene& s, const Cylinder& c, do
     return SidePoint{std::min(angle, 2 * kPi) * c.radius, pz * 2 + c.height / 2};
 }
 
-// A link's decimal a millionth or less from a multiple of `unit`, taken as
-// that multiple, so that a point written out and read again keeps its exact
-// length.
-double Tidied(double value, double unit) {
-    const double near = std::round(value / unit) * unit;
-    return std::fabs(value - near) <= 1e-6 ? near : value;
-}
-
 // Onto a rim, the middle of the side or a line every 45° round, where the
 // pointer is that near it on the canvas.
 SidePoint Snapped(scene::Scene& s, const Cylinder& c, SidePoint p) {
@@ -199,15 +192,9 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
         s.draggedPoint = 0;
         if (unfoldDegrees != 0) return;
         const Cylinder c = CylinderOf(s);
-        double nearest = 1;
-        for (const int which : {1, 2}) {
-            const SidePoint p = which == 1 ? PointP(s) : PointQ(s);
-            const scene::ScreenPoint on = scene::Projected(s, SheetPoint(c, 0, p.around, p.up));
-            const double d = std::hypot(on.x - x, on.y - y);
-            if (d >= nearest) continue;
-            nearest = d;
-            s.draggedPoint = which;
-        }
+        const SidePoint p = PointP(s), q = PointQ(s);
+        s.draggedPoint = solids::NearerOfTwo(s, SheetPoint(c, 0, p.around, p.up),
+                                             SheetPoint(c, 0, q.around, q.up), x, y);
     }
     bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
@@ -220,24 +207,7 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
     // The arrows move the point dragged last round the side and up it, by
     // 1/20 of the rim or of the height (1/100 with Shift).
     bool keyed(scene::Scene& s, double, const solids::CanvasKey& key) const override {
-        if (!key.way) return false;
-        scene::SpacePoint& moved = s.draggedPoint == 2 ? s.endOnBox : s.startOnBox;
-        const scene::SpacePoint before = moved;
-        switch (*key.way) {
-            case scene::ScreenKey::Right:
-                moved.x = std::fmod(moved.x + key.step, 1.0);
-                break;
-            case scene::ScreenKey::Left:
-                moved.x = std::fmod(moved.x - key.step + 1, 1.0);
-                break;
-            case scene::ScreenKey::Up:
-                moved.y = std::min(1.0, moved.y + key.step);
-                break;
-            case scene::ScreenKey::Down:
-                moved.y = std::max(0.0, moved.y - key.step);
-                break;
-        }
-        return moved.x != before.x || moved.y != before.y;
+        return solids::KeyedShares(s.draggedPoint == 2 ? s.endOnBox : s.startOnBox, key, true);
     }
 
     std::optional<std::array<scene::SpacePoint, 2>> ends(const scene::Scene& s) const override {
@@ -253,9 +223,9 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
                 return std::nullopt;
             double degrees = std::atan2(p.y, p.x) * 180 / kPi;
             if (degrees < 0) degrees += 360;
-            degrees = std::fmod(Tidied(degrees, 1), 360);
+            degrees = std::fmod(solids::Tidied(degrees, 1), 360);
             return SidePoint{degrees * kPi / 180 * c.radius,
-                             std::clamp(Tidied(p.z + c.height / 2, 0.25), 0.0, c.height)};
+                             std::clamp(solids::Tidied(p.z + c.height / 2, 0.25), 0.0, c.height)};
         };
         const std::optional<SidePoint> p = onSide(start), q = onSide(end);
         if (!p || !q) return false;
