@@ -132,7 +132,7 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
     }
     std::array<const char*, 3> hints() const override {
         return {"展開図ではひもはどんな線？", "ひもの長さはそれで本当に最短？",
-                "P,Qをドラッグして,回り方ごとの長さをくらべよう。"};
+                "P,Qをドラッグして,まわり方ごとの長さをくらべよう。"};
     }
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return kDimensions;
