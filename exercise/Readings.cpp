@@ -164,6 +164,9 @@ constexpr Reading kReadings[] = {
     {"決", "き"},
     {"欄", "らん"},
     {"枚", "まい"},
+    {"円", "えん"},
+    {"逆", "ぎゃく"},
+    {"縦", "たて"},
 };
 
 constexpr std::string_view kOpen = "《", kClose = "》";
