@@ -369,6 +369,9 @@ constexpr MenuItem kSolidItems[] = {
     {"mnuSolid(7)", "正四角錐", "pyramid"},
     {"mnuSolid(8)", "円柱の2点", "cylinderpoints"},
     {"mnuSolid(9)", "円錐の2点", "conepoints"},
+    {"mnuSolid(10)", "三角柱の2点", "prismpoints"},
+    {"mnuSolid(11)", "正四面体の2点", "tetrahedronpoints"},
+    {"mnuSolid(12)", "正四角錐の2点", "pyramidpoints"},
 };
 
 constexpr MenuDefinition kSolidMenu{"立体", kSolidItems};

@@ -50,10 +50,7 @@ class RoundThreeSides : public solids::LineExercise {
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return kDimensions;
     }
-    std::string refusal(const Dimensions& d) const override {
-        if (TriangleExists(PrismOf(d))) return {};
-        return "三角形ができません。各辺はほかの2辺の和より短くしてください。";
-    }
+    std::string refusal(const Dimensions& d) const override { return Refusal(d); }
     solids::NetView netView(const scene::Scene&) const override { return {0, 0}; }
 
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfold) const override {
@@ -144,6 +141,15 @@ class RoundThreeSides : public solids::LineExercise {
 };
 
 }  // namespace
+
+std::span<const solids::Dimension> Dimensions() {
+    return kDimensions;
+}
+
+std::string Refusal(const solids::Dimensions& d) {
+    if (TriangleExists(PrismOf(d))) return {};
+    return "三角形ができません。各辺はほかの2辺の和より短くしてください。";
+}
 
 const solids::SolidExercise& Exercise() {
     static const RoundThreeSides exercise;

@@ -7,4 +7,9 @@ namespace prism {
 
 const solids::SolidExercise& Exercise();
 
+// Its dimension boxes, and why their values make no solid; empty where
+// they make one.
+std::span<const solids::Dimension> Dimensions();
+std::string Refusal(const solids::Dimensions& d);
+
 }  // namespace prism

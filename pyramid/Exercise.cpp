@@ -196,10 +196,7 @@ class FanExercise : public solids::LineExercise {
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return kDimensions;
     }
-    std::string refusal(const Dimensions& d) const override {
-        if (Exists({d[0], d[1]})) return {};
-        return "正四角錐ができません。OAは底面の対角線の半分（AB × √2 ÷ 2）より長くしてください。";
-    }
+    std::string refusal(const Dimensions& d) const override { return Refusal(d); }
     solids::NetView netView(const scene::Scene&) const override { return {180, 0}; }
 
     std::array<std::string, 3> choices(const scene::Scene&) const override {
@@ -277,6 +274,15 @@ class FanExercise : public solids::LineExercise {
 };
 
 }  // namespace
+
+std::span<const solids::Dimension> Dimensions() {
+    return kDimensions;
+}
+
+std::string Refusal(const solids::Dimensions& d) {
+    if (Exists({d[0], d[1]})) return {};
+    return "正四角錐ができません。OAは底面の対角線の半分（AB × √2 ÷ 2）より長くしてください。";
+}
 
 const solids::SolidExercise& Exercise() {
     static const FanExercise exercise;

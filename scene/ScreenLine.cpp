@@ -42,17 +42,22 @@ double KeyedAlong(Scene& s, SpacePoint from, SpacePoint to, double at, ScreenKey
 
 std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, int axis,
                                             double value) {
+    const SpacePoint normal{axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
+    return PointOnPlaneUnder(s, x, y, normal, value);
+}
+
+std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, SpacePoint normal,
+                                            double offset) {
     // The canvas's right and up in space, as the projection has them, and
     // the view direction along which points land on the same place.
     const double st = std::sin(s.theta), ct = std::cos(s.theta);
     const double sp = std::sin(s.phi), cp = std::cos(s.phi);
-    const double right[3] = {-st, ct, 0}, up[3] = {-ct * sp, -st * sp, cp};
-    const double view[3] = {s.viewDirX, s.viewDirY, s.viewDirZ};
-    if (std::fabs(view[axis]) < 1e-9) return std::nullopt;
-    const double depth = (value - x * right[axis] - y * up[axis]) / view[axis];
-    return SpacePoint{x * right[0] + y * up[0] + depth * view[0],
-                      x * right[1] + y * up[1] + depth * view[1],
-                      x * right[2] + y * up[2] + depth * view[2]};
+    const SpacePoint right{-st, ct, 0}, up{-ct * sp, -st * sp, cp};
+    const SpacePoint view{s.viewDirX, s.viewDirY, s.viewDirZ};
+    const double towards = Dot(normal, view);
+    if (std::fabs(towards) < 1e-9) return std::nullopt;
+    const double depth = (offset - x * Dot(normal, right) - y * Dot(normal, up)) / towards;
+    return Plus(Plus(Times(x, right), Times(y, up)), Times(depth, view));
 }
 
 }  // namespace scene

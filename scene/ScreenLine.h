@@ -29,4 +29,8 @@ double KeyedAlong(Scene& s, SpacePoint from, SpacePoint to, double at, ScreenKey
 std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, int axis,
                                             double value);
 
+// The same for any plane, the points p with normal · p = offset.
+std::optional<SpacePoint> PointOnPlaneUnder(const Scene& s, double x, double y, SpacePoint normal,
+                                            double offset);
+
 }  // namespace scene

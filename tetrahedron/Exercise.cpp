@@ -64,7 +64,7 @@ class RhombusExercise : public solids::LineExercise {
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return kDimensions;
     }
-    std::string refusal(const Dimensions&) const override { return {}; }
+    std::string refusal(const Dimensions& d) const override { return Refusal(d); }
     solids::NetView netView(const scene::Scene&) const override { return {0, 0}; }
 
     void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
@@ -197,6 +197,14 @@ class RhombusExercise : public solids::LineExercise {
 };
 
 }  // namespace
+
+std::span<const solids::Dimension> Dimensions() {
+    return kDimensions;
+}
+
+std::string Refusal(const solids::Dimensions&) {
+    return {};
+}
 
 const solids::SolidExercise& Exercise() {
     static const RhombusExercise exercise;

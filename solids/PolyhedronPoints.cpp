@@ -1,0 +1,612 @@
+#include "solids/PolyhedronPoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "draw/Curves.h"
+#include "exercise/Working.h"
+#include "scene/Conversions.h"
+#include "scene/Projection.h"
+#include "scene/ScreenLine.h"
+#include "solids/SidePoints.h"
+
+namespace solids {
+
+namespace {
+
+using scene::Dot;
+using scene::Minus;
+using scene::Plus;
+using scene::Times;
+
+// Routes offered on the option buttons.
+constexpr int kChoices = 3;
+constexpr int kNoneChosen = -1;
+// How near a vertex or an edge's midpoint a dragged point snaps to it, in
+// canvas units.
+constexpr double kSnap = 0.2;
+constexpr int kGraphSamples = 40;
+
+SpacePoint InScene(SpacePoint p) {
+    return Times(0.5, p);
+}
+
+double Distance(SpacePoint a, SpacePoint b) {
+    return std::sqrt(Dot(Minus(a, b), Minus(a, b)));
+}
+
+// A point of the surface kept as its face and its place there, x along the
+// face's first side and y along its last, so that it keeps its place when
+// the solid's lengths change; the face's number in z.
+SpacePoint FromShares(const Polyhedron& solid, SpacePoint share) {
+    const int last = static_cast<int>(solid.faces.size()) - 1;
+    const std::size_t face =
+        static_cast<std::size_t>(std::clamp(static_cast<int>(share.z), 0, last));
+    const std::vector<int>& loop = solid.faces[face];
+    const SpacePoint o = solid.vertices[static_cast<std::size_t>(loop.front())];
+    const SpacePoint a = Minus(solid.vertices[static_cast<std::size_t>(loop[1])], o);
+    const SpacePoint b = Minus(solid.vertices[static_cast<std::size_t>(loop.back())], o);
+    return Plus(o, Plus(Times(share.x, a), Times(share.y, b)));
+}
+
+SpacePoint ToShares(const Polyhedron& solid, SpacePoint p) {
+    const std::vector<int> faces = FacesHolding(solid, p);
+    const int face = faces.empty() ? 0 : faces.front();
+    const std::vector<int>& loop = solid.faces[static_cast<std::size_t>(face)];
+    const SpacePoint o = solid.vertices[static_cast<std::size_t>(loop.front())];
+    const SpacePoint a = Minus(solid.vertices[static_cast<std::size_t>(loop[1])], o);
+    const SpacePoint b = Minus(solid.vertices[static_cast<std::size_t>(loop.back())], o);
+    const SpacePoint d = Minus(p, o);
+    // p − o = x a + y b, solved in the face's plane.
+    const double aa = Dot(a, a), ab = Dot(a, b), bb = Dot(b, b), da = Dot(d, a), db = Dot(d, b);
+    const double det = aa * bb - ab * ab;
+    const double x = (da * bb - db * ab) / det, y = (db * aa - da * ab) / det;
+    return {Tidied(x, 1.0 / 48), Tidied(y, 1.0 / 48), static_cast<double>(face)};
+}
+
+SpacePoint AtSpot(const Polyhedron& solid, Spot spot) {
+    return Times(0.5, Plus(solid.vertices[static_cast<std::size_t>(spot.a)],
+                           solid.vertices[static_cast<std::size_t>(spot.b)]));
+}
+
+// The names of the edges crossed, "BE,CF", short enough for an option
+// button.
+std::string CrossedEdges(const Polyhedron& solid, const FaceRoute& route) {
+    if (route.edges.empty()) return "同じ面";
+    std::string text;
+    for (std::size_t i = 0; i < route.edges.size(); ++i)
+        text += (i > 0 ? "," : "") + EdgeName(solid, route.edges[i]);
+    return text;
+}
+
+std::string EdgesOf(const Polyhedron& solid, const FaceRoute& route) {
+    return route.edges.empty() ? CrossedEdges(solid, route) : "辺" + CrossedEdges(solid, route);
+}
+
+bool IsShortest(const std::vector<FaceRoute>& routes, std::size_t at) {
+    return routes[at].length - routes.front().length < 1e-9;
+}
+
+double LengthOf(const std::vector<SpacePoint>& path) {
+    double length = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) length += Distance(path[i + 1], path[i]);
+    return length;
+}
+
+// The string taut again on a route chosen anew.
+void Tighten(scene::Scene& s) {
+    s.crossingsMoved.clear();
+    s.heldCrossing = 0;
+}
+
+class TwoPointsOnPolyhedron : public SolidExercise {
+  public:
+    explicit TwoPointsOnPolyhedron(const PolyhedronTask& task) : task_(task) {}
+
+    const char* name() const override { return task_.name; }
+    std::string task(const scene::Scene&) const override {
+        return std::string(task_.name) +
+               "の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
+    }
+    std::array<const char*, 3> hints() const override {
+        return {"ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",
+                "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
+    }
+    std::span<const Dimension> dimensions(const scene::Scene&) const override {
+        return task_.dimensions;
+    }
+    std::string refusal(const Dimensions& d) const override { return task_.refusal(d); }
+
+    void start(scene::Scene& s) const override {
+        const Polyhedron solid = SolidOf(s);
+        s.startOnBox = ToShares(solid, AtSpot(solid, task_.start));
+        s.endOnBox = ToShares(solid, AtSpot(solid, task_.end));
+        s.draggedPoint = 0;
+        s.chosenOption = kNoneChosen;
+        s.namedRoute.clear();
+        Tighten(s);
+    }
+    void dimensionsChanged(scene::Scene& s) const override {
+        s.chosenOption = kNoneChosen;
+        Tighten(s);
+    }
+
+    void draw(scene::Scene& s, toolkit::Canvas& canvas, double unfoldDegrees) const override {
+        const Found& found = FoundFor(s);
+        const Polyhedron& solid = found.solid;
+        DrawSolid(s, canvas, solid);
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (!route) {
+            DrawLetters(s, canvas, {{"P", found.start}, {"Q", found.end}}, SolidVertices(solid));
+            return;
+        }
+        const OpenedNet opened(solid, *route, unfoldDegrees);
+        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, solid, *route, opened);
+        const std::vector<SpacePoint> path = PathOf(solid, *route, found.start, found.end);
+        for (int i = 0; i + 1 < static_cast<int>(path.size()); ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            draw::DrawStraight(s, canvas, InScene(opened.at(i, path[at])),
+                               InScene(opened.at(i, path[at + 1])),
+                               draw::FacesViewer(s, opened.normal(i)), draw::StringPen());
+        }
+        for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+            const scene::ScreenPoint on =
+                scene::Projected(s, InScene(opened.at(static_cast<int>(i) - 1, path[i])));
+            canvas.DrawDot(static_cast<float>(on.x), static_cast<float>(on.y), {255, 0, 0});
+        }
+        const int lastFace = static_cast<int>(route->faces.size()) - 1;
+        DrawLetters(s, canvas,
+                    {{"P", opened.at(0, found.start)}, {"Q", opened.at(lastFace, found.end)}},
+                    unfoldDegrees > 0 ? NetVertices(solid, *route, opened) : SolidVertices(solid));
+    }
+
+    std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
+        const Polyhedron solid = SolidOf(s);
+        std::vector<SpacePoint> points;
+        for (const SpacePoint v : solid.vertices) points.push_back(InScene(v));
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (unfoldDegrees == 0 || !route) return points;
+        const OpenedNet opened(solid, *route, unfoldDegrees);
+        for (int i = 0; i < static_cast<int>(route->faces.size()); ++i)
+            for (const int v :
+                 solid.faces[static_cast<std::size_t>(route->faces[static_cast<std::size_t>(i)])])
+                points.push_back(
+                    InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(v)])));
+        return points;
+    }
+
+    NetView netView(const scene::Scene& s) const override {
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (!route) return {90, 90};
+        const OpenedNet opened(SolidOf(s), *route, 90);
+        return {opened.theta(), opened.phi()};
+    }
+
+    // Whatever is nearest the pointer within a unit of it: P or Q on the
+    // closed solid, or a crossing, which moves along its edge at any angle
+    // of the unfold bar.
+    void pressAt(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
+        s.draggedPoint = 0;
+        const Found& found = FoundFor(s);
+        if (unfoldDegrees == 0)
+            s.draggedPoint = NearerOfTwo(s, InScene(found.start), InScene(found.end), x, y);
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (!route) return;
+        double nearest = 1;
+        if (s.draggedPoint != 0) {
+            const scene::ScreenPoint on =
+                scene::Projected(s, InScene(s.draggedPoint == 1 ? found.start : found.end));
+            nearest = std::hypot(on.x - x, on.y - y);
+        }
+        const OpenedNet opened(found.solid, *route, unfoldDegrees);
+        const std::vector<SpacePoint> path = PathOf(found.solid, *route, found.start, found.end);
+        for (int i = 0; i + 2 < static_cast<int>(path.size()); ++i) {
+            const scene::ScreenPoint on =
+                scene::Projected(s, InScene(opened.at(i, path[static_cast<std::size_t>(i) + 1])));
+            const double d = std::hypot(on.x - x, on.y - y);
+            if (d >= nearest) continue;
+            nearest = d;
+            s.draggedPoint = 3;
+            s.heldCrossing = i;
+        }
+    }
+
+    bool dragTo(scene::Scene& s, double unfoldDegrees, double x, double y) const override {
+        if (s.draggedPoint == 3) {
+            const std::optional<FaceRoute> route = ShownRoute(s);
+            const std::optional<HeldEdge> edge =
+                route ? HeldEdgeOf(s, *route, unfoldDegrees) : std::nullopt;
+            if (!edge) return false;
+            const std::optional<double> place = scene::DraggedAlong(s, edge->from, edge->to, x, y);
+            if (!place) return false;
+            MoveCrossing(s, *route, edge->index, *place);
+            return true;
+        }
+        if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
+        const Polyhedron solid = SolidOf(s);
+        const std::optional<SpacePoint> p = SurfacePointUnder(s, solid, x, y);
+        if (!p) return false;
+        (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(solid, *p);
+        s.chosenOption = kNoneChosen;
+        Tighten(s);
+        return true;
+    }
+
+    // The arrows move the crossing held last along its edge.
+    bool keyed(scene::Scene& s, double unfoldDegrees, const CanvasKey& key) const override {
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        const std::optional<HeldEdge> edge =
+            route ? HeldEdgeOf(s, *route, unfoldDegrees) : std::nullopt;
+        if (!edge) return false;
+        const double now = route->crossings[static_cast<std::size_t>(edge->index)];
+        const double place =
+            key.way ? scene::KeyedAlong(s, edge->from, edge->to, now, *key.way, key.step)
+                    : (key.toEnd ? 1.0 : 0.0);
+        if (place == now) return false;
+        MoveCrossing(s, *route, edge->index, place);
+        return true;
+    }
+
+    std::optional<std::array<SpacePoint, 2>> ends(const scene::Scene& s) const override {
+        const Found& found = FoundFor(s);
+        return std::array<SpacePoint, 2>{found.start, found.end};
+    }
+    bool putEnds(scene::Scene& s, SpacePoint start, SpacePoint end) const override {
+        const Polyhedron solid = SolidOf(s);
+        if (FacesHolding(solid, start).empty() || FacesHolding(solid, end).empty()) return false;
+        s.startOnBox = ToShares(solid, start);
+        s.endOnBox = ToShares(solid, end);
+        s.chosenOption = kNoneChosen;
+        Tighten(s);
+        return true;
+    }
+    std::string nameRoute(scene::Scene&, const std::string&) const override {
+        return std::string(task_.name) + "では道を辺の名前で選べません";
+    }
+
+    std::vector<double> crossings(const scene::Scene& s) const override { return s.crossingsMoved; }
+    bool putCrossings(scene::Scene& s, const std::vector<double>& places) const override {
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (!route || places.size() != route->crossings.size()) return false;
+        for (const double place : places)
+            if (!(place >= 0 && place <= 1)) return false;
+        s.crossingsMoved = places;
+        return true;
+    }
+
+    // While the answer is hidden, each route by the edges it crosses;
+    // after, by its place in order of length.
+    std::array<std::string, 3> choices(const scene::Scene& s) const override {
+        std::array<std::string, 3> captions;
+        for (int i = 0; i < kChoices; ++i)
+            if (const FaceRoute* route = OfferedRoute(s, i))
+                captions[static_cast<std::size_t>(i)] =
+                    scene::AnswerHidden(s) ? CrossedEdges(FoundFor(s).solid, *route)
+                                           : "道" + std::to_string(i + 1);
+        return captions;
+    }
+    void choose(scene::Scene& s, int choice) const override {
+        s.chosenOption = choice;
+        Tighten(s);
+    }
+    bool choicesNameRoutes() const override { return true; }
+    bool listsRoutes() const override { return true; }
+    std::vector<std::string> routeNames(const scene::Scene& s) const override {
+        std::vector<std::string> names;
+        const Found& found = FoundFor(s);
+        for (int i = 0; i < static_cast<int>(found.routes.size()); ++i) {
+            const std::string edges = CrossedEdges(found.solid, *OfferedRoute(s, i));
+            names.push_back(scene::AnswerHidden(s) ? edges
+                                                   : "道" + std::to_string(i + 1) + " " + edges);
+        }
+        return names;
+    }
+    // None chosen, the shortest is drawn once the answer shows.
+    int drawnChoice(const scene::Scene& s) const override {
+        if (s.chosenOption >= 0) return s.chosenOption;
+        return scene::AnswerHidden(s) || FoundFor(s).routes.empty() ? kNoneChosen : 0;
+    }
+
+    double drawnLength(const scene::Scene& s) const override {
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        const Found& found = FoundFor(s);
+        return route ? LengthOf(PathOf(found.solid, *route, found.start, found.end)) : 0;
+    }
+
+    std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {
+        const Found& found = FoundFor(s);
+        const std::vector<FaceRoute>& routes = found.routes;
+        if (routes.empty()) return {{"道が見つかりません", {}, ""}};
+        std::vector<exercise::PanelLine> lines{
+            {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
+        // The first three, and the one picked from the list beyond them.
+        std::vector<std::size_t> listed;
+        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) listed.push_back(i);
+        if (!scene::AnswerHidden(s) && s.chosenOption >= kChoices &&
+            static_cast<std::size_t>(s.chosenOption) < routes.size())
+            listed.push_back(static_cast<std::size_t>(s.chosenOption));
+        for (const std::size_t i : listed)
+            lines.push_back(
+                {"道" + std::to_string(i + 1) + " " + EdgesOf(found.solid, routes[i]) + " ",
+                 WrittenLengthOf(found.solid, routes[i], found.start, found.end),
+                 IsShortest(routes, i) ? " ★" : ""});
+        if (routes.size() > listed.size()) {
+            std::size_t tied = 0;
+            for (std::size_t i = kChoices; i < routes.size(); ++i)
+                tied += IsShortest(routes, i) && i != listed.back();
+            std::string more = "ほかに" + std::to_string(routes.size() - listed.size()) + "本";
+            if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
+            lines.push_back({more, {}, ""});
+        }
+        lines.push_back({"★ いちばん短い", {}, ""});
+        return lines;
+    }
+
+    // The length with the held crossing at each place along its edge, the
+    // others where they are.
+    std::optional<draw::LengthGraph> graph(const scene::Scene& s) const override {
+        const std::optional<FaceRoute> route = ShownRoute(s);
+        if (!route || route->edges.empty()) return std::nullopt;
+        const Found& found = FoundFor(s);
+        const int held = std::clamp(s.heldCrossing, 0, static_cast<int>(route->edges.size()) - 1);
+        const std::size_t at = static_cast<std::size_t>(held);
+        draw::LengthGraph graph;
+        FaceRoute trial = *route;
+        graph.shortest = INFINITY;
+        for (int i = 0; i <= kGraphSamples; ++i) {
+            trial.crossings[at] = double(i) / kGraphSamples;
+            const double length = LengthOf(PathOf(found.solid, trial, found.start, found.end));
+            graph.lengths.push_back(length);
+            if (length < graph.shortest) {
+                graph.shortest = length;
+                graph.shortestAt = trial.crossings[at];
+            }
+        }
+        const Edge edge = route->edges[at];
+        graph.leftEnd = found.solid.letters[static_cast<std::size_t>(edge.from)];
+        graph.rightEnd = found.solid.letters[static_cast<std::size_t>(edge.to)];
+        graph.curve = draw::StringPen().colour;
+        graph.nowAt = route->crossings[at];
+        graph.now = drawnLength(s);
+        return graph;
+    }
+
+    // The pupil's route by its button's name and every shortest route, the
+    // first worked out on its net: by 三平方の定理 where its right triangle
+    // has legs a pupil can work out, and else as measured.
+    exercise::ShortestCheck check(const scene::Scene& s) const override {
+        exercise::ShortestCheck check;
+        const Found& found = FoundFor(s);
+        const std::vector<FaceRoute>& routes = found.routes;
+        if (routes.empty()) return check;
+        const Polyhedron& solid = found.solid;
+        const FaceRoute& first = routes.front();
+        check.length = first.length;
+        for (const FaceRoute& route : routes)
+            if (CrossedEdges(solid, route) == s.predictedRoute)
+                check.working.push_back("予想した道 " + EdgesOf(solid, route));
+        std::string named = "いちばん短い道 ";
+        for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i)
+            named += (i > 0 ? "と" : "") + EdgesOf(solid, routes[i]);
+        check.working.push_back(named);
+        const exercise::WrittenLength written =
+            WrittenLengthOf(solid, first, found.start, found.end);
+        const std::optional<NetLegs> legs = ExactLegs(solid, first, found.start, found.end);
+        if (!legs) {
+            check.working.push_back("展開図で線分PQの長さをはかると");
+            check.working.push_back("PQ ≈ " + scene::TwoPlaces(first.length));
+            return check;
+        }
+        const OpenedNet flat(solid, first, 90);
+        const int last = static_cast<int>(first.faces.size()) - 1;
+        check.triangle = {InScene(flat.at(0, found.start)), InScene(flat.at(0, legs->corner)),
+                          InScene(flat.at(last, found.end))};
+        check.firstLeg = exercise::ExactForm(legs->along);
+        check.secondLeg = exercise::ExactForm(legs->across);
+        check.working.push_back("横 = " + check.firstLeg + ", 縦 = " + check.secondLeg);
+        const std::vector<std::string> steps = exercise::PythagorasInFractions(
+            "PQ", {"横", legs->along}, {"縦", legs->across}, written);
+        check.working.insert(check.working.end(), steps.begin(), steps.end());
+        return check;
+    }
+
+  private:
+    struct Found {
+        Dimensions dimensions{};
+        SpacePoint startShare, endShare;
+        Polyhedron solid;
+        SpacePoint start, end;
+        std::vector<FaceRoute> routes;
+        std::vector<std::size_t> byEdges;  // every place in routes
+    };
+
+    Polyhedron SolidOf(const scene::Scene& s) const { return task_.solidOf(s.solidDimensions); }
+
+    // Found again only when the solid or a point changed: every event asks
+    // for them several times. The routes offered while the answer is hidden
+    // go by the fewest edges first, then by their names, an order that tells
+    // nothing of their lengths.
+    const Found& FoundFor(const scene::Scene& s) const {
+        const auto same = [](SpacePoint a, SpacePoint b) {
+            return a.x == b.x && a.y == b.y && a.z == b.z;
+        };
+        if (found_ && found_->dimensions == s.solidDimensions &&
+            same(found_->startShare, s.startOnBox) && same(found_->endShare, s.endOnBox))
+            return *found_;
+        Found f{s.solidDimensions, s.startOnBox, s.endOnBox, SolidOf(s), {}, {}, {}, {}};
+        f.start = FromShares(f.solid, s.startOnBox);
+        f.end = FromShares(f.solid, s.endOnBox);
+        f.routes = FindRoutes(f.solid, f.start, f.end);
+        for (std::size_t i = 0; i < f.routes.size(); ++i) f.byEdges.push_back(i);
+        std::sort(f.byEdges.begin(), f.byEdges.end(), [&](std::size_t a, std::size_t b) {
+            return std::tuple(f.routes[a].edges.size(), CrossedEdges(f.solid, f.routes[a]),
+                              f.routes[a].faces) < std::tuple(f.routes[b].edges.size(),
+                                                              CrossedEdges(f.solid, f.routes[b]),
+                                                              f.routes[b].faces);
+        });
+        found_ = std::make_unique<Found>(std::move(f));
+        return *found_;
+    }
+
+    // The route of an option button or of the list, in the order they now
+    // offer them; none where there is no such route.
+    const FaceRoute* OfferedRoute(const scene::Scene& s, int choice) const {
+        const Found& found = FoundFor(s);
+        if (choice < 0) return nullptr;
+        const std::size_t at = static_cast<std::size_t>(choice);
+        if (scene::AnswerHidden(s))
+            return at < found.byEdges.size() ? &found.routes[found.byEdges[at]] : nullptr;
+        return at < found.routes.size() ? &found.routes[at] : nullptr;
+    }
+
+    // The route shown, with its crossings where the pupil moved them; none
+    // chosen, the shortest, but no route at all while the answer is hidden.
+    std::optional<FaceRoute> ShownRoute(const scene::Scene& s) const {
+        const std::vector<FaceRoute>& routes = FoundFor(s).routes;
+        if (routes.empty()) return std::nullopt;
+        const FaceRoute* chosen = OfferedRoute(s, s.chosenOption);
+        if (chosen == nullptr && scene::AnswerHidden(s)) return std::nullopt;
+        FaceRoute route = chosen ? *chosen : routes.front();
+        if (s.crossingsMoved.size() == route.crossings.size()) route.crossings = s.crossingsMoved;
+        return route;
+    }
+
+    // The edge of the crossing the keys move, as it lies while the net
+    // opens.
+    struct HeldEdge {
+        int index;
+        SpacePoint from, to;  // in the scene's units
+    };
+    std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const FaceRoute& route,
+                                       double unfoldDegrees) const {
+        if (route.edges.empty()) return std::nullopt;
+        const Polyhedron& solid = FoundFor(s).solid;
+        const int i = std::clamp(s.heldCrossing, 0, static_cast<int>(route.edges.size()) - 1);
+        const OpenedNet opened(solid, route, unfoldDegrees);
+        const Edge& edge = route.edges[static_cast<std::size_t>(i)];
+        return HeldEdge{i,
+                        InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(edge.from)])),
+                        InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(edge.to)]))};
+    }
+
+    static void MoveCrossing(scene::Scene& s, const FaceRoute& route, int index, double place) {
+        if (s.crossingsMoved.size() != route.crossings.size()) s.crossingsMoved = route.crossings;
+        s.crossingsMoved[static_cast<std::size_t>(index)] = place;
+        s.heldCrossing = index;
+    }
+
+    // The point of a face turned towards the viewer under the pointer, or a
+    // vertex or edge midpoint near it.
+    static std::optional<SpacePoint> SurfacePointUnder(scene::Scene& s, const Polyhedron& solid,
+                                                       double x, double y) {
+        for (const SpacePoint p : SnapPoints(solid)) {
+            const scene::ScreenPoint on = scene::Projected(s, InScene(p));
+            if (std::hypot(on.x - x, on.y - y) < kSnap) return p;
+        }
+        for (int face = 0; face < static_cast<int>(solid.faces.size()); ++face) {
+            const SpacePoint n = OutwardNormal(solid, face);
+            if (!draw::FacesViewer(s, n)) continue;
+            const SpacePoint corner = InScene(solid.vertices[static_cast<std::size_t>(
+                solid.faces[static_cast<std::size_t>(face)].front())]);
+            const std::optional<SpacePoint> hit =
+                scene::PointOnPlaneUnder(s, x, y, n, Dot(n, corner));
+            if (!hit) continue;
+            const SpacePoint p = Times(2, *hit);
+            const std::vector<int> holding = FacesHolding(solid, p);
+            if (std::find(holding.begin(), holding.end(), face) != holding.end()) return p;
+        }
+        return std::nullopt;
+    }
+
+    // The edges, each solid where one of its faces is turned towards the
+    // viewer.
+    static void DrawSolid(scene::Scene& s, toolkit::Canvas& canvas, const Polyhedron& solid) {
+        const int faces = static_cast<int>(solid.faces.size());
+        for (int a = 0; a < faces; ++a)
+            for (int b = a + 1; b < faces; ++b)
+                if (const std::optional<Edge> edge = SharedEdge(solid, a, b)) {
+                    const bool seen = draw::FacesViewer(s, OutwardNormal(solid, a)) ||
+                                      draw::FacesViewer(s, OutwardNormal(solid, b));
+                    draw::DrawStraight(
+                        s, canvas, InScene(solid.vertices[static_cast<std::size_t>(edge->from)]),
+                        InScene(solid.vertices[static_cast<std::size_t>(edge->to)]), seen,
+                        draw::kEdgePen);
+                }
+    }
+
+    // The route's faces but the one that stays, as they open.
+    static void DrawOpenedFaces(scene::Scene& s, toolkit::Canvas& canvas, const Polyhedron& solid,
+                                const FaceRoute& route, const OpenedNet& opened) {
+        for (int i = 0; i < static_cast<int>(route.faces.size()); ++i) {
+            if (i == opened.staying()) continue;
+            const std::vector<int>& loop =
+                solid.faces[static_cast<std::size_t>(route.faces[static_cast<std::size_t>(i)])];
+            const bool seen = draw::FacesViewer(s, opened.normal(i));
+            for (std::size_t k = 0; k < loop.size(); ++k)
+                draw::DrawStraight(
+                    s, canvas,
+                    InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(loop[k])])),
+                    InScene(opened.at(
+                        i, solid.vertices[static_cast<std::size_t>(loop[(k + 1) % loop.size()])])),
+                    seen, draw::kEdgePen);
+        }
+    }
+
+    struct Lettered {
+        std::string letter;
+        SpacePoint at;
+    };
+
+    static std::vector<Lettered> SolidVertices(const Polyhedron& solid) {
+        std::vector<Lettered> vertices;
+        for (std::size_t v = 0; v < solid.vertices.size(); ++v)
+            vertices.push_back({solid.letters[v], solid.vertices[v]});
+        return vertices;
+    }
+
+    // The corners of the route's faces as they open, each place once; a
+    // vertex met again at another place of the net is marked ′ (then ″).
+    static std::vector<Lettered> NetVertices(const Polyhedron& solid, const FaceRoute& route,
+                                             const OpenedNet& opened) {
+        static const char* const kMarks[] = {"", "′", "″", "‴"};
+        std::vector<Lettered> vertices;
+        std::vector<int> met;
+        for (int i = 0; i < static_cast<int>(route.faces.size()); ++i)
+            for (const int v :
+                 solid.faces[static_cast<std::size_t>(route.faces[static_cast<std::size_t>(i)])]) {
+                const SpacePoint at = opened.at(i, solid.vertices[static_cast<std::size_t>(v)]);
+                if (std::any_of(vertices.begin(), vertices.end(),
+                                [&](const Lettered& l) { return Distance(l.at, at) < 1e-9; }))
+                    continue;
+                const auto times =
+                    std::min<std::ptrdiff_t>(std::count(met.begin(), met.end(), v), 3);
+                met.push_back(v);
+                vertices.push_back(
+                    {solid.letters[static_cast<std::size_t>(v)] + kMarks[times], at});
+            }
+        return vertices;
+    }
+
+    // The points' letters first, then the vertices', so that a vertex's
+    // letter that meets a point's moves aside.
+    static void DrawLetters(scene::Scene& s, toolkit::Canvas& canvas,
+                            const std::vector<Lettered>& points,
+                            const std::vector<Lettered>& vertices) {
+        canvas.setFontSize(16);
+        for (const std::vector<Lettered>* letters : {&points, &vertices})
+            for (const Lettered& l : *letters)
+                draw::DrawMarker(s, canvas, InScene(l.at), l.letter.c_str());
+    }
+
+    const PolyhedronTask& task_;
+    mutable std::unique_ptr<Found> found_;
+};
+
+}  // namespace
+
+std::unique_ptr<SolidExercise> PolyhedronPoints(const PolyhedronTask& task) {
+    return std::make_unique<TwoPointsOnPolyhedron>(task);
+}
+
+}  // namespace solids
