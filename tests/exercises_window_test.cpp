@@ -641,6 +641,128 @@ TEST_F(ConePointsWindow, TheClassicAToMByALinkOfRoundedDecimals) {
 // long. At the middles of the edges it is 2√(3² + 2²) + 6 = 2√13 + 6.
 constexpr const char* kAtoH = "ex=twopoints&dims=4,3,6&from=3,-1.5,2&to=-3,-1.5,-2";
 
+// 正四面体の2点 on an edge of 4, in the scene's units, half the lengths: the
+// face ABC upright in the plane x = r/2, r = 4/(2√6) the inradius, A and C
+// R/4 to +y of its middle and B R/2 to -y, R = 4/√3; D at x = -3r/2. P
+// starts at B, Q at the middle of CD, (-r/2, R/8, -1/2): both on the face
+// BCD, the median of a triangle of side 4, 2√3; over AC the rhombus ABCD′
+// gives √7 a/2 = 2√7.
+class TetrahedronPointsWindow : public ExerciseWindow {
+  protected:
+    const double r = 4 / (2 * std::sqrt(6.0)), R = 4 / std::sqrt(3.0);
+    void SetUp() override {
+        ExerciseWindow::SetUp();
+        chooseFromMenu("mnuSolid(11)");
+    }
+    std::vector<CanvasOp> stringLines() {
+        std::vector<CanvasOp> found;
+        for (const CanvasOp& line : lines())
+            if (line.colour == Rgb{0, 0, 128}) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(TetrahedronPointsWindow, OpensWithItsRoutesByTheEdgesTheyCross) {
+    EXPECT_EQ(labelText("w"),
+              "正四面体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい");
+    expectMarkerAt("P", ProjectedByHand(50, 16, Vec3{r / 2, -R / 2, 0}));
+    expectMarkerAt("Q", ProjectedByHand(50, 16, Vec3{-r / 2, R / 8, -0.5}));
+    click(widget("panelCheckBox"));
+    EXPECT_NE(panelWords().find("道1 同じ面 2√3 ≈ 3.46 ★"), std::string::npos) << panelWords();
+    EXPECT_NE(panelWords().find("辺AC 2√7 ≈ 5.29"), std::string::npos) << panelWords();
+    // While the answer is hidden, the fewest edges first, then by name.
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&panel=after");
+    const char* captions[] = {"同じ面", "AC", "AD"};
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(option(i)->text().toStdString(), captions[i]) << i;
+}
+
+// Predicted over AC; the check draws the shortest, on BCD, and works it
+// out on the net along BC and square to it: B to the middle of CD runs 3
+// along BC and √3 across, 9 + 3 = 12.
+TEST_F(TetrahedronPointsWindow, TheCheckWorksOutTheShortestOnItsNet) {
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&panel=after");
+    clickOption(1);
+    typeInto("predictionBox", "5");
+    click(button("checkButton"));
+    std::vector<std::string> drawn;
+    for (const CanvasOp& op : canvas().record())
+        if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
+    for (const char* line : {"予想した道 辺AC", "いちばん短い道 同じ面", "= 12",
+                             "PQ = √12 = 2√3 ≈ 3.46", "予想した道のひもの長さ ≈ 5.29"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+}
+
+// BCD turns away from every view the bars reach, so its net hangs from ABC
+// about BC, seen straight from θ 0, φ 0: the middle of CD lands half way
+// from C to D′, the reflection of A in BC, at (r/2, -R/8, -3/2), and the
+// string runs straight from B to it.
+TEST_F(TetrahedronPointsWindow, TheGlideEndsOnTheNetWithTheStringStraight) {
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&panel=show");
+    click(button("Command9"));
+    EXPECT_EQ(boxText("Text1"), "0");
+    EXPECT_EQ(boxText("Text2"), "0");
+    const toolkit::UserPoint p = ProjectedByHand(0, 0, Vec3{r / 2, -R / 2, 0});
+    const toolkit::UserPoint q = ProjectedByHand(0, 0, Vec3{r / 2, -R / 8, -1.5});
+    expectMarkerAt("P", p);
+    expectMarkerAt("Q", q);
+    ASSERT_FALSE(stringLines().empty());
+    for (const CanvasOp& piece : stringLines())
+        for (const auto& [x, y] : {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})
+            EXPECT_NEAR((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x), 0, 1e-4);
+}
+
+// Q dragged near A snaps onto it; the link then says so, and opens the two
+// points there again. A point off the surface is left out, and said.
+TEST_F(TetrahedronPointsWindow, QDraggedOntoAVertexAndTheLinkKeepsIt) {
+    const toolkit::UserPoint from = marker("Q");
+    const toolkit::UserPoint a = ProjectedByHand(50, 16, Vec3{r / 2, R / 4, 1});
+    press(from.x, from.y);
+    for (int k = 1; k <= 4; ++k)
+        moveTo(from.x + (a.x - from.x) * k / 4, from.y + (a.y - from.y) * k / 4 + 0.05);
+    release(a.x, a.y + 0.05);
+    expectMarkerAt("Q", a);
+    const std::string link = tasklink::WriteTaskLink(window::CurrentTask(system()));
+    click(button("Command3"));
+    window::RaiseTaskLink(system(), link);
+    EXPECT_EQ(form().lastNotice(), "");
+    expectMarkerAt("Q", a);
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&from=0,0,0");
+    EXPECT_NE(form().lastNotice().find("点が立体の表面にありません"), std::string::npos)
+        << form().lastNotice();
+}
+
+// The prism and the pyramid by their links, worked out by hand. The prism
+// AB 3, BC 4, CA 5, AD 4: A and F on the face CADF, √(5² + 4²). The pyramid
+// AB 2, OA 4: A to the middle M of OC over OB or OD, two sides of cos 7/8 at
+// O, cos∠AOM = 17/32, AM² = 16 + 4 − 16 × 17/32 = 11.5, known only as
+// measured.
+TEST_F(ExerciseWindow, ThePrismAndThePyramidTwoPointsByTheirLinks) {
+    const struct {
+        const char* link;
+        const char* title;
+        std::vector<const char*> panel;
+    } cases[] = {
+        {"ex=prismpoints&panel=show",
+         "三角柱の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい",
+         {"道1 同じ面 √41 ≈ 6.40 ★"}},
+        {"ex=pyramidpoints&panel=show",
+         "正四角錐の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい",
+         {"辺OB 3.39 ★", "辺OD 3.39 ★"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        window::RaiseTaskLink(system(), c.link);
+        EXPECT_EQ(form().lastNotice(), "");
+        EXPECT_EQ(labelText("w"), c.title);
+        const std::string words = widget("lengthPanel")->accessibleDescription().toStdString();
+        for (const char* line : c.panel) EXPECT_NE(words.find(line), std::string::npos) << words;
+    }
+    // A pyramid that cannot stand is refused with its reason.
+    window::RaiseTaskLink(system(), "ex=pyramidpoints&dims=4,2");
+    EXPECT_NE(form().lastNotice().find("正四角錐ができません"), std::string::npos)
+        << form().lastNotice();
+}
+
 class RouteOverBFAndCG : public TwoPointsWindow {
   protected:
     QComboBox* list() { return qobject_cast<QComboBox*>(widget("routeList")); }
