@@ -310,6 +310,7 @@ OpenedNet::OpenedNet(const Polyhedron& solid, const FaceRoute& route, double unf
         row.insert(row.begin(), f);
         edges.insert(edges.begin(), *hinge);
         staying = 0;
+        base_ = f;
     }
     if (staying < 0) {
         // No view within the bars faces the net: it lies in the first
@@ -396,6 +397,8 @@ std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route
         const Flat u{(q.x - p.x) / length, (q.y - p.y) / length};
         const double along = (b.x - a.x) * u.x + (b.y - a.y) * u.y;
         const double across = (b.x - a.x) * -u.y + (b.y - a.y) * u.x;
+        // A line along the edge makes no triangle.
+        if (std::fabs(along) < 1e-9 || std::fabs(across) < 1e-9) continue;
         const std::optional<exercise::WrittenLength> alongForm = QuarterRoot(std::fabs(along));
         const std::optional<exercise::WrittenLength> acrossForm = QuarterRoot(std::fabs(across));
         if (!alongForm || !acrossForm) continue;
@@ -409,7 +412,8 @@ std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route
 
 exercise::WrittenLength WrittenLengthOf(const Polyhedron& solid, const FaceRoute& route,
                                         SpacePoint start, SpacePoint end) {
-    if (!ExactLegs(solid, route, start, end)) return exercise::InDecimals(route.length);
+    if (!ExactLegs(solid, route, start, end))
+        return QuarterRoot(route.length).value_or(exercise::InDecimals(route.length));
     // The legs' squares are sixteenths, so the square of the whole is too.
     const long long sixteenths = std::llround(route.length * route.length * 16);
     return exercise::WrittenRoot(sixteenths, 4);

@@ -86,6 +86,9 @@ class OpenedNet {
     // The route's face that stays put, or -1 where the net hangs from a face
     // beside the route.
     int staying() const { return staying_; }
+    // That face beside the route, which stays put; -1 where the route's own
+    // face stays.
+    int base() const { return base_; }
     // The view straight at the net once flat, θ and φ in degrees.
     double theta() const { return theta_; }
     double phi() const { return phi_; }
@@ -98,13 +101,14 @@ class OpenedNet {
     std::vector<SpacePoint> normals_;
     std::vector<std::vector<Turn>> turns_;  // each face's, the one about its own edge first
     int staying_ = -1;
+    int base_ = -1;
     double theta_ = 0, phi_ = 0;
 };
 
 // The legs of the string's right triangle on the flat net, along an edge of
 // the route's first face and square to it, where each is a multiple of 0.25
-// or of 0.25 √2 or √3, as on nets of squares and equilateral triangles; the
-// corner's place on the net.
+// or of 0.25 √2 or √3, as on nets of squares and equilateral triangles, and
+// neither is 0; the corner's place on the net.
 struct NetLegs {
     exercise::WrittenLength along, across;
     SpacePoint corner;  // on the first face's plane, as the net lies at 90°
@@ -112,8 +116,8 @@ struct NetLegs {
 std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route, SpacePoint start,
                                  SpacePoint end);
 
-// The length as the panel writes it: exact where the legs are, or where
-// 16 times its square is a whole number; else the decimal.
+// The length as the panel writes it: exact where the legs are, or where it
+// is itself a multiple of 0.25 or of 0.25 √2 or √3; else the decimal.
 exercise::WrittenLength WrittenLengthOf(const Polyhedron& solid, const FaceRoute& route,
                                         SpacePoint start, SpacePoint end);
 

@@ -393,6 +393,10 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const exercise::WrittenLength written =
             WrittenLengthOf(solid, first, found.start, found.end);
         const std::optional<NetLegs> legs = ExactLegs(solid, first, found.start, found.end);
+        if (!legs && written.exact) {
+            check.working.push_back("PQ = " + exercise::AsWritten(written));
+            return check;
+        }
         if (!legs) {
             check.working.push_back("展開図で線分PQの長さをはかると");
             check.working.push_back("PQ ≈ " + scene::TwoPlaces(first.length));
@@ -400,13 +404,20 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         }
         const OpenedNet flat(solid, first, 90);
         const int last = static_cast<int>(first.faces.size()) - 1;
-        check.triangle = {InScene(flat.at(0, found.start)), InScene(flat.at(0, legs->corner)),
+        const SpacePoint corner = flat.at(0, legs->corner);
+        check.triangle = {InScene(flat.at(0, found.start)), InScene(corner),
                           InScene(flat.at(last, found.end))};
+        // The right angle by the vertex it stands on, else H.
+        std::string h = "H";
+        for (const Lettered& v : NetVertices(solid, first, flat))
+            if (Distance(v.at, corner) < 1e-9) h = v.letter;
+        if (h == "H") check.cornerLetter = h;
         check.firstLeg = exercise::ExactForm(legs->along);
         check.secondLeg = exercise::ExactForm(legs->across);
-        check.working.push_back("横 = " + check.firstLeg + ", 縦 = " + check.secondLeg);
+        check.working.push_back("P" + h + " = " + check.firstLeg + ", " + h +
+                                "Q = " + check.secondLeg);
         const std::vector<std::string> steps = exercise::PythagorasInFractions(
-            "PQ", {"横", legs->along}, {"縦", legs->across}, written);
+            "PQ", {"P" + h, legs->along}, {h + "Q", legs->across}, written);
         check.working.insert(check.working.end(), steps.begin(), steps.end());
         return check;
     }
@@ -565,26 +576,29 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         return vertices;
     }
 
-    // The corners of the route's faces as they open, each place once; a
-    // vertex met again at another place of the net is marked ′ (then ″).
+    // The corners of the route's faces as they open, and of the face the net
+    // hangs from, each place once; a vertex met again at another place of
+    // the net is marked ′ (then ″).
     static std::vector<Lettered> NetVertices(const Polyhedron& solid, const FaceRoute& route,
                                              const OpenedNet& opened) {
         static const char* const kMarks[] = {"", "′", "″", "‴"};
         std::vector<Lettered> vertices;
         std::vector<int> met;
+        const auto letter = [&](int v, SpacePoint at) {
+            if (std::any_of(vertices.begin(), vertices.end(),
+                            [&](const Lettered& l) { return Distance(l.at, at) < 1e-9; }))
+                return;
+            const auto times = std::min<std::ptrdiff_t>(std::count(met.begin(), met.end(), v), 3);
+            met.push_back(v);
+            vertices.push_back({solid.letters[static_cast<std::size_t>(v)] + kMarks[times], at});
+        };
+        if (opened.base() >= 0)
+            for (const int v : solid.faces[static_cast<std::size_t>(opened.base())])
+                letter(v, solid.vertices[static_cast<std::size_t>(v)]);
         for (int i = 0; i < static_cast<int>(route.faces.size()); ++i)
             for (const int v :
-                 solid.faces[static_cast<std::size_t>(route.faces[static_cast<std::size_t>(i)])]) {
-                const SpacePoint at = opened.at(i, solid.vertices[static_cast<std::size_t>(v)]);
-                if (std::any_of(vertices.begin(), vertices.end(),
-                                [&](const Lettered& l) { return Distance(l.at, at) < 1e-9; }))
-                    continue;
-                const auto times =
-                    std::min<std::ptrdiff_t>(std::count(met.begin(), met.end(), v), 3);
-                met.push_back(v);
-                vertices.push_back(
-                    {solid.letters[static_cast<std::size_t>(v)] + kMarks[times], at});
-            }
+                 solid.faces[static_cast<std::size_t>(route.faces[static_cast<std::size_t>(i)])])
+                letter(v, opened.at(i, solid.vertices[static_cast<std::size_t>(v)]));
         return vertices;
     }
 

@@ -687,8 +687,9 @@ TEST_F(TetrahedronPointsWindow, TheCheckWorksOutTheShortestOnItsNet) {
     std::vector<std::string> drawn;
     for (const CanvasOp& op : canvas().record())
         if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
-    for (const char* line : {"予想した道 辺AC", "いちばん短い道 同じ面", "= 12",
-                             "PQ = √12 = 2√3 ≈ 3.46", "予想した道のひもの長さ ≈ 5.29"})
+    for (const char* line :
+         {"予想した道 辺AC", "いちばん短い道 同じ面", "PH = 3, HQ = √3", "PQ² = PH² + HQ²", "= 12",
+          "PQ = √12 = 2√3 ≈ 3.46", "予想した道のひもの長さ ≈ 5.29"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
 }
 
@@ -705,6 +706,8 @@ TEST_F(TetrahedronPointsWindow, TheGlideEndsOnTheNetWithTheStringStraight) {
     const toolkit::UserPoint q = ProjectedByHand(0, 0, Vec3{r / 2, -R / 8, -1.5});
     expectMarkerAt("P", p);
     expectMarkerAt("Q", q);
+    // The face it hangs from keeps its letters.
+    expectMarkerAt("A", ProjectedByHand(0, 0, Vec3{r / 2, R / 4, 1}));
     ASSERT_FALSE(stringLines().empty());
     for (const CanvasOp& piece : stringLines())
         for (const auto& [x, y] : {std::pair{piece.x1, piece.y1}, std::pair{piece.x2, piece.y2}})
@@ -757,6 +760,15 @@ TEST_F(ExerciseWindow, ThePrismAndThePyramidTwoPointsByTheirLinks) {
         const std::string words = widget("lengthPanel")->accessibleDescription().toStdString();
         for (const char* line : c.panel) EXPECT_NE(words.find(line), std::string::npos) << words;
     }
+    // The prism's right angle stands on C: 5 along CA, 4 up CF.
+    window::RaiseTaskLink(system(), "ex=prismpoints&panel=after");
+    typeInto("predictionBox", "6");
+    click(button("checkButton"));
+    std::vector<std::string> drawn;
+    for (const CanvasOp& op : canvas().record())
+        if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
+    for (const char* line : {"PC = 5, CQ = 4", "PQ² = PC² + CQ²", "= 25 + 16", "PQ = √41 ≈ 6.40"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
     // A pyramid that cannot stand is refused with its reason.
     window::RaiseTaskLink(system(), "ex=pyramidpoints&dims=4,2");
     EXPECT_NE(form().lastNotice().find("正四角錐ができません"), std::string::npos)
