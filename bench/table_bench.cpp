@@ -391,7 +391,8 @@ Gestures SolidDragOnX() {
 
 // The solids with two points of the pupil's own on their side, for the drag
 // of Q on each.
-constexpr const char* kPointSolids[] = {"ex=cylinderpoints", "ex=conepoints"};
+constexpr const char* kPointSolids[] = {"ex=cylinderpoints", "ex=conepoints", "ex=prismpoints",
+                                        "ex=tetrahedronpoints", "ex=pyramidpoints"};
 
 // Q dragged on the side of the task named in SURFACE_PATH_BENCH_TASK, from
 // where it starts half way to P, the panel shown so that every move works

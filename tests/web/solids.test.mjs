@@ -385,6 +385,79 @@ describe('two points on the cone', () => {
   });
 });
 
+// The tetrahedron of edge 4 in the scene's units, half the lengths: ABC
+// upright at x = r/2, r = 4/(2√6), A and C R/4 to +y of its middle, B R/2
+// to -y, R = 4/√3. P at B, Q at the middle of CD; over AC, ABC and ACD make
+// a rhombus, Q half way from C to D′, B's mirror in AC: √28 = 2√7.
+describe('two points on the prism, the tetrahedron and the square pyramid', () => {
+  const r = 4 / (2 * Math.sqrt(6)), R = 4 / Math.sqrt(3);
+  const spokenPanel = (page) => page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
+
+  test('the tetrahedron from the menu: the route over AC and the glide onto its rhombus', async () => {
+    const page = await open(browser);
+    await choose(page, 11);
+    assertNear(await marker(page, 'P'), project(50, 16, [r / 2, -R / 2, 0]), 1e-4, 'P at B');
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
+    await settle(page);
+    assert.match(await spokenPanel(page), /道1 同じ面 2√3 ≈ 3\.46 ★/);
+    await clickOption(page, 1);
+    assert.match(await spokenPanel(page), /いまの長さ 5\.29/);
+    await click(page, 'Command9');
+    await settle(page, 20000);
+    assert.deepEqual([await boxText(page, 'Text1'), await boxText(page, 'Text2')], ['0', '0']);
+    const [p, q] = [await marker(page, 'P'), await marker(page, 'Q')];
+    assertNear(p, project(0, 0, [r / 2, -R / 2, 0]), 1e-4, 'P on the net');
+    assertNear(q, project(0, 0, [r / 2, 0.625 * R, -0.5]), 1e-4, 'Q on the net');
+    const string = (await record(page)).ops.filter((o) => o.kind === 'line' && o.colour.join() === '0,0,128');
+    assert.ok(string.length >= 2, 'the string in pieces');
+    for (const o of string)
+      for (const [x, y] of [[o.x1, o.y1], [o.x2, o.y2]])
+        assert.ok(Math.abs((q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])) < 1e-3, 'one straight line');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // AB 3, BC 4, CA 5, AD 4: Q dragged by touch from F to the middle of EF,
+  // where it snaps. Over DF onto the top, E stands 9/5 along DF and 12/5
+  // beyond it: 3.4 along and 5.2 up, √38.6 ≈ 6.21, known only as measured.
+  test('the prism: Q dragged by touch to the middle of EF, and the shortest over DF', async () => {
+    const page = await open(browser, { width: 1024, height: 768, hasTouch: true });
+    await choose(page, 10);
+    await (await page.$('[data-name="panelCheckBox"] input')).click();
+    await settle(page);
+    const [e, f] = [await marker(page, 'E'), await marker(page, 'F')];
+    const target = [(e[0] + f[0]) / 2, (e[1] + f[1]) / 2];
+    const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'Q')));
+    const [ex, ey] = await canvasPoint(page, target[0] + 0.05, target[1] + 0.05);
+    await page.touchscreen.touchStart(sx, sy);
+    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+    await page.touchscreen.touchEnd();
+    await settle(page);
+    assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
+    assert.match(await spokenPanel(page), /道1 辺DF 6\.21 ★/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // AB 2, OA 4: A to the middle of OC over OB or OD, both 3.39; over the
+  // base and BC, 4.21, picked from the list.
+  test('the square pyramid: its two ways round O tie, and the list picks another', async () => {
+    const page = await open(browser, { width: 1024, height: 768 }, '#ex=pyramidpoints&panel=show');
+    await settle(page);
+    const spoken = await spokenPanel(page);
+    assert.match(spoken, /辺OB 3\.39 ★/);
+    assert.match(spoken, /辺OD 3\.39 ★/);
+    const items = await page.$$eval('[data-name="routeList"] option', (os) => os.map((o) => o.textContent));
+    const overBC = items.findIndex((t) => t.endsWith(' BC'));
+    assert.ok(overBC >= 0, `a route over BC in ${items}`);
+    await page.select('[data-name="routeList"]', await page.$$eval('[data-name="routeList"] option', (os, i) => os[i].value, overBC));
+    await settle(page);
+    assert.match(await spokenPanel(page), /いまの長さ 4\.21/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('the band, the prism, the tetrahedron and the square pyramid', () => {
   // Each picked from the menu, glided onto its net, its shortest read.
   for (const [index, name, letter, shortest, theta, phi] of [

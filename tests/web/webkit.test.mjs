@@ -205,6 +205,27 @@ describe('in WebKit', () => {
     assert.match(spoken, /逆に360° 2√5 ≈ 4\.47/);
   });
 
+  // The tetrahedron of edge 4, B to the middle of CD on the face BCD: 3
+  // along BC and √3 across it, 2√3; the prism A to F on CADF, 5 and 4, √41;
+  // the pyramid's two ways round O, 3.39 each.
+  test('two points on the tetrahedron checked, and on the prism and the pyramid by their links', async () => {
+    await webkit.go(`${server.address}/#ex=tetrahedronpoints&panel=after`);
+    await webkit.settle();
+    await predictAndCheck('3');
+    await webkit.until(() => SurfacePath.record().ops.some((o) => o.kind === 'text' && o.text === 'PH = 3, HQ = √3'),
+                       'the working on the net', 20000);
+    const texts = (await ops('text')).map((l) => l.text);
+    for (const line of ['PQ² = PH² + HQ²', 'PQ = √12 = 2√3 ≈ 3.46'])
+      assert.ok(texts.includes(line), `${line} in ${texts}`);
+    for (const [hash, pattern] of [['ex=prismpoints&panel=show', /道1 同じ面 √41 ≈ 6\.40 ★/],
+                                   ['ex=pyramidpoints&panel=show', /辺OB 3\.39 ★[^]*辺OD 3\.39 ★|辺OD 3\.39 ★[^]*辺OB 3\.39 ★/]]) {
+      await webkit.go(`${server.address}/#${hash}`);
+      await webkit.settle();
+      const spoken = await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').getAttribute('aria-label'));
+      assert.match(spoken, pattern);
+    }
+  });
+
   test('予想してから、たしかめる with ふりがな and the UD face', async () => {
     await webkit.go(`${server.address}/#ex=box&panel=after&ruby=on&ud=on`);
     await webkit.settle();
