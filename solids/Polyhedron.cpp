@@ -300,28 +300,41 @@ OpenedNet::OpenedNet(const Polyhedron& solid, const FaceRoute& route, double unf
     std::vector<int> row = route.faces;
     std::vector<Edge> edges = route.edges;
     int staying = -1;
-    std::optional<std::array<double, 2>> front;
     for (std::size_t i = 0; i < row.size() && staying < 0; ++i)
-        if ((front = FrontOf(OutwardNormal(solid, row[i])))) staying = static_cast<int>(i);
+        if (FrontOf(OutwardNormal(solid, row[i]))) staying = static_cast<int>(i);
     staying_ = staying;
     for (int f = 0; f < static_cast<int>(solid.faces.size()) && staying < 0; ++f) {
         const std::optional<Edge> hinge = SharedEdge(solid, f, row.front());
-        if (!hinge || Holds(row, f) || !(front = FrontOf(OutwardNormal(solid, f)))) continue;
+        if (!hinge || Holds(row, f) || !FrontOf(OutwardNormal(solid, f))) continue;
         row.insert(row.begin(), f);
         edges.insert(edges.begin(), *hinge);
         staying = 0;
         base_ = f;
     }
-    if (staying < 0) {
-        // No view within the bars faces the net: it lies in the first
-        // face's plane, and the view goes as near as the bars let it.
-        staying = staying_ = 0;
-        const SpacePoint n = OutwardNormal(solid, row.front());
-        front = {std::clamp(std::atan2(n.y, n.x) * 180 / kPi, 0.0, 180.0), 0};
-    }
-    theta_ = (*front)[0];
-    phi_ = (*front)[1];
+    // Where no view within the bars faces the net, it lies in the first
+    // face's plane, and the view goes as near as the bars let it.
+    if (staying < 0) staying = staying_ = 0;
+    face(solid, row[static_cast<std::size_t>(staying)]);
+    open(solid, route, row, edges, staying, unfoldDegrees);
+}
 
+OpenedNet::OpenedNet(const Polyhedron& solid, const FaceRoute& route, int stayingFace,
+                     double unfoldDegrees)
+    : staying_(stayingFace) {
+    face(solid, route.faces[static_cast<std::size_t>(stayingFace)]);
+    open(solid, route, route.faces, route.edges, stayingFace, unfoldDegrees);
+}
+
+void OpenedNet::face(const Polyhedron& solid, int face) {
+    const SpacePoint n = OutwardNormal(solid, face);
+    const std::array<double, 2> front = FrontOf(n).value_or(
+        std::array<double, 2>{std::clamp(std::atan2(n.y, n.x) * 180 / kPi, 0.0, 180.0), 0});
+    theta_ = front[0];
+    phi_ = front[1];
+}
+
+void OpenedNet::open(const Polyhedron& solid, const FaceRoute& route, const std::vector<int>& row,
+                     const std::vector<Edge>& edges, int staying, double unfoldDegrees) {
     const int faces = static_cast<int>(row.size());
     const int hinges = faces - 1;
     std::vector<SpacePoint> normals;

@@ -78,6 +78,9 @@ class OpenedNet {
     // `unfoldDegrees` from 0, the solid closed, to 90, the net flat. The
     // edges open in turn, the one next to the face that stays first.
     OpenedNet(const Polyhedron& solid, const FaceRoute& route, double unfoldDegrees);
+    // The same with the route's face `stayingFace` put.
+    OpenedNet(const Polyhedron& solid, const FaceRoute& route, int stayingFace,
+              double unfoldDegrees);
 
     // Where a point of the route's face `index` lies as the net opens.
     SpacePoint at(int index, SpacePoint p) const;
@@ -98,6 +101,13 @@ class OpenedNet {
         SpacePoint through, axis;  // a point of the edge, its unit direction
         double radians;
     };
+    // The view straight at that face, as near as the bars reach.
+    void face(const Polyhedron& solid, int face);
+    // The faces in a row, the one at `staying` put, each turning about the
+    // edge before it; the row may begin with a face beside the route.
+    void open(const Polyhedron& solid, const FaceRoute& route, const std::vector<int>& row,
+              const std::vector<Edge>& edges, int staying, double unfoldDegrees);
+
     std::vector<SpacePoint> normals_;
     std::vector<std::vector<Turn>> turns_;  // each face's, the one about its own edge first
     int staying_ = -1;

@@ -276,23 +276,24 @@ class OpenedNet : public ::testing::TestWithParam<PointPair> {};
 TEST_P(OpenedNet, IsFlatAt90KeepsItsLengthsAndCarriesTheStringStraight) {
     const PointPair c = GetParam();
     for (const Route& route : twopoints::FindRoutes(c.box, c.start, c.end)) {
-        const twopoints::NetBase base = twopoints::BaseOf(c.box, route);
-        const SpacePoint n = twopoints::OutwardNormal(base.face);
-        const SpacePoint o = twopoints::Corners(c.box, base.face)[0];
+        const twopoints::FaceView view = twopoints::OpenedRoute(c.box, route, 90).front();
         // The view straight at the front, within the bars' ranges.
-        EXPECT_GE(base.front.theta, 0);
-        EXPECT_LE(base.front.theta, 180);
-        EXPECT_GE(base.front.phi, 0);
-        EXPECT_LE(base.front.phi, 90);
-        const SpacePoint front = Towards(base.front.theta, base.front.phi);
-        EXPECT_NEAR(front.x * n.x + front.y * n.y + front.z * n.z, 1, 1e-12);
-        if (base.staying >= 0) {
-            EXPECT_EQ(route.faces[static_cast<std::size_t>(base.staying)], base.face);
-        }
+        EXPECT_GE(view.theta, 0);
+        EXPECT_LE(view.theta, 180);
+        EXPECT_GE(view.phi, 0);
+        EXPECT_LE(view.phi, 90);
+        const SpacePoint n = Towards(view.theta, view.phi);
+        const int staying = twopoints::OpenedRoute(c.box, route, 0).staying();
+        // The face that stays is the route's, or else ABFE, in front of +x.
+        const twopoints::Face base =
+            staying >= 0 ? route.faces[static_cast<std::size_t>(staying)] : twopoints::Face::PlusX;
+        const SpacePoint normal = twopoints::OutwardNormal(base);
+        EXPECT_NEAR(normal.x * n.x + normal.y * n.y + normal.z * n.z, 1, 1e-12);
+        const SpacePoint o = twopoints::Corners(c.box, base)[0];
         const std::vector<SpacePoint> path = twopoints::PathOf(route, c.start, c.end);
         for (const double degrees : {0.0, 30.0, 45.0, 90.0}) {
             SCOPED_TRACE(degrees);
-            const twopoints::OpenedRoute opened(route, base, degrees);
+            const twopoints::OpenedRoute opened(c.box, route, degrees);
             for (std::size_t i = 0; i < route.faces.size(); ++i) {
                 const auto corners = twopoints::Corners(c.box, route.faces[i]);
                 for (int k = 0; k < 4; ++k) {
@@ -359,7 +360,7 @@ TEST_P(Band, MatchesTheBoxAndTheStrip) {
     EXPECT_NEAR(twopoints::ShortestBand(c.box, c.k), diagonal, 1e-12);
     EXPECT_NEAR(best, diagonal, 1e-6);
     const Route shortest = twopoints::BandRoute(c.box, c.k, bestAt);
-    const twopoints::OpenedRoute flat(shortest, 0, 90);
+    const twopoints::OpenedRoute flat(c.box, shortest, 0, 90);
     const SpacePoint from = flat.at(0, onAE(ends.start)), to = flat.at(3, onAE(ends.end));
     EXPECT_NEAR(Distance(from, to), diagonal, 1e-3);
 }

@@ -58,7 +58,7 @@ class Band : public solids::LineExercise {
         const double k = KOf(s);
         DrawBox(s, canvas, box);
         const Route route = BandRoute(box, k, s.placeOfP * box.ae);
-        const OpenedRoute opened(route, 0, unfoldDegrees);
+        const OpenedRoute opened(box, route, 0, unfoldDegrees);
         if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, route, opened, 0);
         const BandEnds ends = EndsOfBand(box, k);
         const SpacePoint start = OnSideEdge(box, 0, 4, ends.start);
@@ -75,7 +75,7 @@ class Band : public solids::LineExercise {
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
         const BoxSize box = BoxOf(s);
         const Route route = BandRoute(box, KOf(s), s.placeOfP * box.ae);
-        const OpenedRoute opened(route, 0, unfoldDegrees);
+        const OpenedRoute opened(box, route, 0, unfoldDegrees);
         std::vector<SpacePoint> points;
         for (int i = 0; i < 4; ++i)
             for (const SpacePoint c : Corners(box, kRound[i]))
@@ -119,7 +119,7 @@ class Band : public solids::LineExercise {
         }
         const BandEnds ends = EndsOfBand(box, k);
         const Route route = BandRoute(box, k, ends.start);
-        const OpenedRoute opened(route, 0, 90);
+        const OpenedRoute opened(box, route, 0, 90);
         check.triangle = {InScene(OnSideEdge(box, 0, 4, ends.start)),
                           InScene(opened.at(3, OnSideEdge(box, 0, 4, ends.start))),
                           InScene(opened.at(3, OnSideEdge(box, 0, 4, ends.end)))};
@@ -134,7 +134,8 @@ class Band : public solids::LineExercise {
     // P on CG, from G at 0 to C at 1, turning with the face BCGF.
     Line lineOfP(const scene::Scene& s, double unfoldDegrees) const override {
         const BoxSize box = BoxOf(s);
-        const OpenedRoute opened(BandRoute(box, KOf(s), s.placeOfP * box.ae), 0, unfoldDegrees);
+        const OpenedRoute opened(box, BandRoute(box, KOf(s), s.placeOfP * box.ae), 0,
+                                 unfoldDegrees);
         return {InScene(opened.at(1, Vertex(box, 6))), InScene(opened.at(1, Vertex(box, 2)))};
     }
     std::array<const char*, 2> lineEnds() const override { return {"G", "C"}; }

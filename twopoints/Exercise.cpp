@@ -251,7 +251,7 @@ std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const Route& route,
                                    double unfoldDegrees) {
     if (route.edges.empty()) return std::nullopt;
     const int i = std::clamp(s.heldCrossing, 0, static_cast<int>(route.edges.size()) - 1);
-    const OpenedRoute opened(route, BaseOf(BoxOf(s), route), unfoldDegrees);
+    const OpenedRoute opened(BoxOf(s), route, unfoldDegrees);
     const Segment& edge = route.edges[static_cast<std::size_t>(i)];
     return HeldEdge{i, InScene(opened.at(i, edge.from)), InScene(opened.at(i, edge.to))};
 }
@@ -388,9 +388,8 @@ class TwoPointExercise : public solids::SolidExercise {
             DrawLetters(s, canvas, {{"P", StartOf(s)}, {"Q", EndOf(s)}}, BoxVertices(box));
             return;
         }
-        const NetBase base = BaseOf(box, *route);
-        const OpenedRoute opened(*route, base, unfoldDegrees);
-        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, base.staying);
+        const OpenedRoute opened(box, *route, unfoldDegrees);
+        if (unfoldDegrees > 0) DrawOpenedFaces(s, canvas, box, *route, opened, opened.staying());
         const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
         DrawString(s, canvas, opened, path);
         for (std::size_t i = 1; i + 1 < path.size(); ++i) {
@@ -412,7 +411,7 @@ class TwoPointExercise : public solids::SolidExercise {
         for (int v = 0; v < 8; ++v) points.push_back(InScene(Vertex(box, v)));
         const std::optional<Route> route = ShownRoute(s);
         if (unfoldDegrees == 0 || !route) return points;
-        const OpenedRoute opened(*route, BaseOf(box, *route), unfoldDegrees);
+        const OpenedRoute opened(box, *route, unfoldDegrees);
         for (int i = 0; i < static_cast<int>(route->faces.size()); ++i)
             for (const SpacePoint c : Corners(box, route->faces[static_cast<std::size_t>(i)]))
                 points.push_back(InScene(opened.at(i, c)));
@@ -422,7 +421,7 @@ class TwoPointExercise : public solids::SolidExercise {
     solids::NetView netView(const scene::Scene& s) const override {
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return {90, 90};
-        const FaceView front = BaseOf(BoxOf(s), *route).front;
+        const FaceView front = OpenedRoute(BoxOf(s), *route, 90).front();
         return {front.theta, front.phi};
     }
 
@@ -446,7 +445,7 @@ class TwoPointExercise : public solids::SolidExercise {
         }
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return;
-        const OpenedRoute opened(*route, BaseOf(BoxOf(s), *route), unfoldDegrees);
+        const OpenedRoute opened(BoxOf(s), *route, unfoldDegrees);
         const std::vector<SpacePoint> path = PathOf(*route, StartOf(s), EndOf(s));
         for (int i = 0; i + 2 < static_cast<int>(path.size()); ++i)
             consider(InScene(opened.at(i, path[static_cast<std::size_t>(i) + 1])), 3, i);

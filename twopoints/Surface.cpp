@@ -42,6 +42,17 @@ double HalfExtent(const BoxSize& box, int axis) {
 
 }  // namespace
 
+solids::Polyhedron Solid(const BoxSize& box) {
+    solids::Polyhedron solid;
+    for (int v = 0; v < 8; ++v) {
+        solid.vertices.push_back(Vertex(box, v));
+        solid.letters.emplace_back(1, static_cast<char>('A' + v));
+    }
+    for (const auto& loop : kFaceVertices)
+        solid.faces.emplace_back(std::begin(loop), std::end(loop));
+    return solids::TurnedOutwards(solid);
+}
+
 SpacePoint Vertex(const BoxSize& box, int vertex) {
     const double* s = kSigns[vertex];
     return {s[0] * box.fg / 2, s[1] * box.ef / 2, s[2] * box.ae / 2};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/SpacePoint.h"
+#include "solids/Polyhedron.h"
 
 namespace twopoints {
 
@@ -23,6 +24,10 @@ struct BoxSize {
 enum class Face { PlusX, MinusX, PlusY, MinusY, PlusZ, MinusZ };
 inline constexpr std::array<Face, 6> kFaces{Face::PlusX,  Face::MinusX, Face::PlusY,
                                             Face::MinusY, Face::PlusZ,  Face::MinusZ};
+
+// The box as a solid of flat faces, its vertices A to H and its faces in
+// the order of kFaces.
+solids::Polyhedron Solid(const BoxSize& box);
 
 // The vertex A to H, 0 to 7.
 SpacePoint Vertex(const BoxSize& box, int vertex);
