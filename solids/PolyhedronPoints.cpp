@@ -9,6 +9,7 @@
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
 #include "scene/ScreenLine.h"
+#include "solids/RouteChoice.h"
 #include "solids/SidePoints.h"
 
 namespace solids {
@@ -26,7 +27,6 @@ constexpr int kNoneChosen = -1;
 // How near a vertex or an edge's midpoint a dragged point snaps to it, in
 // canvas units.
 constexpr double kSnap = 0.2;
-constexpr int kGraphSamples = 40;
 
 SpacePoint InScene(SpacePoint p) {
     return Times(0.5, p);
@@ -318,29 +318,11 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const Found& found = FoundFor(s);
         const std::vector<FaceRoute>& routes = found.routes;
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
-        std::vector<exercise::PanelLine> lines{
-            {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        // The first three, and the one picked from the list beyond them.
-        std::vector<std::size_t> listed;
-        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) listed.push_back(i);
-        if (!scene::AnswerHidden(s) && s.chosenOption >= kChoices &&
-            static_cast<std::size_t>(s.chosenOption) < routes.size())
-            listed.push_back(static_cast<std::size_t>(s.chosenOption));
-        for (const std::size_t i : listed)
-            lines.push_back(
-                {"道" + std::to_string(i + 1) + " " + EdgesOf(found.solid, routes[i]) + " ",
-                 WrittenLengthOf(found.solid, routes[i], found.start, found.end),
-                 IsShortest(routes, i) ? " ★" : ""});
-        if (routes.size() > listed.size()) {
-            std::size_t tied = 0;
-            for (std::size_t i = kChoices; i < routes.size(); ++i)
-                tied += IsShortest(routes, i) && i != listed.back();
-            std::string more = "ほかに" + std::to_string(routes.size() - listed.size()) + "本";
-            if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
-            lines.push_back({more, {}, ""});
-        }
-        lines.push_back({"★ いちばん短い", {}, ""});
-        return lines;
+        std::vector<RouteRow> rows;
+        for (const FaceRoute& r : routes)
+            rows.push_back({EdgesOf(found.solid, r),
+                            WrittenLengthOf(found.solid, r, found.start, found.end), r.length});
+        return RoutePanel(rows, drawnLength(s), scene::AnswerHidden(s), s.chosenOption);
     }
 
     // The length with the held crossing at each place along its edge, the
@@ -351,25 +333,16 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const Found& found = FoundFor(s);
         const int held = std::clamp(s.heldCrossing, 0, static_cast<int>(route->edges.size()) - 1);
         const std::size_t at = static_cast<std::size_t>(held);
-        draw::LengthGraph graph;
-        FaceRoute trial = *route;
-        graph.shortest = INFINITY;
-        for (int i = 0; i <= kGraphSamples; ++i) {
-            trial.crossings[at] = double(i) / kGraphSamples;
-            const double length = LengthOf(PathOf(found.solid, trial, found.start, found.end));
-            graph.lengths.push_back(length);
-            if (length < graph.shortest) {
-                graph.shortest = length;
-                graph.shortestAt = trial.crossings[at];
-            }
-        }
         const Edge edge = route->edges[at];
-        graph.leftEnd = found.solid.letters[static_cast<std::size_t>(edge.from)];
-        graph.rightEnd = found.solid.letters[static_cast<std::size_t>(edge.to)];
-        graph.curve = draw::StringPen().colour;
-        graph.nowAt = route->crossings[at];
-        graph.now = drawnLength(s);
-        return graph;
+        return CrossingGraph(
+            [&](double place) {
+                FaceRoute trial = *route;
+                trial.crossings[at] = place;
+                return LengthOf(PathOf(found.solid, trial, found.start, found.end));
+            },
+            route->crossings[at], drawnLength(s),
+            found.solid.letters[static_cast<std::size_t>(edge.from)],
+            found.solid.letters[static_cast<std::size_t>(edge.to)]);
     }
 
     // The pupil's route by its button's name and every shortest route, the

@@ -7,6 +7,7 @@
 #include "draw/Curves.h"
 #include "scene/Conversions.h"
 #include "scene/Projection.h"
+#include "solids/RouteChoice.h"
 #include "twopoints/BoxDimensions.h"
 #include "twopoints/Net.h"
 #include "twopoints/Picture.h"
@@ -261,8 +262,6 @@ void MoveCrossing(scene::Scene& s, const Route& route, int index, double place) 
     s.crossingsMoved[static_cast<std::size_t>(index)] = place;
     s.heldCrossing = index;
 }
-
-constexpr int kGraphSamples = 40;
 
 // The route whose option button read `name` while the answer was hidden;
 // none for an empty name or one no route has now.
@@ -614,34 +613,14 @@ class TwoPointExercise : public solids::SolidExercise {
         const BoxSize box = BoxOf(s);
         const std::vector<Route>& routes = RoutesOf(s);
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
-        std::vector<exercise::PanelLine> lines{
-            {"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""}};
-        if (const Route* named = NamedRouteOf(s)) {
-            lines.push_back({EdgesOf(box, *named) + "を通るとき", {}, ""});
-            lines.push_back({"最短 ", WrittenLengthOf(*named), ""});
-            return lines;
-        }
-        // The first three, and the one picked from the list beyond them.
-        std::vector<std::size_t> listed;
-        for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) listed.push_back(i);
-        if (!scene::AnswerHidden(s) && s.chosenOption >= kChoices &&
-            static_cast<std::size_t>(s.chosenOption) < routes.size())
-            listed.push_back(static_cast<std::size_t>(s.chosenOption));
-        for (const std::size_t i : listed) {
-            const Route& r = routes[i];
-            lines.push_back({"道" + std::to_string(i + 1) + " " + EdgesOf(box, r) + " ",
-                             WrittenLengthOf(r), IsShortest(routes, i) ? " ★" : ""});
-        }
-        if (routes.size() > listed.size()) {
-            std::size_t tied = 0;
-            for (std::size_t i = kChoices; i < routes.size(); ++i)
-                tied += IsShortest(routes, i) && i != listed.back();
-            std::string more = "ほかに" + std::to_string(routes.size() - listed.size()) + "本";
-            if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
-            lines.push_back({more, {}, ""});
-        }
-        lines.push_back({"★ いちばん短い", {}, ""});
-        return lines;
+        if (const Route* named = NamedRouteOf(s))
+            return {{"いまの長さ ", exercise::InDecimals(drawnLength(s)), ""},
+                    {EdgesOf(box, *named) + "を通るとき", {}, ""},
+                    {"最短 ", WrittenLengthOf(*named), ""}};
+        std::vector<solids::RouteRow> rows;
+        for (const Route& r : routes)
+            rows.push_back({EdgesOf(box, r), WrittenLengthOf(r), r.length});
+        return solids::RoutePanel(rows, drawnLength(s), scene::AnswerHidden(s), s.chosenOption);
     }
 
     // The length with the held crossing at each place along its edge, the
@@ -651,26 +630,14 @@ class TwoPointExercise : public solids::SolidExercise {
         if (!route || route->edges.empty()) return std::nullopt;
         const int held = std::clamp(s.heldCrossing, 0, static_cast<int>(route->edges.size()) - 1);
         const std::size_t at = static_cast<std::size_t>(held);
-        const BoxSize box = BoxOf(s);
-        draw::LengthGraph graph;
-        Route trial = *route;
-        graph.shortest = INFINITY;
-        for (int i = 0; i <= kGraphSamples; ++i) {
-            trial.crossings[at] = double(i) / kGraphSamples;
-            const double length = LengthOf(PathOf(trial, StartOf(s), EndOf(s)));
-            graph.lengths.push_back(length);
-            if (length < graph.shortest) {
-                graph.shortest = length;
-                graph.shortestAt = trial.crossings[at];
-            }
-        }
-        const std::string edge = EdgeName(box, route->edges[at]);
-        graph.leftEnd = edge.substr(0, 1);
-        graph.rightEnd = edge.substr(1, 1);
-        graph.curve = draw::StringPen().colour;
-        graph.nowAt = route->crossings[at];
-        graph.now = drawnLength(s);
-        return graph;
+        const std::string edge = EdgeName(BoxOf(s), route->edges[at]);
+        return solids::CrossingGraph(
+            [&](double place) {
+                Route trial = *route;
+                trial.crossings[at] = place;
+                return LengthOf(PathOf(trial, StartOf(s), EndOf(s)));
+            },
+            route->crossings[at], drawnLength(s), edge.substr(0, 1), edge.substr(1, 1));
     }
 };
 

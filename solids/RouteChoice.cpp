@@ -1,0 +1,66 @@
+#include "solids/RouteChoice.h"
+
+#include <cmath>
+
+#include "draw/Curves.h"
+
+namespace solids {
+
+namespace {
+
+// Routes offered on the option buttons.
+constexpr std::size_t kChoices = 3;
+constexpr int kGraphSamples = 40;
+
+bool IsShortest(const std::vector<RouteRow>& routes, std::size_t at) {
+    return routes[at].length - routes.front().length < 1e-9;
+}
+
+}  // namespace
+
+std::vector<exercise::PanelLine> RoutePanel(const std::vector<RouteRow>& routes, double now,
+                                            bool answerHidden, int chosen) {
+    std::vector<exercise::PanelLine> lines{{"いまの長さ ", exercise::InDecimals(now), ""}};
+    std::vector<std::size_t> listed;
+    for (std::size_t i = 0; i < routes.size() && i < kChoices; ++i) listed.push_back(i);
+    if (!answerHidden && chosen >= static_cast<int>(kChoices) &&
+        static_cast<std::size_t>(chosen) < routes.size())
+        listed.push_back(static_cast<std::size_t>(chosen));
+    for (const std::size_t i : listed)
+        lines.push_back({"道" + std::to_string(i + 1) + " " + routes[i].edges + " ",
+                         routes[i].written, IsShortest(routes, i) ? " ★" : ""});
+    if (routes.size() > listed.size()) {
+        std::size_t tied = 0;
+        for (std::size_t i = kChoices; i < routes.size(); ++i)
+            tied += IsShortest(routes, i) && i != listed.back();
+        std::string more = "ほかに" + std::to_string(routes.size() - listed.size()) + "本";
+        if (tied > 0) more += "（うち" + std::to_string(tied) + "本も★）";
+        lines.push_back({more, {}, ""});
+    }
+    lines.push_back({"★ いちばん短い", {}, ""});
+    return lines;
+}
+
+draw::LengthGraph CrossingGraph(const std::function<double(double place)>& lengthAt,
+                                double placeNow, double lengthNow, const std::string& from,
+                                const std::string& to) {
+    draw::LengthGraph graph;
+    graph.shortest = INFINITY;
+    for (int i = 0; i <= kGraphSamples; ++i) {
+        const double place = double(i) / kGraphSamples;
+        const double length = lengthAt(place);
+        graph.lengths.push_back(length);
+        if (length < graph.shortest) {
+            graph.shortest = length;
+            graph.shortestAt = place;
+        }
+    }
+    graph.leftEnd = from;
+    graph.rightEnd = to;
+    graph.curve = draw::StringPen().colour;
+    graph.nowAt = placeNow;
+    graph.now = lengthNow;
+    return graph;
+}
+
+}  // namespace solids
