@@ -73,30 +73,12 @@ void DrawOutline(Drawing& d) {
 
 // Straight on the sector from A to P and from P to the end, A′ or M′.
 void DrawLoop(Drawing& d, double distanceOfP) {
-    const draw::CurvePen pen = draw::StringPen();
     const double half = d.halfAngle();
-    for (const double side : {-1.0, 1.0}) {
-        const double out = side < 0 ? d.c.slant : EndDistance(d.c);
-        const double endX = out * std::cos(half), endY = side * out * std::sin(half);
-        const auto onSector = [&](double t, double& out, double& turn) {
-            const double x = endX + t * (distanceOfP - endX), y = endY * (1 - t);
-            out = std::hypot(x, y);
-            turn = out > 0 ? std::atan2(y, x) : 0;
-        };
-        draw::DrawCurve(
-            d.s, d.canvas,
-            [&](double t) {
-                double out = 0, turn = 0;
-                onSector(t, out, turn);
-                return d.at(out, turn);
-            },
-            [&](double t) {
-                double out = 0, turn = 0;
-                onSector(t, out, turn);
-                return d.seen(turn);
-            },
-            kStringPieces, pen);
-    }
+    for (const double side : {-1.0, 1.0})
+        DrawStraightOnSector(
+            d.s, d.canvas, side < 0 ? d.c.slant : EndDistance(d.c), side * half, distanceOfP, 0,
+            [&](double out, double turn) { return d.at(out, turn); },
+            [&](double turn) { return d.seen(turn); });
 }
 
 }  // namespace
@@ -104,6 +86,29 @@ void DrawLoop(Drawing& d, double distanceOfP) {
 SpacePoint Rotated(SpacePoint p, double radians) {
     const double c = std::cos(radians), s = std::sin(radians);
     return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
+}
+
+void DrawStraightOnSector(scene::Scene& s, toolkit::Canvas& canvas, double fromOut, double fromTurn,
+                          double toOut, double toTurn,
+                          const std::function<SpacePoint(double out, double turn)>& at,
+                          const std::function<bool(double turn)>& seen) {
+    const double x0 = fromOut * std::cos(fromTurn), y0 = fromOut * std::sin(fromTurn);
+    const double x1 = toOut * std::cos(toTurn), y1 = toOut * std::sin(toTurn);
+    // At O itself the turn is the one the piece leaves or reaches it by.
+    const auto turnAt = [&](double x, double y) {
+        return std::hypot(x, y) > 1e-12 ? std::atan2(y, x) : fromOut > 0 ? fromTurn : toTurn;
+    };
+    const auto point = [&](double t) {
+        const double x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+        return std::pair{std::hypot(x, y), turnAt(x, y)};
+    };
+    draw::DrawCurve(
+        s, canvas,
+        [&](double t) {
+            const auto [out, turn] = point(t);
+            return at(out, turn);
+        },
+        [&](double t) { return seen(point(t).second); }, kStringPieces, draw::StringPen());
 }
 
 void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, double unfoldDegrees,

@@ -3,6 +3,8 @@
 // viewer are dotted, by the rule of the box's faces.
 #pragma once
 
+#include <functional>
+
 #include "cone/Loop.h"
 #include "scene/Scene.h"
 #include "toolkit/Canvas.h"
@@ -28,6 +30,14 @@ scene::SpacePoint Rotated(scene::SpacePoint p, double radians);
 // the line from O that far round from A's.
 void DrawSide(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, double unfoldDegrees,
               double rotation, bool cutShown);
+
+// The string straight on the sector from (fromOut, fromTurn) to (toOut,
+// toTurn), by distance from O and turn about it, as the sheet places and
+// shows those points while it flattens.
+void DrawStraightOnSector(scene::Scene& s, toolkit::Canvas& canvas, double fromOut, double fromTurn,
+                          double toOut, double toTurn,
+                          const std::function<scene::SpacePoint(double out, double turn)>& at,
+                          const std::function<bool(double turn)>& seen);
 
 // Draws onto a canvas already cleared, in the scene's view direction.
 void DrawCone(scene::Scene& s, toolkit::Canvas& canvas, const Cone& c, const PictureState& state);

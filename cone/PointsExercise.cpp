@@ -87,26 +87,10 @@ struct Sheet {
 void DrawRoute(scene::Scene& s, toolkit::Canvas& canvas, const Sheet& sheet, SidePoint p,
                SidePoint q, const SideRoute& route, const RouteOnSector& on) {
     const auto piece = [&](double fromOut, double fromTurn, double toOut, double toTurn) {
-        const double x0 = fromOut * std::cos(fromTurn), y0 = fromOut * std::sin(fromTurn);
-        const double x1 = toOut * std::cos(toTurn), y1 = toOut * std::sin(toTurn);
-        const auto polar = [&](double t, double& out, double& turn) {
-            const double x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
-            out = std::hypot(x, y);
-            turn = out > 1e-12 ? std::atan2(y, x) : fromTurn;
-        };
-        draw::DrawCurve(
-            s, canvas,
-            [&](double t) {
-                double out = 0, turn = 0;
-                polar(t, out, turn);
-                return sheet.at(out, turn);
-            },
-            [&](double t) {
-                double out = 0, turn = 0;
-                polar(t, out, turn);
-                return sheet.seen(s, turn);
-            },
-            kStringPieces, draw::StringPen());
+        DrawStraightOnSector(
+            s, canvas, fromOut, fromTurn, toOut, toTurn,
+            [&](double out, double turn) { return sheet.at(out, turn); },
+            [&](double turn) { return sheet.seen(s, turn); });
     };
     if (route.throughApex) {
         piece(p.out, on.from, 0, on.from);

@@ -120,14 +120,7 @@ class WoundStringExercise : public solids::LineExercise {
     // The rims of the closed side, or the corners of the flat net.
     std::vector<scene::SpacePoint> outline(const scene::Scene& s,
                                            double unfoldDegrees) const override {
-        const Cylinder c = CylinderOf(s);
-        const double around = 2 * std::numbers::pi * c.radius * (unfoldDegrees > 0 ? c.turns : 1);
-        const int pieces = unfoldDegrees > 0 ? 1 : 16;
-        std::vector<scene::SpacePoint> points;
-        for (int i = 0; i <= pieces; ++i)
-            for (const double up : {0.0, c.height})
-                points.push_back(SheetPoint(c, unfoldDegrees, around * i / pieces, up));
-        return points;
+        return SheetOutline(CylinderOf(s), unfoldDegrees);
     }
 
     std::vector<exercise::PanelLine> panelLines(const scene::Scene& s) const override {

@@ -175,14 +175,7 @@ class TwoPointsOnCylinder : public solids::SolidExercise {
     // The rims of the closed side, or the corners of the flat net.
     std::vector<scene::SpacePoint> outline(const scene::Scene& s,
                                            double unfoldDegrees) const override {
-        const Cylinder c = Drawn(s, ShownRoute(s));
-        const double around = Around(c) * (unfoldDegrees > 0 ? c.turns : 1);
-        const int pieces = unfoldDegrees > 0 ? 1 : 16;
-        std::vector<scene::SpacePoint> points;
-        for (int i = 0; i <= pieces; ++i)
-            for (const double up : {0.0, c.height})
-                points.push_back(SheetPoint(c, unfoldDegrees, around * i / pieces, up));
-        return points;
+        return SheetOutline(Drawn(s, ShownRoute(s)), unfoldDegrees);
     }
     solids::NetView netView(const scene::Scene&) const override { return {180, 0}; }
 

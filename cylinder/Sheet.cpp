@@ -45,4 +45,14 @@ Line LineOppositeAB(const Cylinder& c, double unfoldDegrees) {
     return {SheetPoint(c, unfoldDegrees, along, 0), SheetPoint(c, unfoldDegrees, along, c.height)};
 }
 
+std::vector<SpacePoint> SheetOutline(const Cylinder& c, double unfoldDegrees) {
+    const double around = 2 * std::numbers::pi * c.radius * (unfoldDegrees > 0 ? c.turns : 1);
+    const int pieces = unfoldDegrees > 0 ? 1 : 16;
+    std::vector<SpacePoint> points;
+    for (int i = 0; i <= pieces; ++i)
+        for (const double up : {0.0, c.height})
+            points.push_back(SheetPoint(c, unfoldDegrees, around * i / pieces, up));
+    return points;
+}
+
 }  // namespace cylinder

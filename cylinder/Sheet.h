@@ -9,6 +9,8 @@
 // lies on the x axis.
 #pragma once
 
+#include <vector>
+
 #include "cylinder/WoundString.h"
 #include "scene/SpacePoint.h"
 
@@ -22,6 +24,10 @@ SpacePoint SheetPoint(const Cylinder& c, double unfoldDegrees, double along, dou
 
 // The sheet's outward normal there, of unit length; on the flat net, −x.
 SpacePoint SheetNormal(const Cylinder& c, double unfoldDegrees, double along);
+
+// Points all round the closed side, its rims in 16 pieces, or the corners
+// of the flat net of c.turns rectangles: what the canvas must hold.
+std::vector<SpacePoint> SheetOutline(const Cylinder& c, double unfoldDegrees);
 
 // The line opposite AB that P moves on, at the bottom rim and at the top.
 struct Line {

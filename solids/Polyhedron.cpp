@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "scene/Conversions.h"
+
 namespace solids {
 
 using scene::Cross;
@@ -403,30 +405,41 @@ std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route
         placed = Unfolded(solid, placed, route.faces[i], route.faces[i + 1], route.edges[i]);
     const Flat a = first(start), b = placed(end);
     const std::vector<int>& loop = solid.faces[static_cast<std::size_t>(route.faces.front())];
-    for (std::size_t k = 0; k < loop.size(); ++k) {
+    const auto direction = [&](std::size_t k) {
         const Flat p = first(Corner(solid, route.faces.front(), k));
         const Flat q = first(Corner(solid, route.faces.front(), k + 1));
         const double length = std::hypot(q.x - p.x, q.y - p.y);
-        const Flat u{(q.x - p.x) / length, (q.y - p.y) / length};
+        return Flat{(q.x - p.x) / length, (q.y - p.y) / length};
+    };
+    const auto across = [&](Flat u) { return (b.x - a.x) * -u.y + (b.y - a.y) * u.x; };
+    // A line along an edge's direction is a length of its own, no triangle.
+    for (std::size_t k = 0; k < loop.size(); ++k)
+        if (std::fabs(across(direction(k))) < 1e-9) return std::nullopt;
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+        const Flat u = direction(k);
         const double along = (b.x - a.x) * u.x + (b.y - a.y) * u.y;
-        const double across = (b.x - a.x) * -u.y + (b.y - a.y) * u.x;
-        // A line along the edge makes no triangle.
-        if (std::fabs(along) < 1e-9 || std::fabs(across) < 1e-9) continue;
+        if (std::fabs(along) < 1e-9) continue;
         const std::optional<exercise::WrittenLength> alongForm = QuarterRoot(std::fabs(along));
-        const std::optional<exercise::WrittenLength> acrossForm = QuarterRoot(std::fabs(across));
+        const std::optional<exercise::WrittenLength> acrossForm = QuarterRoot(std::fabs(across(u)));
         if (!alongForm || !acrossForm) continue;
         const Flat corner{a.x + along * u.x, a.y + along * u.y};
         return NetLegs{
-            *alongForm, *acrossForm,
-            Plus(first.origin, Plus(Times(corner.x, first.first), Times(corner.y, first.second)))};
+            *alongForm,
+            *acrossForm,
+            Plus(first.origin, Plus(Times(corner.x, first.first), Times(corner.y, first.second))),
+            {loop[k], loop[(k + 1) % loop.size()]}};
     }
     return std::nullopt;
 }
 
 exercise::WrittenLength WrittenLengthOf(const Polyhedron& solid, const FaceRoute& route,
                                         SpacePoint start, SpacePoint end) {
-    if (!ExactLegs(solid, route, start, end))
-        return QuarterRoot(route.length).value_or(exercise::InDecimals(route.length));
+    if (!ExactLegs(solid, route, start, end)) {
+        if (const auto plain = QuarterRoot(route.length)) return *plain;
+        exercise::WrittenLength measured;
+        measured.decimal = "≈ " + scene::TwoPlaces(route.length);
+        return measured;
+    }
     // The legs' squares are sixteenths, so the square of the whole is too.
     const long long sixteenths = std::llround(route.length * route.length * 16);
     return exercise::WrittenRoot(sixteenths, 4);

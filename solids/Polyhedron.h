@@ -117,17 +117,20 @@ class OpenedNet {
 
 // The legs of the string's right triangle on the flat net, along an edge of
 // the route's first face and square to it, where each is a multiple of 0.25
-// or of 0.25 √2 or √3, as on nets of squares and equilateral triangles, and
-// neither is 0; the corner's place on the net.
+// or of 0.25 √2 or √3, as on nets of squares and equilateral triangles;
+// none where the string runs in the direction of an edge of that face, a
+// length of its own. The corner's place on the net, and that edge.
 struct NetLegs {
     exercise::WrittenLength along, across;
     SpacePoint corner;  // on the first face's plane, as the net lies at 90°
+    Edge edge;
 };
 std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route, SpacePoint start,
                                  SpacePoint end);
 
 // The length as the panel writes it: exact where the legs are, or where it
-// is itself a multiple of 0.25 or of 0.25 √2 or √3; else the decimal.
+// is itself a multiple of 0.25 or of 0.25 √2 or √3; else the decimal, "≈
+// 3.39".
 exercise::WrittenLength WrittenLengthOf(const Polyhedron& solid, const FaceRoute& route,
                                         SpacePoint start, SpacePoint end);
 

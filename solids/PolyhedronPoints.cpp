@@ -70,18 +70,57 @@ SpacePoint AtSpot(const Polyhedron& solid, Spot spot) {
                            solid.vertices[static_cast<std::size_t>(spot.b)]));
 }
 
+// How H is found: "Qから辺BDに垂線QHをひくと", on the edge's line beyond its
+// ends "辺BDの延長に", or, where P is off that line, onto the line through P
+// that runs with the edge.
+std::string FootOfQ(const Polyhedron& solid, Edge edge, SpacePoint p, SpacePoint h) {
+    const SpacePoint a = solid.vertices[static_cast<std::size_t>(edge.from)];
+    const SpacePoint b = solid.vertices[static_cast<std::size_t>(edge.to)];
+    const SpacePoint ab = Minus(b, a);
+    const SpacePoint off = Minus(Minus(p, a), Times(Dot(Minus(p, a), ab) / Dot(ab, ab), ab));
+    const std::string name = "辺" + EdgeName(solid, edge);
+    if (std::sqrt(Dot(off, off)) > 1e-9)
+        return "Qから、Pを通り" + name + "に平行な直線に垂線QHをひくと";
+    const double t = Dot(Minus(h, a), ab) / Dot(ab, ab);
+    return "Qから" + name + (t < -1e-9 || t > 1 + 1e-9 ? "の延長" : "") + "に垂線QHをひくと";
+}
+
+// The two points on a solid.
+struct Ends {
+    const Polyhedron& solid;
+    SpacePoint start, end;
+};
+
+bool OnSegment(SpacePoint p, SpacePoint a, SpacePoint b) {
+    const SpacePoint ab = Minus(b, a);
+    const double t = std::clamp(Dot(Minus(p, a), ab) / Dot(ab, ab), 0.0, 1.0);
+    return Distance(p, Plus(a, Times(t, ab))) < 1e-9;
+}
+
 // The names of the edges crossed, "BE,CF", short enough for an option
-// button.
-std::string CrossedEdges(const Polyhedron& solid, const FaceRoute& route) {
-    if (route.edges.empty()) return "同じ面";
+// button; on one face "同じ面", or "辺AD上" where the two points lie on
+// one edge.
+std::string CrossedEdges(const Ends& ends, const FaceRoute& route) {
+    const Polyhedron& solid = ends.solid;
+    if (route.edges.empty()) {
+        const std::vector<int>& loop = solid.faces[static_cast<std::size_t>(route.faces.front())];
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            const Edge edge{loop[k], loop[(k + 1) % loop.size()]};
+            const SpacePoint a = solid.vertices[static_cast<std::size_t>(edge.from)];
+            const SpacePoint b = solid.vertices[static_cast<std::size_t>(edge.to)];
+            if (OnSegment(ends.start, a, b) && OnSegment(ends.end, a, b))
+                return "辺" + EdgeName(solid, edge) + "上";
+        }
+        return "同じ面";
+    }
     std::string text;
     for (std::size_t i = 0; i < route.edges.size(); ++i)
         text += (i > 0 ? "," : "") + EdgeName(solid, route.edges[i]);
     return text;
 }
 
-std::string EdgesOf(const Polyhedron& solid, const FaceRoute& route) {
-    return route.edges.empty() ? CrossedEdges(solid, route) : "辺" + CrossedEdges(solid, route);
+std::string EdgesOf(const Ends& ends, const FaceRoute& route) {
+    return route.edges.empty() ? CrossedEdges(ends, route) : "辺" + CrossedEdges(ends, route);
 }
 
 bool IsShortest(const std::vector<FaceRoute>& routes, std::size_t at) {
@@ -162,7 +201,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
     }
 
     std::vector<SpacePoint> outline(const scene::Scene& s, double unfoldDegrees) const override {
-        const Polyhedron solid = SolidOf(s);
+        const Polyhedron& solid = FoundFor(s).solid;
         std::vector<SpacePoint> points;
         for (const SpacePoint v : solid.vertices) points.push_back(InScene(v));
         const std::optional<FaceRoute> route = ShownRoute(s);
@@ -179,7 +218,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
     NetView netView(const scene::Scene& s) const override {
         const std::optional<FaceRoute> route = ShownRoute(s);
         if (!route) return {90, 90};
-        const OpenedNet opened(SolidOf(s), *route, 90);
+        const OpenedNet opened(FoundFor(s).solid, *route, 90);
         return {opened.theta(), opened.phi()};
     }
 
@@ -224,7 +263,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
             return true;
         }
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
-        const Polyhedron solid = SolidOf(s);
+        const Polyhedron& solid = FoundFor(s).solid;
         const std::optional<SpacePoint> p = SurfacePointUnder(s, solid, x, y);
         if (!p) return false;
         (s.draggedPoint == 1 ? s.startOnBox : s.endOnBox) = ToShares(solid, *p);
@@ -282,7 +321,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         for (int i = 0; i < kChoices; ++i)
             if (const FaceRoute* route = OfferedRoute(s, i))
                 captions[static_cast<std::size_t>(i)] =
-                    scene::AnswerHidden(s) ? CrossedEdges(FoundFor(s).solid, *route)
+                    scene::AnswerHidden(s) ? CrossedEdges(FoundFor(s).ends(), *route)
                                            : "道" + std::to_string(i + 1);
         return captions;
     }
@@ -296,7 +335,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         std::vector<std::string> names;
         const Found& found = FoundFor(s);
         for (int i = 0; i < static_cast<int>(found.routes.size()); ++i) {
-            const std::string edges = CrossedEdges(found.solid, *OfferedRoute(s, i));
+            const std::string edges = CrossedEdges(found.ends(), *OfferedRoute(s, i));
             names.push_back(scene::AnswerHidden(s) ? edges
                                                    : "道" + std::to_string(i + 1) + " " + edges);
         }
@@ -320,7 +359,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
         std::vector<RouteRow> rows;
         for (const FaceRoute& r : routes)
-            rows.push_back({EdgesOf(found.solid, r),
+            rows.push_back({EdgesOf(found.ends(), r),
                             WrittenLengthOf(found.solid, r, found.start, found.end), r.length});
         return RoutePanel(rows, drawnLength(s), scene::AnswerHidden(s), s.chosenOption);
     }
@@ -357,12 +396,12 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const FaceRoute& first = routes.front();
         check.length = first.length;
         for (const FaceRoute& route : routes)
-            if (CrossedEdges(solid, route) == s.predictedRoute)
-                check.working.push_back("予想した道 " + EdgesOf(solid, route));
-        std::string named = "いちばん短い道 ";
+            if (CrossedEdges(found.ends(), route) == s.predictedRoute)
+                check.working.push_back("予想した道 " + EdgesOf(found.ends(), route));
+        std::vector<std::string> shortest;
         for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i)
-            named += (i > 0 ? "と" : "") + EdgesOf(solid, routes[i]);
-        check.working.push_back(named);
+            shortest.push_back(EdgesOf(found.ends(), routes[i]));
+        check.working.push_back(ShortestRoutesLine(shortest));
         const exercise::WrittenLength written =
             WrittenLengthOf(solid, first, found.start, found.end);
         const std::optional<NetLegs> legs = ExactLegs(solid, first, found.start, found.end);
@@ -378,13 +417,19 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const OpenedNet flat(solid, first, 90);
         const int last = static_cast<int>(first.faces.size()) - 1;
         const SpacePoint corner = flat.at(0, legs->corner);
-        check.triangle = {InScene(flat.at(0, found.start)), InScene(corner),
-                          InScene(flat.at(last, found.end))};
-        // The right angle by the vertex it stands on, else H.
+        // Drawn on the shortest's net only, not on another route chosen since.
+        if (drawnChoice(s) == 0)
+            check.triangle = {InScene(flat.at(0, found.start)), InScene(corner),
+                              InScene(flat.at(last, found.end))};
+        // The right angle by the vertex it stands on, else H, the foot of the
+        // perpendicular from Q.
         std::string h = "H";
         for (const Lettered& v : NetVertices(solid, first, flat))
             if (Distance(v.at, corner) < 1e-9) h = v.letter;
-        if (h == "H") check.cornerLetter = h;
+        if (h == "H") {
+            check.cornerLetter = h;
+            check.working.push_back(FootOfQ(solid, legs->edge, found.start, legs->corner));
+        }
         check.firstLeg = exercise::ExactForm(legs->along);
         check.secondLeg = exercise::ExactForm(legs->across);
         check.working.push_back("P" + h + " = " + check.firstLeg + ", " + h +
@@ -403,6 +448,8 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         SpacePoint start, end;
         std::vector<FaceRoute> routes;
         std::vector<std::size_t> byEdges;  // every place in routes
+
+        Ends ends() const { return {solid, start, end}; }
     };
 
     Polyhedron SolidOf(const scene::Scene& s) const { return task_.solidOf(s.solidDimensions); }
@@ -424,9 +471,9 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         f.routes = FindRoutes(f.solid, f.start, f.end);
         for (std::size_t i = 0; i < f.routes.size(); ++i) f.byEdges.push_back(i);
         std::sort(f.byEdges.begin(), f.byEdges.end(), [&](std::size_t a, std::size_t b) {
-            return std::tuple(f.routes[a].edges.size(), CrossedEdges(f.solid, f.routes[a]),
+            return std::tuple(f.routes[a].edges.size(), CrossedEdges(f.ends(), f.routes[a]),
                               f.routes[a].faces) < std::tuple(f.routes[b].edges.size(),
-                                                              CrossedEdges(f.solid, f.routes[b]),
+                                                              CrossedEdges(f.ends(), f.routes[b]),
                                                               f.routes[b].faces);
         });
         found_ = std::make_unique<Found>(std::move(f));

@@ -41,6 +41,13 @@ std::vector<exercise::PanelLine> RoutePanel(const std::vector<RouteRow>& routes,
     return lines;
 }
 
+std::string ShortestRoutesLine(const std::vector<std::string>& names) {
+    std::string line = "いちばん短い道 ";
+    for (std::size_t i = 0; i < names.size(); ++i) line += (i > 0 ? "・" : "") + names[i];
+    if (names.size() > 1) line += "の" + std::to_string(names.size()) + "本";
+    return line;
+}
+
 draw::LengthGraph CrossingGraph(const std::function<double(double place)>& lengthAt,
                                 double placeNow, double lengthNow, const std::string& from,
                                 const std::string& to) {

@@ -28,6 +28,11 @@ struct RouteRow {
 std::vector<exercise::PanelLine> RoutePanel(const std::vector<RouteRow>& routes, double now,
                                             bool answerHidden, int chosen);
 
+// The working's line that names the shortest routes: "いちばん短い道 辺BC", or,
+// where several tie, "いちばん短い道 辺BC・辺HEの2本", so that two routes do
+// not read as one crossing both edges.
+std::string ShortestRoutesLine(const std::vector<std::string>& names);
+
 // The length against where the held crossing lies along its edge, from 0
 // at the end lettered `from` to 1 at `to`, sampled in 40 steps.
 draw::LengthGraph CrossingGraph(const std::function<double(double place)>& lengthAt,

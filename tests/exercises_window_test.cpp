@@ -687,10 +687,40 @@ TEST_F(TetrahedronPointsWindow, TheCheckWorksOutTheShortestOnItsNet) {
     std::vector<std::string> drawn;
     for (const CanvasOp& op : canvas().record())
         if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
-    for (const char* line :
-         {"予想した道 辺AC", "いちばん短い道 同じ面", "PH = 3, HQ = √3", "PQ² = PH² + HQ²", "= 12",
-          "PQ = √12 = 2√3 ≈ 3.46", "予想した道のひもの長さ ≈ 5.29"})
+    for (const char* line : {"予想した道 辺AC", "いちばん短い道 同じ面",
+                             "Qから辺BDに垂線QHをひくと", "PH = 3, HQ = √3", "PQ² = PH² + HQ²",
+                             "= 12", "PQ = √12 = 2√3 ≈ 3.46", "予想した道のひもの長さ ≈ 5.29"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+}
+
+// Once checked, a route chosen since shows without the shortest's triangle,
+// whose legs it does not have; the working stays. A and B, one edge apart,
+// are 4 without a triangle at all.
+TEST_F(TetrahedronPointsWindow, TheTriangleBelongsToTheShortestAndAnEdgeHasNone) {
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&panel=after");
+    typeInto("predictionBox", "4");
+    click(button("checkButton"));
+    const auto texts = [&] {
+        std::vector<std::string> drawn;
+        for (const CanvasOp& op : canvas().record())
+            if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
+        return drawn;
+    };
+    std::vector<std::string> drawn = texts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "√3"), drawn.end()) << "the leg's caption";
+    clickOption(1);
+    drawn = texts();
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "√3"), drawn.end()) << "no leg on route 2";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "PH = 3, HQ = √3"), drawn.end());
+
+    const std::string a = "0.8164965809,1.1547005384,2", b = "0.8164965809,-2.3094010768,0";
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&from=" + a + "&to=" + b + "&panel=after");
+    EXPECT_EQ(form().lastNotice(), "");
+    typeInto("predictionBox", "4");
+    click(button("checkButton"));
+    drawn = texts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "PQ = 4"), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "PQ² = PH² + HQ²"), drawn.end());
 }
 
 // BCD turns away from every view the bars reach, so its net hangs from ABC
@@ -739,6 +769,10 @@ TEST_F(TetrahedronPointsWindow, QDraggedOntoAVertexAndTheLinkKeepsIt) {
 // AB 2, OA 4: A to the middle M of OC over OB or OD, two sides of cos 7/8 at
 // O, cos∠AOM = 17/32, AM² = 16 + 4 − 16 × 17/32 = 11.5, known only as
 // measured.
+// A and D of the prism AB 3, BC 4, CA 5, AD 4, in lengths from its middle.
+constexpr const char* kPrismA = "1.3333333333,-2,-2";
+constexpr const char* kPrismD = "1.3333333333,-2,2";
+
 TEST_F(ExerciseWindow, ThePrismAndThePyramidTwoPointsByTheirLinks) {
     const struct {
         const char* link;
@@ -750,7 +784,7 @@ TEST_F(ExerciseWindow, ThePrismAndThePyramidTwoPointsByTheirLinks) {
          {"道1 同じ面 √41 ≈ 6.40 ★"}},
         {"ex=pyramidpoints&panel=show",
          "正四角錐の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい",
-         {"辺OB 3.39 ★", "辺OD 3.39 ★"}},
+         {"辺OB ≈ 3.39 ★", "辺OD ≈ 3.39 ★"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -769,6 +803,13 @@ TEST_F(ExerciseWindow, ThePrismAndThePyramidTwoPointsByTheirLinks) {
         if (op.kind == CanvasOp::Kind::Text) drawn.push_back(op.text);
     for (const char* line : {"PC = 5, CQ = 4", "PQ² = PC² + CQ²", "= 25 + 16", "PQ = √41 ≈ 6.40"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+    // A and D on one edge: the route is along it.
+    window::RaiseTaskLink(
+        system(), "ex=prismpoints&from=" + std::string(kPrismA) + "&to=" + kPrismD + "&panel=show");
+    EXPECT_EQ(form().lastNotice(), "");
+    EXPECT_NE(widget("lengthPanel")->accessibleDescription().toStdString().find("道1 辺AD上 4 ★"),
+              std::string::npos)
+        << widget("lengthPanel")->accessibleDescription().toStdString();
     // A pyramid that cannot stand is refused with its reason.
     window::RaiseTaskLink(system(), "ex=pyramidpoints&dims=4,2");
     EXPECT_NE(form().lastNotice().find("正四角錐ができません"), std::string::npos)

@@ -201,7 +201,7 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
         // over BC or over HE alike.
         {"mnuSolid(3)",
          -1,
-         {"いちばん短い道 辺BCと辺HE", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
+         {"いちばん短い道 辺BC・辺HEの2本", "PQ² = (4 + 3)² + 5²", "= 7² + 5²", "= 49 + 25", "= 74",
           "PQ = √74 ≈ 8.60", "予想との差 3.60"},
          0},
         // Round the sides, k = AE: 18² + 3² = 333 = 9 × 37.
@@ -221,10 +221,11 @@ TEST_F(LessonWindow, TheCheckWorksEveryExerciseOutAsByHand) {
         // that.
         {"mnuSolid(6)",
          -1,
-         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形",
-          "ACとBD′の交点をHとすると", "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
-          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで", "AH : BH = 1 : √3 より BH = 2√3",
-          "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93", "予想との差 1.93"},
+         {"AB = BC = CD′ = D′A = 4 より ABCD′はひし形", "ACとBD′の交点をHとすると",
+          "AC ⊥ BD′, AH = HC, BH = HD′（ひし形の対角線）", "AH = 4 ÷ 2 = 2",
+          "△ABCは正三角形より ∠BAH = 60°", "∠AHB = 90° の直角三角形ABHで",
+          "AH : BH = 1 : √3 より BH = 2√3", "BD′ = 2 × BH = 2 × 2√3 = 4√3 ≈ 6.93",
+          "予想との差 1.93"},
          1 / sqrt3},
     };
     lesson(0);
@@ -1254,7 +1255,7 @@ TEST_F(LessonWindow, TheVerdictNamesEveryShortestRouteAndThePredictionMeetsTheSh
     const std::vector<std::string> drawn = texts();
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const std::string& text) {
         return text.starts_with("いちばん短い道 ") && text.find("辺BC") != std::string::npos &&
-               text.find("辺HE") != std::string::npos && text.find("と") != std::string::npos;
+               text.find("辺HE") != std::string::npos && text.ends_with("の2本");
     }));
 }
 

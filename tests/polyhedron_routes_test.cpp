@@ -249,13 +249,13 @@ TEST(PolyhedronRoutes, WrittenExactlyOnlyWhereTheLegsAreKnown) {
         // Over BE, 3 + 2 along and 2 up; over BC the same.
         {"prism over BE", prism, v(prism, 0), {3, 2, 2}, "BE", "√29 ≈ 5.39"},
         // Over DF: 3.4 and 5.2 are no quarters.
-        {"prism over DF", prism, v(prism, 0), Mid(v(prism, 4), v(prism, 5)), "DF", "6.21"},
+        {"prism over DF", prism, v(prism, 0), Mid(v(prism, 4), v(prism, 5)), "DF", "≈ 6.21"},
         // ABC and ACD make a rhombus; B to the middle of CD is √7 a/2.
         {"tetrahedron over AC", tetra, v(tetra, 1), Mid(v(tetra, 2), v(tetra, 3)), "AC",
          "2√7 ≈ 5.29"},
         {"tetrahedron on BCD", tetra, v(tetra, 1), Mid(v(tetra, 2), v(tetra, 3)), "", "2√3 ≈ 3.46"},
         {"pyramid over OB", pyramid, v(pyramid, 1), Mid(v(pyramid, 0), v(pyramid, 3)), "OB",
-         "3.39"},
+         "≈ 3.39"},
     };
     const auto named = [](const Polyhedron& p, const std::vector<FaceRoute>& routes,
                           const std::string& edges) -> const FaceRoute* {

@@ -272,7 +272,7 @@ TEST_F(WorkingTest, EveryLineIsTheWorkingDoneByHand) {
         // run over BC and over HE; over BC A to B is 4 on the top and C to G
         // 3 down the side, BC 5 along: 49 + 25 = 74.
         {"ex=twopoints",
-         {"予想した道 辺CD", "いちばん短い道 辺BCと辺HE", "PQ² = (4 + 3)² + 5²", "= 7² + 5²",
+         {"予想した道 辺CD", "いちばん短い道 辺BC・辺HEの2本", "PQ² = (4 + 3)² + 5²", "= 7² + 5²",
           "= 49 + 25", "= 74", "PQ = √74 ≈ 8.60"},
          nullptr,
          nullptr,

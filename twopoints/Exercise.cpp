@@ -590,12 +590,10 @@ class TwoPointExercise : public solids::SolidExercise {
         } else {
             if (const Route* predicted = RouteNamed(box, routes, s.predictedRoute))
                 check.working.push_back("予想した道 " + EdgesOf(box, *predicted));
-            std::string named = "いちばん短い道 ";
-            for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i) {
-                if (i > 0) named += "と";
-                named += EdgesOf(box, routes[i]);
-            }
-            check.working.push_back(named);
+            std::vector<std::string> shortest;
+            for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i)
+                shortest.push_back(EdgesOf(box, routes[i]));
+            check.working.push_back(solids::ShortestRoutesLine(shortest));
         }
         const std::array<exercise::Leg, 2> legs = LegsOnNet(first, box, StartOf(s), EndOf(s));
         if (exercise::NearHalfMultiple(legs[0].length) &&

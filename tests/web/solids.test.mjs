@@ -434,7 +434,7 @@ describe('two points on the prism, the tetrahedron and the square pyramid', () =
     await page.touchscreen.touchEnd();
     await settle(page);
     assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
-    assert.match(await spokenPanel(page), /道1 辺DF 6\.21 ★/);
+    assert.match(await spokenPanel(page), /道1 辺DF ≈ 6\.21 ★/);
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -445,8 +445,8 @@ describe('two points on the prism, the tetrahedron and the square pyramid', () =
     const page = await open(browser, { width: 1024, height: 768 }, '#ex=pyramidpoints&panel=show');
     await settle(page);
     const spoken = await spokenPanel(page);
-    assert.match(spoken, /辺OB 3\.39 ★/);
-    assert.match(spoken, /辺OD 3\.39 ★/);
+    assert.match(spoken, /辺OB ≈ 3\.39 ★/);
+    assert.match(spoken, /辺OD ≈ 3\.39 ★/);
     const items = await page.$$eval('[data-name="routeList"] option', (os) => os.map((o) => o.textContent));
     const overBC = items.findIndex((t) => t.endsWith(' BC'));
     assert.ok(overBC >= 0, `a route over BC in ${items}`);

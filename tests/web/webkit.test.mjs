@@ -218,7 +218,7 @@ describe('in WebKit', () => {
     for (const line of ['PQ² = PH² + HQ²', 'PQ = √12 = 2√3 ≈ 3.46'])
       assert.ok(texts.includes(line), `${line} in ${texts}`);
     for (const [hash, pattern] of [['ex=prismpoints&panel=show', /道1 同じ面 √41 ≈ 6\.40 ★/],
-                                   ['ex=pyramidpoints&panel=show', /辺OB 3\.39 ★[^]*辺OD 3\.39 ★|辺OD 3\.39 ★[^]*辺OB 3\.39 ★/]]) {
+                                   ['ex=pyramidpoints&panel=show', /辺OB ≈ 3\.39 ★[^]*辺OD ≈ 3\.39 ★|辺OD ≈ 3\.39 ★[^]*辺OB ≈ 3\.39 ★/]]) {
       await webkit.go(`${server.address}/#${hash}`);
       await webkit.settle();
       const spoken = await webkit.run(() => document.querySelector('[data-name="lengthPanel"]').getAttribute('aria-label'));
