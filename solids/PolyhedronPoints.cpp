@@ -82,7 +82,8 @@ std::string FootOfQ(const Polyhedron& solid, Edge edge, SpacePoint p, SpacePoint
     if (std::sqrt(Dot(off, off)) > 1e-9)
         return "Qから、Pを通り" + name + "に平行な直線に垂線QHをひくと";
     const double t = Dot(Minus(h, a), ab) / Dot(ab, ab);
-    return "Qから" + name + (t < -1e-9 || t > 1 + 1e-9 ? "の延長" : "") + "に垂線QHをひくと";
+    const bool beyond = t < -1e-9 || t > 1 + 1e-9;
+    return "Qから" + name + (beyond ? std::string("の延長") : std::string()) + "に垂線QHをひくと";
 }
 
 // The two points on a solid.
@@ -114,8 +115,10 @@ std::string CrossedEdges(const Ends& ends, const FaceRoute& route) {
         return "同じ面";
     }
     std::string text;
-    for (std::size_t i = 0; i < route.edges.size(); ++i)
-        text += (i > 0 ? "," : "") + EdgeName(solid, route.edges[i]);
+    for (std::size_t i = 0; i < route.edges.size(); ++i) {
+        if (i > 0) text += ",";
+        text += EdgeName(solid, route.edges[i]);
+    }
     return text;
 }
 

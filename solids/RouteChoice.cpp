@@ -43,7 +43,10 @@ std::vector<exercise::PanelLine> RoutePanel(const std::vector<RouteRow>& routes,
 
 std::string ShortestRoutesLine(const std::vector<std::string>& names) {
     std::string line = "いちばん短い道 ";
-    for (std::size_t i = 0; i < names.size(); ++i) line += (i > 0 ? "・" : "") + names[i];
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) line += "・";
+        line += names[i];
+    }
     if (names.size() > 1) line += "の" + std::to_string(names.size()) + "本";
     return line;
 }
