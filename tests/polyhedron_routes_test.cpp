@@ -219,8 +219,10 @@ TEST(PolyhedronRoutes, ShortestAsWorkedOutByHand) {
         EXPECT_NEAR(routes.front().length, h.length, 1e-9);
         if (h.edges == nullptr) continue;
         std::string edges;
-        for (const solids::Edge& e : routes.front().edges) edges += edges.empty() ? "" : ",";
-        edges += solids::EdgeName(h.solid, e);
+        for (const solids::Edge& e : routes.front().edges) {
+            edges += edges.empty() ? "" : ",";
+            edges += solids::EdgeName(h.solid, e);
+        }
         EXPECT_EQ(edges, h.edges);
     }
     // Both ways round the pyramid's apex, over OB and over OD, tie.
@@ -261,8 +263,10 @@ TEST(PolyhedronRoutes, WrittenExactlyOnlyWhereTheLegsAreKnown) {
                           const std::string& edges) -> const FaceRoute* {
         for (const FaceRoute& r : routes) {
             std::string name;
-            for (const solids::Edge& e : r.edges) name += name.empty() ? "" : ",";
-            name += solids::EdgeName(p, e);
+            for (const solids::Edge& e : r.edges) {
+                name += name.empty() ? "" : ",";
+                name += solids::EdgeName(p, e);
+            }
             if (name == edges) return &r;
         }
         return nullptr;
