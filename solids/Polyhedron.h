@@ -78,7 +78,7 @@ class OpenedNet {
     // `unfoldDegrees` from 0, the solid closed, to 90, the net flat. The
     // edges open in turn, the one next to the face that stays first.
     OpenedNet(const Polyhedron& solid, const FaceRoute& route, double unfoldDegrees);
-    // The same with the route's face `stayingFace` put.
+    // The same with the route's face `stayingFace` staying put.
     OpenedNet(const Polyhedron& solid, const FaceRoute& route, int stayingFace,
               double unfoldDegrees);
 
