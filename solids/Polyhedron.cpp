@@ -81,24 +81,35 @@ Placement FirstPlacement(const Polyhedron& solid, int face) {
             {0, 1}};
 }
 
+// A face's outward normal and its middle, which unfolding asks for again
+// and again.
+struct FaceFrame {
+    SpacePoint normal, centre;
+};
+
+FaceFrame FrameOf(const Polyhedron& solid, int face) {
+    return {OutwardNormal(solid, face), CentreOf(solid, face)};
+}
+
 // The unit direction in the face, square to the edge, into the face.
-SpacePoint Inwards(const Polyhedron& solid, int face, SpacePoint from, SpacePoint to) {
+SpacePoint Inwards(const FaceFrame& face, SpacePoint from, SpacePoint to) {
     const SpacePoint along = Unit(Minus(to, from));
-    SpacePoint across = Cross(OutwardNormal(solid, face), along);
-    if (Dot(across, Minus(CentreOf(solid, face), from)) < 0) across = Times(-1, across);
+    SpacePoint across = Cross(face.normal, along);
+    if (Dot(across, Minus(face.centre, from)) < 0) across = Times(-1, across);
     return across;
 }
 
 // The next face turned flat about the edge it shares with the face placed.
-Placement Unfolded(const Polyhedron& solid, const Placement& placed, int from, int to, Edge edge) {
+Placement Unfolded(const Polyhedron& solid, const Placement& placed, const FaceFrame& from,
+                   const FaceFrame& to, Edge edge) {
     const SpacePoint a = EdgeFrom(solid, edge), b = EdgeTo(solid, edge);
     const SpacePoint along = Unit(Minus(b, a));
     const Flat at = placed(a);
     const Flat alongOnNet{placed(Plus(a, along)).x - at.x, placed(Plus(a, along)).y - at.y};
     // Into the next face is, on the net, away from the face placed.
-    const Flat intoFrom = placed(Plus(a, Inwards(solid, from, a, b)));
+    const Flat intoFrom = placed(Plus(a, Inwards(from, a, b)));
     const Flat awayOnNet{at.x - intoFrom.x, at.y - intoFrom.y};
-    return {a, at, along, Inwards(solid, to, a, b), alongOnNet, awayOnNet};
+    return {a, at, along, Inwards(to, a, b), alongOnNet, awayOnNet};
 }
 
 // Where the line from a to b meets the edge from p to q: its share of the
@@ -121,6 +132,9 @@ bool Holds(const std::vector<int>& list, int value) {
 struct Search {
     const Polyhedron& solid;
     SpacePoint start, end;
+    // Each face's frame, and the edge each two faces share, worked out once.
+    std::vector<FaceFrame> frames;
+    std::vector<std::vector<std::optional<Edge>>> shared;
     std::vector<int> endFaces;
     std::vector<int> faces;
     std::vector<Placement> placements;
@@ -134,7 +148,8 @@ struct Search {
         FaceRoute route;
         double last = 0;
         for (std::size_t i = 0; i + 1 < faces.size(); ++i) {
-            const Edge edge = *SharedEdge(solid, faces[i], faces[i + 1]);
+            const Edge edge =
+                *shared[static_cast<std::size_t>(faces[i])][static_cast<std::size_t>(faces[i + 1])];
             double alongLine = 0, alongEdge = 0;
             if (!Crossing(a, b, placements[i](EdgeFrom(solid, edge)),
                           placements[i](EdgeTo(solid, edge)), alongLine, alongEdge) ||
@@ -152,9 +167,12 @@ struct Search {
     void extend() {
         if (Holds(endFaces, faces.back())) tryRoute();
         for (int next = 0; next < static_cast<int>(solid.faces.size()); ++next) {
-            const std::optional<Edge> edge = SharedEdge(solid, faces.back(), next);
+            const std::optional<Edge>& edge =
+                shared[static_cast<std::size_t>(faces.back())][static_cast<std::size_t>(next)];
             if (!edge || Holds(faces, next)) continue;
-            placements.push_back(Unfolded(solid, placements.back(), faces.back(), next, *edge));
+            placements.push_back(Unfolded(solid, placements.back(),
+                                          frames[static_cast<std::size_t>(faces.back())],
+                                          frames[static_cast<std::size_t>(next)], *edge));
             faces.push_back(next);
             extend();
             faces.pop_back();
@@ -261,9 +279,15 @@ std::string EdgeName(const Polyhedron& solid, Edge edge) {
 }
 
 std::vector<FaceRoute> FindRoutes(const Polyhedron& solid, SpacePoint start, SpacePoint end) {
-    Search search{solid, start, end, FacesHolding(solid, end), {}, {}, {}};
+    Search search{solid, start, end, {}, {}, FacesHolding(solid, end), {}, {}, {}};
     const std::vector<int> startFaces = FacesHolding(solid, start);
     if (search.endFaces.empty() || startFaces.empty()) return {};
+    const int faces = static_cast<int>(solid.faces.size());
+    for (int a = 0; a < faces; ++a) {
+        search.frames.push_back(FrameOf(solid, a));
+        search.shared.emplace_back();
+        for (int b = 0; b < faces; ++b) search.shared.back().push_back(SharedEdge(solid, a, b));
+    }
     for (const int first : startFaces) {
         search.faces = {first};
         search.placements = {FirstPlacement(solid, first)};
@@ -402,7 +426,8 @@ std::optional<NetLegs> ExactLegs(const Polyhedron& solid, const FaceRoute& route
     const Placement first = FirstPlacement(solid, route.faces.front());
     Placement placed = first;
     for (std::size_t i = 0; i + 1 < route.faces.size(); ++i)
-        placed = Unfolded(solid, placed, route.faces[i], route.faces[i + 1], route.edges[i]);
+        placed = Unfolded(solid, placed, FrameOf(solid, route.faces[i]),
+                          FrameOf(solid, route.faces[i + 1]), route.edges[i]);
     const Flat a = first(start), b = placed(end);
     const std::vector<int>& loop = solid.faces[static_cast<std::size_t>(route.faces.front())];
     const auto direction = [&](std::size_t k) {

@@ -122,8 +122,9 @@ std::string CrossedEdges(const Ends& ends, const FaceRoute& route) {
     return text;
 }
 
-std::string EdgesOf(const Ends& ends, const FaceRoute& route) {
-    return route.edges.empty() ? CrossedEdges(ends, route) : "辺" + CrossedEdges(ends, route);
+// The route as the working names it: "辺BE,CF", "同じ面".
+std::string EdgesOf(const std::string& crossed, const FaceRoute& route) {
+    return route.edges.empty() ? crossed : "辺" + crossed;
 }
 
 bool IsShortest(const std::vector<FaceRoute>& routes, std::size_t at) {
@@ -323,9 +324,9 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         std::array<std::string, 3> captions;
         for (int i = 0; i < kChoices; ++i)
             if (const FaceRoute* route = OfferedRoute(s, i))
-                captions[static_cast<std::size_t>(i)] =
-                    scene::AnswerHidden(s) ? CrossedEdges(FoundFor(s).ends(), *route)
-                                           : "道" + std::to_string(i + 1);
+                captions[static_cast<std::size_t>(i)] = scene::AnswerHidden(s)
+                                                            ? FoundFor(s).nameOf(*route)
+                                                            : "道" + std::to_string(i + 1);
         return captions;
     }
     void choose(scene::Scene& s, int choice) const override {
@@ -338,7 +339,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         std::vector<std::string> names;
         const Found& found = FoundFor(s);
         for (int i = 0; i < static_cast<int>(found.routes.size()); ++i) {
-            const std::string edges = CrossedEdges(found.ends(), *OfferedRoute(s, i));
+            const std::string& edges = found.nameOf(*OfferedRoute(s, i));
             names.push_back(scene::AnswerHidden(s) ? edges
                                                    : "道" + std::to_string(i + 1) + " " + edges);
         }
@@ -360,10 +361,17 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const Found& found = FoundFor(s);
         const std::vector<FaceRoute>& routes = found.routes;
         if (routes.empty()) return {{"道が見つかりません", {}, ""}};
+        // Written out only where the panel lists them: the first three and the
+        // one picked beyond them.
         std::vector<RouteRow> rows;
-        for (const FaceRoute& r : routes)
-            rows.push_back({EdgesOf(found.ends(), r),
-                            WrittenLengthOf(found.solid, r, found.start, found.end), r.length});
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            const bool listed =
+                static_cast<int>(i) < kChoices || static_cast<int>(i) == s.chosenOption;
+            rows.push_back({found.edges[i],
+                            listed ? WrittenLengthOf(found.solid, routes[i], found.start, found.end)
+                                   : exercise::WrittenLength{},
+                            routes[i].length});
+        }
         return RoutePanel(rows, drawnLength(s), scene::AnswerHidden(s), s.chosenOption);
     }
 
@@ -399,11 +407,11 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const FaceRoute& first = routes.front();
         check.length = first.length;
         for (const FaceRoute& route : routes)
-            if (CrossedEdges(found.ends(), route) == s.predictedRoute)
-                check.working.push_back("予想した道 " + EdgesOf(found.ends(), route));
+            if (found.nameOf(route) == s.predictedRoute)
+                check.working.push_back("予想した道 " + EdgesOf(found.nameOf(route), route));
         std::vector<std::string> shortest;
         for (std::size_t i = 0; i < routes.size() && IsShortest(routes, i); ++i)
-            shortest.push_back(EdgesOf(found.ends(), routes[i]));
+            shortest.push_back(found.edges[i]);
         check.working.push_back(ShortestRoutesLine(shortest));
         const exercise::WrittenLength written =
             WrittenLengthOf(solid, first, found.start, found.end);
@@ -451,8 +459,13 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         SpacePoint start, end;
         std::vector<FaceRoute> routes;
         std::vector<std::size_t> byEdges;  // every place in routes
+        // Each route's name on the buttons, "BE,CF", and in the working,
+        // "辺BE,CF", in the order of routes.
+        std::vector<std::string> names, edges;
 
-        Ends ends() const { return {solid, start, end}; }
+        const std::string& nameOf(const FaceRoute& route) const {
+            return names[static_cast<std::size_t>(&route - routes.data())];
+        }
     };
 
     Polyhedron SolidOf(const scene::Scene& s) const { return task_.solidOf(s.solidDimensions); }
@@ -468,16 +481,18 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         if (found_ && found_->dimensions == s.solidDimensions &&
             same(found_->startShare, s.startOnBox) && same(found_->endShare, s.endOnBox))
             return *found_;
-        Found f{s.solidDimensions, s.startOnBox, s.endOnBox, SolidOf(s), {}, {}, {}, {}};
+        Found f{s.solidDimensions, s.startOnBox, s.endOnBox, SolidOf(s), {}, {}, {}, {}, {}, {}};
         f.start = FromShares(f.solid, s.startOnBox);
         f.end = FromShares(f.solid, s.endOnBox);
         f.routes = FindRoutes(f.solid, f.start, f.end);
+        for (const FaceRoute& route : f.routes) {
+            f.names.push_back(CrossedEdges({f.solid, f.start, f.end}, route));
+            f.edges.push_back(EdgesOf(f.names.back(), route));
+        }
         for (std::size_t i = 0; i < f.routes.size(); ++i) f.byEdges.push_back(i);
         std::sort(f.byEdges.begin(), f.byEdges.end(), [&](std::size_t a, std::size_t b) {
-            return std::tuple(f.routes[a].edges.size(), CrossedEdges(f.ends(), f.routes[a]),
-                              f.routes[a].faces) < std::tuple(f.routes[b].edges.size(),
-                                                              CrossedEdges(f.ends(), f.routes[b]),
-                                                              f.routes[b].faces);
+            return std::tuple(f.routes[a].edges.size(), f.names[a], f.routes[a].faces) <
+                   std::tuple(f.routes[b].edges.size(), f.names[b], f.routes[b].faces);
         });
         found_ = std::make_unique<Found>(std::move(f));
         return *found_;
