@@ -491,8 +491,10 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         }
         for (std::size_t i = 0; i < f.routes.size(); ++i) f.byEdges.push_back(i);
         std::sort(f.byEdges.begin(), f.byEdges.end(), [&](std::size_t a, std::size_t b) {
-            return std::tuple(f.routes[a].edges.size(), f.names[a], f.routes[a].faces) <
-                   std::tuple(f.routes[b].edges.size(), f.names[b], f.routes[b].faces);
+            // Compared in place: this runs on every move of a point.
+            const std::size_t edgesA = f.routes[a].edges.size(), edgesB = f.routes[b].edges.size();
+            return std::tie(edgesA, f.names[a], f.routes[a].faces) <
+                   std::tie(edgesB, f.names[b], f.routes[b].faces);
         });
         found_ = std::make_unique<Found>(std::move(f));
         return *found_;
