@@ -138,11 +138,6 @@ double LengthOf(const std::vector<SpacePoint>& path) {
 }
 
 // The string taut again on a route chosen anew.
-void Tighten(scene::Scene& s) {
-    s.crossingsMoved.clear();
-    s.heldCrossing = 0;
-}
-
 class TwoPointsOnPolyhedron : public SolidExercise {
   public:
     explicit TwoPointsOnPolyhedron(const PolyhedronTask& task) : task_(task) {}
@@ -152,10 +147,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         return std::string(task_.name) +
                "の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
     }
-    std::array<const char*, 3> hints() const override {
-        return {"ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",
-                "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
-    }
+    std::array<const char*, 3> hints() const override { return solids::kTwoPointHints; }
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return task_.dimensions;
     }
@@ -260,11 +252,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
             const std::optional<FaceRoute> route = ShownRoute(s);
             const std::optional<HeldEdge> edge =
                 route ? HeldEdgeOf(s, *route, unfoldDegrees) : std::nullopt;
-            if (!edge) return false;
-            const std::optional<double> place = scene::DraggedAlong(s, edge->from, edge->to, x, y);
-            if (!place) return false;
-            MoveCrossing(s, *route, edge->index, *place);
-            return true;
+            return edge && DragCrossing(s, route->crossings, *edge, x, y);
         }
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
         const Polyhedron& solid = FoundFor(s).solid;
@@ -281,14 +269,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         const std::optional<FaceRoute> route = ShownRoute(s);
         const std::optional<HeldEdge> edge =
             route ? HeldEdgeOf(s, *route, unfoldDegrees) : std::nullopt;
-        if (!edge) return false;
-        const double now = route->crossings[static_cast<std::size_t>(edge->index)];
-        const double place =
-            key.way ? scene::KeyedAlong(s, edge->from, edge->to, now, *key.way, key.step)
-                    : (key.toEnd ? 1.0 : 0.0);
-        if (place == now) return false;
-        MoveCrossing(s, *route, edge->index, place);
-        return true;
+        return edge && KeyCrossing(s, route->crossings, *edge, key);
     }
 
     std::optional<std::array<SpacePoint, 2>> ends(const scene::Scene& s) const override {
@@ -311,11 +292,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
     std::vector<double> crossings(const scene::Scene& s) const override { return s.crossingsMoved; }
     bool putCrossings(scene::Scene& s, const std::vector<double>& places) const override {
         const std::optional<FaceRoute> route = ShownRoute(s);
-        if (!route || places.size() != route->crossings.size()) return false;
-        for (const double place : places)
-            if (!(place >= 0 && place <= 1)) return false;
-        s.crossingsMoved = places;
-        return true;
+        return route && PutCrossings(s, route->crossings.size(), places);
     }
 
     // While the answer is hidden, each route by the edges it crosses;
@@ -525,10 +502,6 @@ class TwoPointsOnPolyhedron : public SolidExercise {
 
     // The edge of the crossing the keys move, as it lies while the net
     // opens.
-    struct HeldEdge {
-        int index;
-        SpacePoint from, to;  // in the scene's units
-    };
     std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const FaceRoute& route,
                                        double unfoldDegrees) const {
         if (route.edges.empty()) return std::nullopt;
@@ -539,12 +512,6 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         return HeldEdge{i,
                         InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(edge.from)])),
                         InScene(opened.at(i, solid.vertices[static_cast<std::size_t>(edge.to)]))};
-    }
-
-    static void MoveCrossing(scene::Scene& s, const FaceRoute& route, int index, double place) {
-        if (s.crossingsMoved.size() != route.crossings.size()) s.crossingsMoved = route.crossings;
-        s.crossingsMoved[static_cast<std::size_t>(index)] = place;
-        s.heldCrossing = index;
     }
 
     // The point of a face turned towards the viewer under the pointer, or a

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Curves.h"
+#include "scene/ScreenLine.h"
 
 namespace solids {
 
@@ -16,7 +17,44 @@ bool IsShortest(const std::vector<RouteRow>& routes, std::size_t at) {
     return routes[at].length - routes.front().length < 1e-9;
 }
 
+void MoveCrossing(scene::Scene& s, const std::vector<double>& shown, int index, double place) {
+    if (s.crossingsMoved.size() != shown.size()) s.crossingsMoved = shown;
+    s.crossingsMoved[static_cast<std::size_t>(index)] = place;
+    s.heldCrossing = index;
+}
+
 }  // namespace
+
+void Tighten(scene::Scene& s) {
+    s.crossingsMoved.clear();
+    s.heldCrossing = 0;
+}
+
+bool DragCrossing(scene::Scene& s, const std::vector<double>& shown, const HeldEdge& edge, double x,
+                  double y) {
+    const std::optional<double> place = scene::DraggedAlong(s, edge.from, edge.to, x, y);
+    if (!place) return false;
+    MoveCrossing(s, shown, edge.index, *place);
+    return true;
+}
+
+bool KeyCrossing(scene::Scene& s, const std::vector<double>& shown, const HeldEdge& edge,
+                 const CanvasKey& key) {
+    const double now = shown[static_cast<std::size_t>(edge.index)];
+    const double place = key.way ? scene::KeyedAlong(s, edge.from, edge.to, now, *key.way, key.step)
+                                 : (key.toEnd ? 1.0 : 0.0);
+    if (place == now) return false;
+    MoveCrossing(s, shown, edge.index, place);
+    return true;
+}
+
+bool PutCrossings(scene::Scene& s, std::size_t edges, const std::vector<double>& places) {
+    if (places.size() != edges) return false;
+    for (const double place : places)
+        if (!(place >= 0 && place <= 1)) return false;
+    s.crossingsMoved = places;
+    return true;
+}
 
 std::vector<exercise::PanelLine> RoutePanel(const std::vector<RouteRow>& routes, double now,
                                             bool answerHidden, int chosen) {

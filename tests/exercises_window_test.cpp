@@ -764,6 +764,36 @@ TEST_F(TetrahedronPointsWindow, QDraggedOntoAVertexAndTheLinkKeepsIt) {
         << form().lastNotice();
 }
 
+// A link's crossing: over AC, whose crossings run from C, a quarter of the
+// way to A, X (r/2, R/4, -1/2); BX = √(9R²/16 + 1/4) = √3.25 and XQ =
+// √(r² + R²/64) = √0.75 in the scene's units, so 2(√3.25 + √0.75) ≈ 5.34.
+// Home takes it to C: BC + CQ = 4 + 2. A link with more crossings than the
+// route has edges, or any on the route of one face, leaves them out and
+// says why.
+TEST_F(TetrahedronPointsWindow, ALinksCrossingLiesWhereItSaysAndTheKeysMoveIt) {
+    window::RaiseTaskLink(system(), "ex=tetrahedronpoints&choice=2&cross=0.25&panel=show");
+    EXPECT_EQ(form().lastNotice(), "");
+    std::vector<CanvasOp> red;
+    for (const CanvasOp& d : dots())
+        if (d.colour == Rgb{255, 0, 0}) red.push_back(d);
+    ASSERT_EQ(red.size(), 1u);
+    const toolkit::UserPoint x = ProjectedByHand(50, 16, Vec3{r / 2, R / 4, -0.5});
+    EXPECT_NEAR(red[0].x1, x.x, 1e-4);
+    EXPECT_NEAR(red[0].y1, x.y, 1e-4);
+    EXPECT_NE(panelWords().find("いまの長さ 5.34"), std::string::npos) << panelWords();
+    canvasWidget()->setFocus();
+    QTest::keyClick(canvasWidget(), Qt::Key_Home);
+    EXPECT_NE(panelWords().find("いまの長さ 6.00"), std::string::npos) << panelWords();
+
+    for (const char* link : {"ex=tetrahedronpoints&choice=2&cross=0.25,0.5",
+                             "ex=tetrahedronpoints&choice=1&cross=0.5"}) {
+        SCOPED_TRACE(link);
+        window::RaiseTaskLink(system(), link);
+        EXPECT_NE(form().lastNotice().find("いまの道とは通る辺の数がちがいます"), std::string::npos)
+            << form().lastNotice();
+    }
+}
+
 // The prism and the pyramid by their links, worked out by hand. The prism
 // AB 3, BC 4, CA 5, AD 4: A and F on the face CADF, √(5² + 4²). The pyramid
 // AB 2, OA 4: A to the middle M of OC over OB or OD, two sides of cos 7/8 at

@@ -17,6 +17,11 @@ namespace twopoints {
 namespace {
 
 using solids::Dimension;
+using solids::DragCrossing;
+using solids::HeldEdge;
+using solids::KeyCrossing;
+using solids::PutCrossings;
+using solids::Tighten;
 
 // Routes offered on the option buttons.
 constexpr int kChoices = 3;
@@ -237,17 +242,7 @@ double LengthOf(const std::vector<SpacePoint>& path) {
     return length;
 }
 
-// The string taut again on a route chosen anew.
-void Tighten(scene::Scene& s) {
-    s.crossingsMoved.clear();
-    s.heldCrossing = 0;
-}
-
 // The edge of the crossing the keys move, as it lies while the net opens.
-struct HeldEdge {
-    int index;
-    SpacePoint from, to;  // in the scene's units
-};
 std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const Route& route,
                                    double unfoldDegrees) {
     if (route.edges.empty()) return std::nullopt;
@@ -255,12 +250,6 @@ std::optional<HeldEdge> HeldEdgeOf(const scene::Scene& s, const Route& route,
     const OpenedRoute opened(BoxOf(s), route, unfoldDegrees);
     const Segment& edge = route.edges[static_cast<std::size_t>(i)];
     return HeldEdge{i, InScene(opened.at(i, edge.from)), InScene(opened.at(i, edge.to))};
-}
-
-void MoveCrossing(scene::Scene& s, const Route& route, int index, double place) {
-    if (s.crossingsMoved.size() != route.crossings.size()) s.crossingsMoved = route.crossings;
-    s.crossingsMoved[static_cast<std::size_t>(index)] = place;
-    s.heldCrossing = index;
 }
 
 // The route whose option button read `name` while the answer was hidden;
@@ -357,10 +346,7 @@ class TwoPointExercise : public solids::SolidExercise {
                    "を通るひもで結び,ひもの長さをできるだけ短くしたい";
         return "直方体の表面の2点P,Qをひもで結び,ひもの長さをできるだけ短くしたい";
     }
-    std::array<const char*, 3> hints() const override {
-        return {"ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",
-                "P,Qや辺を横切る赤い点をドラッグしてみよう。"};
-    }
+    std::array<const char*, 3> hints() const override { return solids::kTwoPointHints; }
     std::span<const Dimension> dimensions(const scene::Scene&) const override {
         return kBoxDimensions;
     }
@@ -455,11 +441,7 @@ class TwoPointExercise : public solids::SolidExercise {
             const std::optional<Route> route = ShownRoute(s);
             if (!route) return false;
             const std::optional<HeldEdge> edge = HeldEdgeOf(s, *route, unfoldDegrees);
-            if (!edge) return false;
-            const std::optional<double> place = scene::DraggedAlong(s, edge->from, edge->to, x, y);
-            if (!place) return false;
-            MoveCrossing(s, *route, edge->index, *place);
-            return true;
+            return edge && DragCrossing(s, route->crossings, *edge, x, y);
         }
         if (s.draggedPoint == 0 || unfoldDegrees != 0) return false;
         const BoxSize box = BoxOf(s);
@@ -506,25 +488,14 @@ class TwoPointExercise : public solids::SolidExercise {
     }
     bool putCrossings(scene::Scene& s, const std::vector<double>& places) const override {
         const std::optional<Route> route = ShownRoute(s);
-        if (!route || places.size() != route->crossings.size()) return false;
-        for (const double place : places)
-            if (!(place >= 0 && place <= 1)) return false;
-        s.crossingsMoved = places;
-        return true;
+        return route && PutCrossings(s, route->crossings.size(), places);
     }
 
     bool keyed(scene::Scene& s, double unfoldDegrees, const solids::CanvasKey& key) const override {
         const std::optional<Route> route = ShownRoute(s);
         if (!route) return false;
         const std::optional<HeldEdge> edge = HeldEdgeOf(s, *route, unfoldDegrees);
-        if (!edge) return false;
-        const double now = route->crossings[static_cast<std::size_t>(edge->index)];
-        const double place =
-            key.way ? scene::KeyedAlong(s, edge->from, edge->to, now, *key.way, key.step)
-                    : (key.toEnd ? 1.0 : 0.0);
-        if (place == now) return false;
-        MoveCrossing(s, *route, edge->index, place);
-        return true;
+        return edge && KeyCrossing(s, route->crossings, *edge, key);
     }
 
     // While the answer is hidden, each route by the edges it crosses;
