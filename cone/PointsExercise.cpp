@@ -21,10 +21,10 @@ namespace {
 using solids::Dimension;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kNoneChosen = -1;
-// How near the rim, the middle of a line from O, O itself or a line from O
-// every 45° round a dragged point snaps to it, in canvas units.
-constexpr double kSnap = 0.2;
+using solids::kNoneChosen;
+// A dragged point snaps to the rim, the middle of a line from O, O itself
+// or a line from O every 45° round.
+using solids::kSnap;
 
 constexpr Dimension kDimensions[] = {
     {"r=", "底面の半径r", 1, 0.5, 0.5, 50},

@@ -20,10 +20,10 @@ namespace {
 using solids::Dimension;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kNoneChosen = -1;
-// How near a rim, the side's middle or a line every 45° round a dragged
-// point snaps to it, in canvas units.
-constexpr double kSnap = 0.2;
+using solids::kNoneChosen;
+// A dragged point snaps to a rim, the side's middle or a line every 45°
+// round.
+using solids::kSnap;
 
 constexpr Dimension kDimensions[] = {
     {"r=", "半径r", 1, 0.5, 0.5, 50},

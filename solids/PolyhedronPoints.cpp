@@ -21,13 +21,6 @@ using scene::Minus;
 using scene::Plus;
 using scene::Times;
 
-// Routes offered on the option buttons.
-constexpr int kChoices = 3;
-constexpr int kNoneChosen = -1;
-// How near a vertex or an edge's midpoint a dragged point snaps to it, in
-// canvas units.
-constexpr double kSnap = 0.2;
-
 SpacePoint InScene(SpacePoint p) {
     return Times(0.5, p);
 }
@@ -299,7 +292,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
     // after, by its place in order of length.
     std::array<std::string, 3> choices(const scene::Scene& s) const override {
         std::array<std::string, 3> captions;
-        for (int i = 0; i < kChoices; ++i)
+        for (int i = 0; i < kRouteChoices; ++i)
             if (const FaceRoute* route = OfferedRoute(s, i))
                 captions[static_cast<std::size_t>(i)] = scene::AnswerHidden(s)
                                                             ? FoundFor(s).nameOf(*route)
@@ -343,7 +336,7 @@ class TwoPointsOnPolyhedron : public SolidExercise {
         std::vector<RouteRow> rows;
         for (std::size_t i = 0; i < routes.size(); ++i) {
             const bool listed =
-                static_cast<int>(i) < kChoices || static_cast<int>(i) == s.chosenOption;
+                static_cast<int>(i) < kRouteChoices || static_cast<int>(i) == s.chosenOption;
             rows.push_back({found.edges[i],
                             listed ? WrittenLengthOf(found.solid, routes[i], found.start, found.end)
                                    : exercise::WrittenLength{},

@@ -9,8 +9,7 @@ namespace solids {
 
 namespace {
 
-// Routes offered on the option buttons.
-constexpr std::size_t kChoices = 3;
+constexpr auto kChoices = static_cast<std::size_t>(kRouteChoices);
 constexpr int kGraphSamples = 40;
 
 bool IsShortest(const std::vector<RouteRow>& routes, std::size_t at) {

@@ -16,6 +16,9 @@
 
 namespace solids {
 
+// Routes offered on the option buttons.
+inline constexpr int kRouteChoices = 3;
+
 // The hints of the two points on flat faces, the box's among them.
 inline constexpr std::array<const char*, 3> kTwoPointHints{
     "ひもはどの辺を通りますか？", "ひもの長さはそれで本当に最短？",

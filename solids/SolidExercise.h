@@ -38,6 +38,13 @@ struct NetView {
     double theta, phi;
 };
 
+// The two points' exercises: no option button ticked, so the shortest
+// route is drawn; and how near a place a point marks (a vertex, an edge's
+// middle, a rim, a line round the side) a dragged point snaps to it, in
+// canvas units.
+inline constexpr int kNoneChosen = -1;
+inline constexpr double kSnap = 0.2;
+
 // A key on the canvas: one that points, or Home and End.
 struct CanvasKey {
     std::optional<scene::ScreenKey> way;  // none: Home or End

@@ -23,12 +23,9 @@ using solids::KeyCrossing;
 using solids::PutCrossings;
 using solids::Tighten;
 
-// Routes offered on the option buttons.
-constexpr int kChoices = 3;
-constexpr int kNoneChosen = -1;
-// How near a vertex or an edge's midpoint a dragged point snaps to it, in
-// canvas units.
-constexpr double kSnap = 0.2;
+using solids::kNoneChosen;
+using solids::kRouteChoices;
+using solids::kSnap;
 
 SpacePoint FromShares(const BoxSize& box, SpacePoint share) {
     return {share.x * box.fg / 2, share.y * box.ef / 2, share.z * box.ae / 2};
@@ -504,7 +501,7 @@ class TwoPointExercise : public solids::SolidExercise {
         std::array<std::string, 3> captions;
         // The task gives the route.
         if (NamedRouteOf(s)) return captions;
-        for (int i = 0; i < kChoices; ++i) {
+        for (int i = 0; i < kRouteChoices; ++i) {
             const Route* route = OfferedRoute(s, i);
             if (route == nullptr) continue;
             std::string& caption = captions[static_cast<std::size_t>(i)];

@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   boxText, canvasPoint, caption, click, clickOption, launch, letters, near, open, pressKey, project,
-  record, settle, shown,
+  record, settle, shown, touchDrag,
 } from './support.mjs';
 
 let browser;
@@ -108,9 +108,7 @@ describe('the cylinder', () => {
         for (let k = 1; k <= 5; ++k) await page.mouse.move(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
         await page.mouse.up();
       } else {
-        await page.touchscreen.touchStart(sx, sy);
-        for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
-        await page.touchscreen.touchEnd();
+        await touchDrag(page, [sx, sy], [ex, ey]);
       }
       await settle(page);
       assertNear(await marker(page, 'P'), target, 2e-2, 'P');
@@ -283,9 +281,7 @@ describe('two points on the box', () => {
     const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'P')));
     const target = project(50, 16, onBox(0, 0, 1.5));
     const [ex, ey] = await canvasPoint(page, ...target);
-    await page.touchscreen.touchStart(sx, sy);
-    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
-    await page.touchscreen.touchEnd();
+    await touchDrag(page, [sx, sy], [ex, ey]);
     await settle(page);
     assertNear(await marker(page, 'P'), target, 2e-2, 'P on the top');
     const spoken = await page.$eval('[data-name="lengthPanel"]', (el) => el.getAttribute('aria-label'));
@@ -319,9 +315,7 @@ describe('two points on the cylinder', () => {
     // Half way up the line 45° round, where Q snaps.
     const target = project(50, 16, [Math.SQRT1_2 / 2, Math.SQRT1_2 / 2, 0]);
     const [ex, ey] = await canvasPoint(page, target[0] + 0.05, target[1] + 0.05);
-    await page.touchscreen.touchStart(sx, sy);
-    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
-    await page.touchscreen.touchEnd();
+    await touchDrag(page, [sx, sy], [ex, ey]);
     await settle(page);
     assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
     // 45° round and 2 up: √((π/4)² + 2²) = √(π² + 64)/4; the other way
@@ -429,9 +423,7 @@ describe('two points on the prism, the tetrahedron and the square pyramid', () =
     const target = [(e[0] + f[0]) / 2, (e[1] + f[1]) / 2];
     const [sx, sy] = await canvasPoint(page, ...(await marker(page, 'Q')));
     const [ex, ey] = await canvasPoint(page, target[0] + 0.05, target[1] + 0.05);
-    await page.touchscreen.touchStart(sx, sy);
-    for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
-    await page.touchscreen.touchEnd();
+    await touchDrag(page, [sx, sy], [ex, ey]);
     await settle(page);
     assertNear(await marker(page, 'Q'), target, 1e-4, 'Q snapped');
     assert.match(await spokenPanel(page), /道1 辺DF ≈ 6\.21 ★/);

@@ -36,6 +36,14 @@ export async function open(browser, viewport = { width: 1024, height: 768 }, has
   return page;
 }
 
+// A finger put down at one point of the page, moved to another in five
+// steps, and lifted.
+export async function touchDrag(page, [sx, sy], [ex, ey]) {
+  await page.touchscreen.touchStart(sx, sy);
+  for (let k = 1; k <= 5; ++k) await page.touchscreen.touchMove(sx + (ex - sx) * k / 5, sy + (ey - sy) * k / 5);
+  await page.touchscreen.touchEnd();
+}
+
 // Until every queued event has run and no handler is asleep. Two frames
 // first: the browser hands pointer moves over at its next frame.
 export async function settle(page, timeout = 10000) {
