@@ -31,7 +31,9 @@ export async function open(browser, viewport = { width: 1024, height: 768 }, has
   page.on('request', (r) => page.requests.push(r.url()));
   await page.setViewport(viewport);
   await page.goto(pathToFileURL(PAGE).href + hash);
-  await settle(page);
+  // The first picture, which took past 10 s once while the whole suite
+  // loaded the machine.
+  await settle(page, 30000);
   page.errors = errors;
   return page;
 }
